@@ -1,0 +1,43 @@
+# make run   - build and run the planner in the current directory
+# make test  - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
+# make bench - build and run the benchmarks and measurements
+JOBS ?= $(shell nproc)
+CMAKE_GEN := -G Ninja
+
+.PHONY: all run install-run test bench deps format build build-test clean
+
+all: build
+
+deps:
+	@bash scripts/ensure-deps
+
+build: deps
+	cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DPLANNER_TESTS=OFF >/dev/null
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/bin/planner
+
+# Runs the set-up program (the colour and printer set-up).
+install-run: build
+	./build/bin/install
+
+build-test: deps
+	cmake -S . -B build-test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DPLANNER_SANITIZE=ON \
+	  -DPLANNER_TESTS=ON >/dev/null
+	cmake --build build-test -j $(JOBS)
+
+test: build-test
+	ctest --test-dir build-test --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DPLANNER_TESTS=OFF \
+	  -DPLANNER_BENCH=ON >/dev/null
+	cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bin/bench_*; do echo "== $$b"; $$b; done
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build build-test build-bench

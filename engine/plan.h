@@ -1,0 +1,94 @@
+// The plan held in memory and the payoff schedule computed from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/devices.h"
+
+namespace engine {
+
+inline constexpr int kMaxCreditors = 30;
+inline constexpr int kNameLength = 12;
+inline constexpr int kFileNameLength = 8;
+inline constexpr int kLastMonth = 72;  // December of the sixth schedule year
+inline constexpr int kScheduleYears = 6;
+inline constexpr int kBaselineMonthCap = 1000;
+inline constexpr const char* kNoFileName = "????????";
+
+// Payoff strategies, as stored in Plan::Strategy.
+inline constexpr std::uint8_t kQuickElimination = 0;
+inline constexpr std::uint8_t kHighestRate = 1;
+inline constexpr std::uint8_t kHighestFinanceCharge = 2;
+
+struct Creditor {
+  std::string Name;  // empty = free slot; entered names are padded to 12 characters
+  double Apr = 0;    // percent per year
+  double Balance = 0;
+  double MinimumPayment = 0;
+  double EliminationRatio = 0;
+};
+
+struct Plan {
+  std::array<Creditor, kMaxCreditors> Creditors{};  // slot k is Creditors[k - 1]
+  std::uint8_t CreditorCount = 0;
+  std::uint8_t StartMonth = 1;  // 1..12
+  std::uint8_t PlanKind = 1;    // 1 immediate, 2 deferred
+  double PledgeMoney = 0;
+  std::uint8_t Strategy = kHighestRate;
+  std::string FileName = kNoFileName;
+};
+
+// Empties the plan; the start month becomes next month of the clock's date.
+void ResetPlan(Plan& plan, const platform::Clock& clock);
+
+// Rounds to cents by writing the value with two decimals and reading it back.
+double RoundToCents(double value);
+
+struct PayoffSchedule {
+  // [slot - 1][schedule month 0..72]
+  std::array<std::array<double, kLastMonth + 1>, kMaxCreditors> MonthlyPayments{};
+  std::array<std::array<double, kLastMonth + 1>, kMaxCreditors> MonthlyBalances{};
+  // [slot - 1][schedule year - 1]
+  std::array<std::array<bool, kScheduleYears>, kMaxCreditors> PaidInYear{};
+  std::array<std::array<bool, kScheduleYears>, kMaxCreditors> OwedInYear{};
+  double TotalDebts = 0;
+  double InterestWithout = 0;
+  double PaidWithout = 0;
+  double MonthsWithout = 0;
+  double InterestUsing = 0;
+  double PaidUsing = 0;
+  double MonthsUsing = 0;
+  double Savings = 0;
+};
+
+// Running baseline figures, reported after each creditor.
+struct BaselineProgress {
+  double TotalDebts = 0;
+  double PaidWithout = 0;
+  double InterestWithout = 0;
+  double MonthsWithout = 0;
+};
+using BaselineProgressFn = std::function<void(const BaselineProgress&)>;
+
+// The engine steps, called in this order when the plan has at least one creditor.
+void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
+                     const BaselineProgressFn& progress = {});
+void ClearSchedule(const Plan& plan, PayoffSchedule& schedule);
+void ComputeEliminationRatios(Plan& plan);
+void SortCreditors(Plan& plan);
+void SimulatePlan(const Plan& plan, PayoffSchedule& schedule);
+void MarkYears(const Plan& plan, PayoffSchedule& schedule);
+void TotalPlan(const Plan& plan, PayoffSchedule& schedule);
+
+// All seven steps in order (no progress shown).
+void RunEngine(Plan& plan, PayoffSchedule& schedule);
+
+// Some creditor reached the 1000-month cap of the baseline.
+bool BaselineUndetermined(const PayoffSchedule& schedule);
+// Some creditor in use still owes money after month 72.
+bool PlanUndetermined(const Plan& plan, const PayoffSchedule& schedule);
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+// The debt-liquidation planner.
+int main() {
+  return 0;
+}

@@ -1,0 +1,4 @@
+// The set-up program: colours and printer.
+int main() {
+  return 0;
+}

@@ -1,0 +1,136 @@
+#include "tests/support/virtual_console.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/cp437.h"
+
+namespace testsupport {
+
+namespace {
+constexpr long long kDayMillis = 24LL * 3600 * 1000;
+}
+
+VirtualConsole::VirtualConsole() = default;
+
+VirtualConsole& VirtualConsole::Press(platform::Key key, int times) {
+  for (int i = 0; i < times; ++i) script_.push_back({Step::kKey, key, 0, {}});
+  return *this;
+}
+
+VirtualConsole& VirtualConsole::Press(std::initializer_list<platform::Key> keys) {
+  for (auto key : keys) Press(key);
+  return *this;
+}
+
+VirtualConsole& VirtualConsole::Type(std::string_view text) {
+  for (char c : text) Press(platform::KeyForChar(c));
+  return *this;
+}
+
+VirtualConsole& VirtualConsole::Idle(int ms) {
+  script_.push_back({Step::kIdle, {}, ms, {}});
+  return *this;
+}
+
+VirtualConsole& VirtualConsole::Then(std::function<void()> action) {
+  script_.push_back({Step::kAction, {}, 0, std::move(action)});
+  return *this;
+}
+
+void VirtualConsole::SetDate(int year, int month, int day) {
+  date_ = {year, month, day};
+}
+
+void VirtualConsole::SetTime(int hour, int minute, int second, int millisecond) {
+  millis_of_day_ = ((hour * 60LL + minute) * 60 + second) * 1000 + millisecond;
+}
+
+std::vector<VirtualConsole::Sound> VirtualConsole::Tones() const {
+  std::vector<Sound> tones;
+  for (const auto& s : sounds_)
+    if (s.hz != 0) tones.push_back(s);
+  return tones;
+}
+
+std::string VirtualConsole::Row(int row) const {
+  return Text(1, row, platform::kScreenColumns);
+}
+
+std::string VirtualConsole::Text(int column, int row, int count) const {
+  std::string out;
+  int index = platform::ScreenBuffer::Index(column, row);
+  for (int i = 0; i < count && index + i < platform::kScreenCells; ++i)
+    out += platform::Cp437ToUtf8(screen_.cells[index + i].ch);
+  return out;
+}
+
+std::string VirtualConsole::Dump() const {
+  std::string out;
+  for (int row = 1; row <= platform::kScreenRows; ++row) {
+    char label[8];
+    std::snprintf(label, sizeof label, "%2d|", row);
+    out += label + Row(row) + "|\n";
+  }
+  return out;
+}
+
+void VirtualConsole::Present(const platform::ScreenBuffer& screen) {
+  screen_ = screen;
+  ++presents_;
+}
+
+void VirtualConsole::RunActions() {
+  while (!script_.empty() && script_.front().kind == Step::kAction) {
+    auto action = std::move(script_.front().action);
+    script_.pop_front();
+    action();
+  }
+}
+
+std::optional<platform::Key> VirtualConsole::ReadKey(int timeout_ms) {
+  RunActions();
+  if (script_.empty()) throw ScriptExhausted();
+  Step& step = script_.front();
+  if (step.kind == Step::kIdle) {
+    const int slice = std::min(step.ms, std::max(timeout_ms, 1));
+    Advance(slice);
+    step.ms -= slice;
+    if (step.ms <= 0) script_.pop_front();
+    return std::nullopt;
+  }
+  const platform::Key key = step.key;
+  script_.pop_front();
+  return key;
+}
+
+bool VirtualConsole::KeyAvailable() {
+  RunActions();
+  return !script_.empty() && script_.front().kind == Step::kKey;
+}
+
+platform::TimeOfDay VirtualConsole::Now() const {
+  const long long s = millis_of_day_ / 1000;
+  return {static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60), static_cast<int>(s % 60)};
+}
+
+int VirtualConsole::MillisecondsToNextSecond() const {
+  return static_cast<int>(1000 - millis_of_day_ % 1000);
+}
+
+void VirtualConsole::Tone(int hz, int ms) {
+  sounds_.push_back({hz, ms});
+  Advance(ms);
+}
+
+void VirtualConsole::Wait(int ms) {
+  sounds_.push_back({0, ms});
+  Advance(ms);
+}
+
+void VirtualConsole::Advance(int ms) {
+  millis_of_day_ += ms;
+  if (millis_of_day_ >= kDayMillis) millis_of_day_ %= kDayMillis;  // the date stays as set
+}
+
+}  // namespace testsupport

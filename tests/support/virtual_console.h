@@ -1,0 +1,108 @@
+// The virtual console for screen tests: scripted keys, a fake clock, recorded tones and
+// the 80x25 cells as the program last presented them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/devices.h"
+
+namespace testsupport {
+
+// Thrown when a screen waits for a key after the script has run out, so that a test
+// fails instead of hanging.
+struct ScriptExhausted : std::runtime_error {
+  ScriptExhausted() : std::runtime_error("the key script ran out while the program waited") {}
+};
+
+class VirtualConsole : public platform::Display,
+                       public platform::Keyboard,
+                       public platform::Clock,
+                       public platform::Speaker {
+ public:
+  VirtualConsole();
+
+  // --- The script, consumed in order by ReadKey.
+  VirtualConsole& Press(platform::Key key, int times = 1);
+  VirtualConsole& Press(std::initializer_list<platform::Key> keys);
+  // Each character as the key that types it (Enter for '\r').
+  VirtualConsole& Type(std::string_view text);
+  // Lets time pass while the program waits, without a key.
+  VirtualConsole& Idle(int ms);
+  // Runs a check (or any action) when the program next waits for a key.
+  VirtualConsole& Then(std::function<void()> action);
+  bool ScriptDone() const { return script_.empty(); }
+
+  // --- The fake clock. Time advances only through Idle, tones and waits.
+  void SetDate(int year, int month, int day);
+  void SetTime(int hour, int minute, int second, int millisecond = 0);
+
+  // --- Lock states and display kind.
+  void SetCapsLock(bool on) { caps_ = on; }
+  void SetNumLock(bool on) { num_ = on; }
+  void SetMonochrome(bool on) { monochrome_ = on; }
+
+  // --- What the program did.
+  struct Sound {
+    int hz;  // 0 for a silent wait
+    int ms;
+    friend bool operator==(const Sound&, const Sound&) = default;
+  };
+  const std::vector<Sound>& sounds() const { return sounds_; }
+  // Only the tones, without the silent waits.
+  std::vector<Sound> Tones() const;
+  void ClearSounds() { sounds_.clear(); }
+  int presents() const { return presents_; }
+
+  // --- The screen as last presented.
+  const platform::ScreenBuffer& screen() const { return screen_; }
+  // The 80 cells of a row (1..25) as UTF-8 text.
+  std::string Row(int row) const;
+  // count cells from (column, row) as UTF-8 text.
+  std::string Text(int column, int row, int count) const;
+  std::uint8_t Char(int column, int row) const { return screen_.at(column, row).ch; }
+  std::uint8_t Attr(int column, int row) const { return screen_.at(column, row).attr; }
+  // The whole screen, one line per row, for failure messages.
+  std::string Dump() const;
+
+  // --- Device interfaces.
+  void Present(const platform::ScreenBuffer& screen) override;
+  bool IsMonochrome() const override { return monochrome_; }
+  std::optional<platform::Key> ReadKey(int timeout_ms) override;
+  bool KeyAvailable() override;
+  bool CapsLock() const override { return caps_; }
+  bool NumLock() const override { return num_; }
+  platform::Date Today() const override { return date_; }
+  platform::TimeOfDay Now() const override;
+  int MillisecondsToNextSecond() const override;
+  void Tone(int hz, int ms) override;
+  void Wait(int ms) override;
+
+ private:
+  struct Step {
+    enum Kind { kKey, kIdle, kAction } kind;
+    platform::Key key;
+    int ms = 0;
+    std::function<void()> action;
+  };
+  void Advance(int ms);
+  void RunActions();
+
+  std::deque<Step> script_;
+  platform::ScreenBuffer screen_;
+  platform::Date date_{2026, 12, 20};
+  long long millis_of_day_ = 10LL * 3600 * 1000;  // 10:00:00.000
+  bool caps_ = false;
+  bool num_ = false;
+  bool monochrome_ = false;
+  std::vector<Sound> sounds_;
+  int presents_ = 0;
+};
+
+}  // namespace testsupport

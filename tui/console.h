@@ -1,0 +1,56 @@
+// The program's console: the screen, the keyboard with its status line, and the speaker.
+// One per program run; screens receive it by reference.
+#pragma once
+
+#include <memory>
+
+#include "platform/devices.h"
+#include "tui/help.h"
+#include "tui/screen.h"
+
+namespace tui {
+
+struct Devices {
+  platform::Display& display;
+  platform::Keyboard& keyboard;
+  platform::Clock& clock;
+  platform::Speaker& speaker;
+};
+
+class StatusLine;  // the lock indicators and the clock
+
+class Console {
+ public:
+  explicit Console(const Devices& devices);
+  ~Console();
+
+  Screen& screen() { return screen_; }
+  const platform::Clock& clock() const { return devices_.clock; }
+
+  // Presents the screen and blocks until a key arrives. With no_status false the lock
+  // indicators and the clock are kept up to date while waiting.
+  platform::Key WaitKey(bool no_status);
+  // The Insert lock state, toggled by every Ins key read.
+  bool InsertActive() const { return insert_active_; }
+  bool CapsLock() const;
+  bool NumLock() const;
+
+  // Speaker; the screen is presented first.
+  void Tone(int hz, int ms);
+  void Wait(int ms);
+  // The field editors' error beep: 1100 Hz for 15 ms.
+  void ShortBeep();
+
+  // The help colours every help screen uses.
+  void SetHelpColours(const HelpColours& colours) { help_colours_ = colours; }
+  const HelpColours& help_colours() const { return help_colours_; }
+
+ private:
+  Devices devices_;
+  Screen screen_;
+  std::unique_ptr<StatusLine> status_;
+  bool insert_active_ = false;
+  HelpColours help_colours_;
+};
+
+}  // namespace tui

@@ -23,7 +23,7 @@ struct SavedWindow {
   std::uint8_t CursorX = 1, CursorY = 1;  // relative to the text window in force at open
   std::uint8_t TextAttr = 0x07;
   std::uint16_t WindowMin = 0, WindowMax = 0;  // (row - 1) << 8 | (column - 1)
-  std::vector<std::uint8_t> Buffer;  // the covered cells, character then attribute
+  std::vector<std::uint8_t> Buffer;            // the covered cells, character then attribute
   bool IsOpen() const { return !Buffer.empty(); }
 };
 
@@ -54,10 +54,10 @@ class Screen {
 
   // The text window (absolute corners) and the stream output within it.
   void SetTextWindow(int left, int top, int right, int bottom);
-  void ClearTextWindow();                // blanks in the text attribute, cursor to its top-left
-  void GotoXY(int x, int y);             // relative to the text window
-  int WhereX() const;                    // relative cursor column
-  int WhereY() const;                    // relative cursor row
+  void ClearTextWindow();     // blanks in the text attribute, cursor to its top-left
+  void GotoXY(int x, int y);  // relative to the text window
+  int WhereX() const;         // relative cursor column
+  int WhereY() const;         // relative cursor row
   std::uint8_t TextAttr() const { return text_attr_; }
   void SetTextAttr(std::uint8_t attr) { text_attr_ = attr; }
   // Places the screen cursor at an absolute cell.

@@ -70,7 +70,7 @@ std::string NumberDisplayText(double value, int decimals) {
   }
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
-  if (text.empty()) text = "0";
+  if (text.empty() || text == "-") text = "0";
   return text;
 }
 

@@ -12,7 +12,7 @@ namespace tui {
 namespace {
 
 // Text holds at most 80 characters: typed digits, a sign and a point.
-constexpr int kMaxDigits = 80 - kNumberFieldExtraCells;
+constexpr int kMaxDigits = kMaxTextLength - kNumberFieldExtraCells;
 
 void TypeMinus(detail::LineEdit& edit) {
   if (edit.pos() != 1) return;  // anywhere else the key is ignored without a beep

@@ -7,10 +7,6 @@
 
 namespace tui {
 
-namespace {
-constexpr int kMaxTextLength = 80;
-}  // namespace
-
 void EditText(Console& console, TextField& field) {
   const int max_len = std::min<int>(field.MaxLen, kMaxTextLength);
   const detail::FieldArea area{field.Column, field.Row,    max_len,     field.EditFg,

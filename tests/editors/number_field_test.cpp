@@ -264,6 +264,11 @@ TEST_F(NumberFieldTest, BadFieldsAndValuesStayOnTheScreen) {
   EXPECT_EQ(big.Value, tui::ParseNumber(tui::FormatFixed(1e300, 2)));
   EXPECT_EQ(Cells(kCol + 12, kRow, 1), "]");
 
+  tui::NumberField many = Field(-1e300, 255, 8);
+  Feed(Script(keys::kHome) + keys::kDel + keys::kEnter);
+  tui::EditNumber(console, many);
+  EXPECT_EQ(many.Value, 1e300);  // the sign deleted from a 557-character text
+
   tui::NumberField nan = Field(std::numeric_limits<double>::quiet_NaN(), 2, 8);
   Feed(keys::kEsc);
   tui::EditNumber(console, nan);

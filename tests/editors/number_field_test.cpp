@@ -267,7 +267,7 @@ TEST_F(NumberFieldTest, BadFieldsAndValuesStayOnTheScreen) {
   tui::NumberField many = Field(-1e300, 255, 8);
   Feed(Script(keys::kHome) + keys::kDel + keys::kEnter);
   tui::EditNumber(console, many);
-  EXPECT_EQ(many.Value, 1e300);  // the sign deleted from a 557-character text
+  EXPECT_EQ(many.Value, 1e300);  // the sign deleted from a text of 558 characters
 
   tui::NumberField nan = Field(std::numeric_limits<double>::quiet_NaN(), 2, 8);
   Feed(keys::kEsc);

@@ -254,8 +254,8 @@ TEST_F(TextFieldTest, BadFieldsStayOnTheScreen) {
   struct Place {
     int column, row, max_len;
   };
-  for (Place p : {Place{75, 25, 12}, Place{80, 1, 200}, Place{0, 5, 12}, Place{81, 5, 4},
-                  Place{255, 255, 255}, Place{1, 0, 3}}) {
+  for (Place p : {Place{75, 25, 12}, Place{75, 5, 12}, Place{80, 1, 200}, Place{0, 5, 12},
+                  Place{81, 5, 4}, Place{255, 255, 255}, Place{1, 0, 3}}) {
     SCOPED_TRACE(testing::Message() << p.column << "," << p.row << " len " << p.max_len);
     tui::TextField f = Field("", p.max_len);
     f.Column = static_cast<std::uint8_t>(p.column);
@@ -265,8 +265,10 @@ TEST_F(TextFieldTest, BadFieldsStayOnTheScreen) {
     tui::EditText(console, f);
     EXPECT_EQ(f.Text, std::string(std::min(p.max_len, 80), 'm'));
   }
-  // The field at the right edge shows what fits.
+  // A field at the right edge shows what fits and runs on into no other row.
   EXPECT_EQ(Cells(75, 25, 6), "mmmmmm");
+  EXPECT_EQ(Cells(75, 5, 6), "mmmmmm");
+  EXPECT_EQ(vc.Row(6), std::string(80, ' '));
 }
 
 }  // namespace

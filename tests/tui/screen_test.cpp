@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/support/screen_test.h"
@@ -50,6 +51,10 @@ struct WriteCase {
   int expect_column, expect_row;
   int expect_cells;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+  *os << "column " << c.column << " row " << c.row << " \"" << c.text << "\"";
+}
 
 class WriteAtRepairTest : public CellWriteTest, public testing::WithParamInterface<WriteCase> {};
 

@@ -300,7 +300,7 @@ HelpPageText FileOptionsPage() {
                         "creditor information.  Use it when you want to start",
                         "over.",
                     });
-  page.KeyParagraph(16, "<Esc>", {"Abandons the file operation and returns to the Main Menu."});
+  page.KeyParagraph(16, "<Esc>", {"Abandons a file operation and returns to the Main Menu."});
   page.Mark(1, "<Esc>");
   return page.Done();
 }

@@ -89,6 +89,44 @@ TEST(HelpCatalogue, EveryLineFitsTheWindowAndLiesInItsPageRange) {
   }
 }
 
+// Each paragraph fills exactly the lines its screen gives it; the rest stay empty.
+TEST(HelpCatalogue, ParagraphsUseTheirOwnLines) {
+  struct Case {
+    const HelpPageText* page;
+    std::set<int> used;
+  };
+  auto screen = [](HelpId id) { return &tui::FindHelpScreen(id)->Page; };
+  const std::set<int> odd = {1, 3, 5, 7, 9, 11, 13, 15};
+  const std::set<int> creditor = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15};
+  const Case cases[] = {
+      {screen(HelpId::kOverview), {1, 2, 3, 4, 5, 7, 9, 11, 13, 14}},
+      {screen(HelpId::kStartMonth), {1, 2, 3, 4, 5, 7, 8, 10, 11, 13, 14}},
+      {screen(HelpId::kPlan), {1, 2, 3, 5, 6, 7, 8, 10, 11}},
+      {screen(HelpId::kViewUpdate), odd},
+      {screen(HelpId::kPrintingReports), {1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 15}},
+      {screen(HelpId::kViewReports), odd},
+      {screen(HelpId::kFileOptions), {0, 1, 2, 4, 5, 6, 7, 9, 10, 12, 13, 14, 16}},
+      {screen(HelpId::kPayoffStrategy), {1, 2, 3, 4, 5, 7, 8, 10, 11, 13, 14}},
+      {screen(HelpId::kTotalMonthlyObligation), {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 13}},
+      {screen(HelpId::kCreditorName), creditor},
+      {screen(HelpId::kAnnualPercentageRate), creditor},
+      {screen(HelpId::kStartingBalance), creditor},
+      {screen(HelpId::kMinimumMonthlyPayment), creditor},
+      {screen(HelpId::kUpdateRecord), {0, 2, 4, 6, 8, 10, 12, 14, 16}},
+      {screen(HelpId::kSaveFileName), {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14}},
+      {screen(HelpId::kLoadFileName), {1, 3, 4, 6, 8, 9, 10, 12, 13, 14}},
+      {&tui::TextKeysPage(), {1, 3, 5, 7, 9, 11, 13, 14, 15}},
+      {&tui::NumberKeysPage(), {1, 3, 5, 7, 9, 11, 12, 14, 15}},
+  };
+  for (const auto& c : cases) {
+    std::set<int> used;
+    for (const auto& line : c.page->Lines) used.insert(line.Line);
+    EXPECT_EQ(used, c.used) << c.page->Text(c.page->FirstLine);
+    EXPECT_EQ(c.page->FirstLine, *c.used.begin());
+    EXPECT_EQ(c.page->LastLine, *c.used.rbegin());
+  }
+}
+
 TEST(HelpCatalogue, EveryHighlightLiesInsideItsLine) {
   for (const HelpPageText* page : AllPages()) {
     for (const auto& h : page->Highlights) {

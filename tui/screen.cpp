@@ -124,6 +124,9 @@ void Screen::OpenWindow(SavedWindow& window, FrameStyle style, int left, int top
 void Screen::OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, int left, int top,
                         int right, int bottom, int frame_fg, int frame_bg, int title_fg,
                         int title_bg, std::string_view title) {
+  // A record still holding an open window gives its picture back first, so that closing
+  // the new window leaves no trace of either.
+  if (window.Open) CloseWindow(window);
   title = Cut(title);
   if (IsMonochrome()) {
     frame_fg = title_fg = 7;

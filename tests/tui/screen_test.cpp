@@ -363,6 +363,16 @@ TEST_F(WindowTest, ClosingAWindowThatIsNotOpenDoesNothing) {
   EXPECT_EQ(screen.buffer(), expected);
 }
 
+TEST_F(WindowTest, ReopeningAnOpenRecordGivesTheFirstPictureBackFirst) {
+  const ScreenBuffer original = screen.buffer();
+  tui::SavedWindow w;
+  screen.OpenShadowWindow(w, tui::kFrameSingle, 10, 5, 30, 10, 11, 1, 11, 1, " One ");
+  screen.OpenShadowWindow(w, tui::kFrameDouble, 20, 8, 50, 15, 14, 4, 14, 4, " Two ");
+  EXPECT_EQ(Live().Char(8, 6), original.at(8, 6).ch);  // the first frame is gone
+  screen.CloseWindow(w);
+  EXPECT_EQ(screen.buffer(), original);
+}
+
 TEST_F(WindowTest, WindowsPartlyOrWhollyOffTheScreenStayWithinItsCells) {
   struct {
     int left, top, right, bottom;

@@ -389,4 +389,59 @@ TEST(SortCreditors, ABrokenCreditorDoesNotBlockTheOrderOfTheOthers) {
   EXPECT_EQ(Names(by_rate), (std::vector<std::string>{"HIGH", "LOW", "NAN"}));
 }
 
+// The baseline as the one-creditor-at-a-time loop, for comparison bit for bit.
+engine::BaselineProgress SerialBaseline(const Plan& plan, std::vector<double>& months) {
+  engine::BaselineProgress t;
+  for (int k = 0; k < plan.CreditorCount; ++k) {
+    const engine::Creditor& c = plan.Creditors[k];
+    double b = c.Balance;
+    const double r = c.Apr / 1200;
+    int n = 0;
+    double paid = 0;
+    do {
+      ++n;
+      b = b * r + b - c.MinimumPayment;
+      paid += c.MinimumPayment;
+    } while (!(b <= 0 || n == 1000));
+    paid += b;
+    t.TotalDebts += c.Balance;
+    t.PaidWithout += paid;
+    t.InterestWithout = t.PaidWithout - t.TotalDebts;
+    if (n > t.MonthsWithout) t.MonthsWithout = n;
+    months.push_back(t.MonthsWithout);
+  }
+  return t;
+}
+
+TEST(ComputeBaseline, MatchesTheOneCreditorAtATimeLoopExactly) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+  };
+  for (int count = 1; count <= engine::kMaxCreditors; ++count) {
+    Plan plan;
+    for (int k = 0; k < count; ++k) {
+      engine::Creditor& c = plan.Creditors[k];
+      c.Name = "C";
+      c.Apr = next(10000) / 100.0;
+      c.Balance = 1 + next(9999999) / 100.0;
+      // Mostly debts that clear at various speeds, some that never do.
+      c.MinimumPayment = next(4) == 0 ? c.Apr * c.Balance / 1200 : c.Balance / (1 + next(300));
+    }
+    plan.CreditorCount = static_cast<std::uint8_t>(count);
+    std::vector<double> expected_months;
+    const engine::BaselineProgress expected = SerialBaseline(plan, expected_months);
+    PayoffSchedule s;
+    std::vector<double> months;
+    engine::ComputeBaseline(
+        plan, s, [&](const engine::BaselineProgress& p) { months.push_back(p.MonthsWithout); });
+    EXPECT_EQ(months, expected_months) << count;
+    EXPECT_EQ(s.TotalDebts, expected.TotalDebts) << count;
+    EXPECT_EQ(s.PaidWithout, expected.PaidWithout) << count;
+    EXPECT_EQ(s.InterestWithout, expected.InterestWithout) << count;
+    EXPECT_EQ(s.MonthsWithout, expected.MonthsWithout) << count;
+  }
+}
+
 }  // namespace

@@ -49,11 +49,11 @@ LptPrinter::~LptPrinter() {
 
 bool LptPrinter::Open() {
   // O_NONBLOCK only for the open itself: a FIFO without a reader fails with ENXIO at once.
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
-                        0644);
+  const int fd =
+      ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const int flags = ::fcntl(fd, F_GETFL);
-  struct stat info{};
+  struct stat info {};
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 || ::fstat(fd, &info) < 0) {
     ::close(fd);
     return false;
@@ -74,7 +74,7 @@ bool LptPrinter::Write(std::string_view bytes) {
   // the beginning of the text twice.
   off_t size_before = -1;
   if (regular_) {
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd_, &info) == 0) size_before = info.st_size;
   }
   PipeSignalGuard guard;

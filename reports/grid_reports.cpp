@@ -20,18 +20,22 @@ struct GridReport {
   std::string_view title;
   int blanks_before;
   int blanks_after;
-  MonthTable engine::PayoffSchedule::* values;
-  YearFlags engine::PayoffSchedule::* year_flags;
+  MonthTable engine::PayoffSchedule::*values;
+  YearFlags engine::PayoffSchedule::*year_flags;
   int blanks_after_balance;
   int minimum_width;
 };
 
-constexpr GridReport kPaymentSchedule{"Monthly Payment Schedule",          54, 47,
-                                      &engine::PayoffSchedule::MonthlyPayments,
-                                      &engine::PayoffSchedule::PaidInYear, 3, 7};
-constexpr GridReport kBalanceReport{"Monthly Balance Report",              55, 48,
+constexpr GridReport kPaymentSchedule{
+    "Monthly Payment Schedule",          54, 47, &engine::PayoffSchedule::MonthlyPayments,
+    &engine::PayoffSchedule::PaidInYear, 3,  7};
+constexpr GridReport kBalanceReport{"Monthly Balance Report",
+                                    55,
+                                    48,
                                     &engine::PayoffSchedule::MonthlyBalances,
-                                    &engine::PayoffSchedule::OwedInYear, 4, 6};
+                                    &engine::PayoffSchedule::OwedInYear,
+                                    4,
+                                    6};
 
 std::string Blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
@@ -91,12 +95,11 @@ void PrintGridReport(const GridReport& report, const ReportInputs& inputs, Repor
         months += value == 0 ? "    ***" : tui::FormatFixed(value, 7, 0);
       }
       if (!any) continue;
-      SendReportLine(run, PaddedName(creditor.Name) + Blanks(5) +
-                              tui::FormatFixed(creditor.Apr, 5, 2) + "%" + Blanks(5) + "$" +
-                              tui::FormatFixed(creditor.Balance, 8, 2) +
-                              Blanks(report.blanks_after_balance) + "$" +
-                              tui::FormatFixed(creditor.MinimumPayment, report.minimum_width, 2) +
-                              months);
+      SendReportLine(
+          run, PaddedName(creditor.Name) + Blanks(5) + tui::FormatFixed(creditor.Apr, 5, 2) + "%" +
+                   Blanks(5) + "$" + tui::FormatFixed(creditor.Balance, 8, 2) +
+                   Blanks(report.blanks_after_balance) + "$" +
+                   tui::FormatFixed(creditor.MinimumPayment, report.minimum_width, 2) + months);
       run.lines_left -= 1;
     }
   }
@@ -133,20 +136,19 @@ void SendReportLine(ReportRun& run, std::string text) {
   SendLine(run.sink, run.destination, FitReportLine(std::move(text)), kWholeLine);
 }
 
-void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title,
-                    int blanks_before, int blanks_after) {
+void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title, int blanks_before,
+                    int blanks_after) {
   ++run.page;
   SendReportLine(run, "");
   SendReportLine(run, "");
   SendReportLine(run, Blanks(106) + "Date Prepared:  " + run.date_text);
-  SendReportLine(run, Blanks(blanks_before) + std::string(title) + Blanks(blanks_after) +
-                          "Page " + tui::FormatFixed(run.page, 2, 0));
+  SendReportLine(run, Blanks(blanks_before) + std::string(title) + Blanks(blanks_after) + "Page " +
+                          tui::FormatFixed(run.page, 2, 0));
   SendReportLine(run, Blanks(57) + "Pledge Money $" + tui::FormatFixed(pledge_money, 4, 0));
   run.lines_left = kLinesPerPage;
 }
 
-void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink,
-                          std::uint8_t destination) {
+void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
   PrintGridReport(kPaymentSchedule, inputs, sink, destination);
 }
 

@@ -14,8 +14,8 @@ std::string Blanks(int n) {
 
 struct ProfileRow {
   const char* label;  // 29 characters
-  double engine::PayoffSchedule::* without;
-  double engine::PayoffSchedule::* using_plan;
+  double engine::PayoffSchedule::*without;
+  double engine::PayoffSchedule::*using_plan;
   bool months;
 };
 
@@ -41,8 +41,7 @@ std::string PriorityMoney(double value, int width) {
   return text;
 }
 
-void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink,
-                         std::uint8_t destination) {
+void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
   const engine::Plan& plan = inputs.plan;
   const engine::PayoffSchedule& schedule = inputs.schedule;
   const int count = std::min<int>(plan.CreditorCount, engine::kMaxCreditors);

@@ -70,8 +70,7 @@ struct ReportSink {
 // Destination 0: the printer (mode 0 adds CR LF, mode 1 sends the text alone); destination
 // 1: a new screen line, whatever the mode; anything else: nothing. Text longer than 132
 // characters is cut.
-void SendLine(ReportSink& sink, std::uint8_t destination, std::string_view text,
-              std::uint8_t mode);
+void SendLine(ReportSink& sink, std::uint8_t destination, std::string_view text, std::uint8_t mode);
 // A printer control sequence, raw, cut to its first 132 characters.
 void SendPrinterSequence(ReportSink& sink, std::string_view sequence);
 void ClearScreenLines(ReportSink& sink);

@@ -26,7 +26,7 @@ struct ReportInputs {
 struct ReportRun {
   ReportSink& sink;
   std::uint8_t destination;
-  std::string date_text;   // "mm/dd/yyyy" with blanks, not zeros, in front of one digit
+  std::string date_text;    // "mm/dd/yyyy" with blanks, not zeros, in front of one digit
   int first_year_base = 0;  // year block y is labelled base + y
   int page = 0;
   int lines_left = 0;
@@ -45,11 +45,10 @@ std::string FitReportLine(std::string text);
 // Sends one whole line of report width while the sink is not stopped.
 void SendReportLine(ReportRun& run, std::string text);
 // The five header lines of a new page; lines-left starts again at 50.
-void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title,
-                    int blanks_before, int blanks_after);
+void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title, int blanks_before,
+                    int blanks_after);
 
-void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink,
-                          std::uint8_t destination);
+void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
 void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
 void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
 

@@ -38,12 +38,16 @@ TEST_F(LptPrinterTest, RegularFileAppearsOnFirstWriteAndCollectsRawBytes) {
   {
     platform::LptPrinter device(lpt.string());
     EXPECT_FALSE(fs::exists(lpt));  // nothing until something is printed
-    EXPECT_TRUE(device.Write("\x0f" "a\r\n"));
+    EXPECT_TRUE(
+        device.Write("\x0f"
+                     "a\r\n"));
     EXPECT_TRUE(device.Write(std::string("b\n\0\f", 4)));
   }
   platform::LptPrinter again(lpt.string());
   EXPECT_TRUE(again.Write("c"));
-  EXPECT_EQ(Content(), std::string("\x0f" "a\r\nb\n\0\fc", 9));
+  EXPECT_EQ(Content(), std::string("\x0f"
+                                   "a\r\nb\n\0\fc",
+                                   9));
 }
 
 TEST_F(LptPrinterTest, MissingDeviceAndFifoWithoutReaderFailAtOnce) {

@@ -66,8 +66,8 @@ TEST_F(SinkTest, PrinterGetsLinesWithCrLfAndRawTextAlone) {
   SendLine(sink, kToPrinter, "", kWholeLine);
   SendLine(sink, kToPrinter, std::string(133, 'y'), kWholeLine);
   SendPrinterSequence(sink, std::string(136, '\x1b'));
-  EXPECT_EQ(printer.received(), "line\r\n\f\r\n" + std::string(132, 'y') + "\r\n" +
-                                    std::string(132, '\x1b'));
+  EXPECT_EQ(printer.received(),
+            "line\r\n\f\r\n" + std::string(132, 'y') + "\r\n" + std::string(132, '\x1b'));
   EXPECT_TRUE(sink.Lines.Empty());
 }
 

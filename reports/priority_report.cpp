@@ -36,9 +36,11 @@ std::string PriorityMoney(double value, int width) {
   std::string text = tui::FormatFixed(value, 2);
   const std::size_t digits_start = text[0] == '-' ? 1 : 0;
   const std::size_t point = text.find('.');
-  if (point - digits_start > 3) text.insert(point - 3, ",");
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
+  if (point - digits_start > 3) {
+    text = text.substr(0, point - 3) + "," + text.substr(point - 3);
+  }
+  const std::size_t wanted = static_cast<std::size_t>(width);
+  return text.size() < wanted ? std::string(wanted - text.size(), ' ') + text : text;
 }
 
 void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {

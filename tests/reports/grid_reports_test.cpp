@@ -2,6 +2,7 @@
 
 #include "reports/reports.h"
 #include "tests/reports/report_fixture.h"
+#include "tui/numbers.h"
 
 namespace reportstest {
 namespace {
@@ -144,6 +145,16 @@ TEST_F(GridReportTest, FirstYearLabelIsThisYearOrNextInDecember) {
     EXPECT_EQ(ScreenLines()[8].substr(90, 4), std::to_string(c.label))
         << c.month << "/" << int{c.start_month};
   }
+}
+
+TEST_F(GridReportTest, WideMinimumPushesTheRowAndCutsItAt132) {
+  Run({{"Loan", 6, 50000, 1500}}, 1, 0);
+  reports::PrintBalanceReport(Inputs(), sink, kToScreen);
+  const std::string row = RowInYear(ScreenLines(), 2026, "Loan");
+  ASSERT_EQ(row.size(), 132u);
+  EXPECT_EQ(row.substr(28, 21), "$50000.00    $1500.00");
+  EXPECT_EQ(row.substr(49, 7), tui::FormatFixed(schedule.MonthlyBalances[0][1], 7, 0));
+  EXPECT_EQ(row.substr(126), tui::FormatFixed(schedule.MonthlyBalances[0][12], 7, 0).substr(0, 6));
 }
 
 TEST_F(GridReportTest, AbortSendsNothingMore) {

@@ -84,6 +84,10 @@ TEST_F(ViewerTest, FortyLinesPageByEighteenThenByWhatIsLeft) {
   FillLines(40);
   vc.Press(k::kPgDn);
   ExpectPage("L19", "L37", 0);
+  vc.Press(k::kF1).Then(
+      [&] { EXPECT_NE(vc.Dump().find(" Help - View Reports "), std::string::npos) << vc.Dump(); });
+  vc.Press(k::kEsc);  // closes the help; the page is drawn again where it was
+  ExpectPage("L19", "L37", 0);
   vc.Press(k::kPgDn);
   ExpectPage("L22", "L40", 0);
   vc.Press({k::kPgDn, k::kDown});

@@ -11,6 +11,11 @@ constexpr int kLetterFg = 15;
 }  // namespace
 
 bool PrinterChannel::Write(std::string_view bytes) {
+  // An empty sequence (a printer set up from its own panel) sends nothing, so it cannot fail.
+  if (bytes.empty()) {
+    printer_failed_ = false;
+    return true;
+  }
   printer_failed_ = !printer_.Write(bytes);
   for (int attempt = 1; printer_failed_ && attempt < kSilentAttempts; ++attempt) {
     printer_failed_ = !printer_.Write(bytes);

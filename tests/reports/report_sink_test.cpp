@@ -71,6 +71,13 @@ TEST_F(SinkTest, PrinterGetsLinesWithCrLfAndRawTextAlone) {
   EXPECT_TRUE(sink.Lines.Empty());
 }
 
+TEST_F(SinkTest, EmptySequenceSendsNothingEvenToAnAbsentPrinter) {
+  printer.SetOffline(true);
+  SendPrinterSequence(sink, "");  // an empty script: a box would throw
+  EXPECT_EQ(printer.attempts(), 0);
+  EXPECT_FALSE(sink.SinkStopped);
+}
+
 TEST_F(SinkTest, ThreeSilentRetriesBeforeAnyBox) {
   printer.FailNext(3);
   SendLine(sink, kToPrinter, "text", kWholeLine);  // an empty script: a box would throw

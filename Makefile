@@ -28,7 +28,7 @@ build-test: deps
 	  -DPLANNER_TESTS=ON >/dev/null
 	cmake --build build-test -j $(JOBS)
 
-test: build-test
+test: build-test build
 	ctest --test-dir build-test --output-on-failure -j $(JOBS)
 
 bench: deps

@@ -1,4 +1,6 @@
-// The 31 colour slots every planner screen takes its colours from.
+// The 31 colour slots every planner screen takes its colours from. Each holds a PC text
+// colour 0..15, used as a foreground or a background as its name says; values are not
+// range-checked. A new scheme holds the factory values.
 #pragma once
 
 #include <array>
@@ -38,14 +40,20 @@ struct ColourScheme {
   std::uint8_t ReportData = 11;
   std::uint8_t ReportHighlightFg = 1;
   std::uint8_t ReportHighlightBg = 3;
+  friend bool operator==(const ColourScheme&, const ColourScheme&) = default;
 };
 
 inline constexpr int kColourSlots = 31;
 
 void SetFactoryColours(ColourScheme& scheme);
 void SetMonochromeColours(ColourScheme& scheme);
+// On a monochrome display the slots always hold the monochrome scheme: called right after
+// the slots were set from the factory values or from the configuration file.
+inline void ApplyMonochromeOverride(ColourScheme& scheme, bool monochrome_display) {
+  if (monochrome_display) SetMonochromeColours(scheme);
+}
 
-// Slot n (1..31) in file order.
+// Slot n (1..31) in file order; n off that range is taken as the nearest slot.
 std::uint8_t& Slot(ColourScheme& scheme, int n);
 std::uint8_t Slot(const ColourScheme& scheme, int n);
 

@@ -44,6 +44,12 @@ struct Plan {
 // Empties the plan; the start month becomes next month of the clock's date.
 void ResetPlan(Plan& plan, const platform::Clock& clock);
 
+// The creditors in use: CreditorCount, clamped to the 30 slots (a loaded plan is not
+// range-checked).
+int CreditorsInUse(const Plan& plan);
+// The schedule month the plan starts in: StartMonth, or 1 when it lies outside 1..12.
+int FirstPlanMonth(const Plan& plan);
+
 // Rounds to cents by writing the value with two decimals and reading it back.
 double RoundToCents(double value);
 

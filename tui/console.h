@@ -28,10 +28,14 @@ class Console {
   const platform::Clock& clock() const { return devices_.clock; }
 
   // Presents the screen and blocks until a key arrives. With no_status false the lock
-  // indicators and the clock are kept up to date while waiting.
+  // indicators and the clock are kept up to date while waiting; with no_status true
+  // nothing on the screen changes. Every key is returned, Ins included.
   platform::Key WaitKey(bool no_status);
+  // Whether a key is waiting to be read (the screen is presented first).
+  bool KeyAvailable();
   // The Insert lock state, toggled by every Ins key read.
   bool InsertActive() const { return insert_active_; }
+  void SetInsertActive(bool on) { insert_active_ = on; }
   bool CapsLock() const;
   bool NumLock() const;
 

@@ -1,0 +1,18 @@
+// The 13-character number formats of the financial profile and the payoff priority report.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+inline constexpr int kFigureWidth = 13;
+
+// Two decimals; integer parts of 4 to 8 digits get thousands commas; right-aligned in 13
+// characters (a longer text is not cut).
+std::string FormatAmount(double value);
+
+// A whole number of months (a fraction rounds up), right-aligned in 10 characters and
+// followed by 3 blanks.
+std::string FormatMonths(double value);
+
+}  // namespace engine

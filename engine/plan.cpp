@@ -1,0 +1,269 @@
+#include "engine/plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "tui/numbers.h"
+
+namespace engine {
+namespace {
+
+// Sort keys with NaN counted as the lowest value, so that a broken value sinks to the end
+// instead of blocking every exchange across it.
+double SortKey(double value) {
+  return std::isnan(value) ? -std::numeric_limits<double>::infinity() : value;
+}
+
+// Nothing is owed unless the balance is positive; NaN counts as owing (it is not paid off).
+bool StillOwes(double balance) {
+  return !(balance <= 0);
+}
+
+using SlotOrder = std::array<int, kMaxCreditors>;
+
+// One pass of the stable descending bubble sort: for p from count down to 2, for i from
+// 2 to p, exchange slots i - 1 and i when the key of i - 1 is strictly smaller.
+template <typename Key>
+void BubblePass(SlotOrder& order, int count, Key key) {
+  for (int p = count; p >= 2; --p) {
+    for (int i = 1; i < p; ++i) {
+      if (SortKey(key(order[i - 1])) < SortKey(key(order[i]))) std::swap(order[i - 1], order[i]);
+    }
+  }
+}
+
+}  // namespace
+
+void ResetPlan(Plan& plan, const platform::Clock& clock) {
+  plan.PlanKind = 1;
+  const int month = clock.Today().month;
+  plan.StartMonth = static_cast<std::uint8_t>(month >= 1 && month <= 11 ? month + 1 : 1);
+  plan.PledgeMoney = 0;
+  for (Creditor& c : plan.Creditors) c = Creditor{};
+  plan.Strategy = kHighestRate;
+  plan.CreditorCount = 0;
+  plan.FileName = kNoFileName;
+}
+
+int CreditorsInUse(const Plan& plan) {
+  return std::min<int>(plan.CreditorCount, kMaxCreditors);
+}
+
+int FirstPlanMonth(const Plan& plan) {
+  return plan.StartMonth >= 1 && plan.StartMonth <= 12 ? plan.StartMonth : 1;
+}
+
+double RoundToCents(double value) {
+  if (!std::isfinite(value)) return value;
+  return tui::ParseNumber(tui::FormatFixed(value, 2));
+}
+
+void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
+                     const BaselineProgressFn& progress) {
+  const int count = CreditorsInUse(plan);
+
+  // The creditors are independent, so they advance side by side month after month; each
+  // one's arithmetic is exactly the one-at-a-time loop.
+  std::array<double, kMaxCreditors> b{}, rate{}, paid{};
+  std::array<int, kMaxCreditors> months{};
+  std::array<int, kMaxCreditors> active_slots{};
+  int active = 0;
+  for (int k = 0; k < count; ++k) {
+    b[k] = plan.Creditors[k].Balance;
+    rate[k] = plan.Creditors[k].Apr / 1200;
+    active_slots[active++] = k;
+  }
+  for (int n = 1; active > 0; ++n) {
+    int still = 0;
+    for (int j = 0; j < active; ++j) {
+      const int k = active_slots[j];
+      const double minimum = plan.Creditors[k].MinimumPayment;
+      b[k] = b[k] * rate[k] + b[k] - minimum;
+      paid[k] += minimum;
+      if (b[k] <= 0 || n == kBaselineMonthCap)
+        months[k] = n;
+      else
+        active_slots[still++] = k;
+    }
+    active = still;
+  }
+
+  BaselineProgress totals;
+  for (int k = 0; k < count; ++k) {
+    // A cleared debt's negative b takes back the last month's overpayment; at the cap the
+    // balance still owed is counted as paid.
+    totals.TotalDebts += plan.Creditors[k].Balance;
+    totals.PaidWithout += paid[k] + b[k];
+    totals.InterestWithout = totals.PaidWithout - totals.TotalDebts;
+    if (months[k] > totals.MonthsWithout) totals.MonthsWithout = months[k];
+    if (progress) progress(totals);
+  }
+  schedule.TotalDebts = totals.TotalDebts;
+  schedule.PaidWithout = totals.PaidWithout;
+  schedule.InterestWithout = totals.InterestWithout;
+  schedule.MonthsWithout = totals.MonthsWithout;
+}
+
+void ClearSchedule(const Plan& plan, PayoffSchedule& schedule) {
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    schedule.MonthlyPayments[k].fill(0);
+    schedule.MonthlyBalances[k].fill(0);
+  }
+  for (auto& row : schedule.PaidInYear) row.fill(false);
+  for (auto& row : schedule.OwedInYear) row.fill(false);
+}
+
+void ComputeEliminationRatios(Plan& plan) {
+  // A zero balance (only a loaded file can hold one) has nothing to eliminate: its ratio is
+  // 0 rather than a division by zero, so it ranks with the debts whose payment is 0.
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    Creditor& c = plan.Creditors[k];
+    c.EliminationRatio = c.Balance == 0 ? 0 : c.MinimumPayment / c.Balance;
+  }
+}
+
+void SortCreditors(Plan& plan) {
+  const int count = CreditorsInUse(plan);
+  if (count < 2) return;
+  // The passes reorder slot numbers; the Creditor records move once at the end.
+  SlotOrder order{};
+  std::iota(order.begin(), order.end(), 0);
+  const auto& c = plan.Creditors;
+  BubblePass(order, count, [&](int k) { return c[k].Balance; });
+  BubblePass(order, count, [&](int k) { return c[k].Apr; });
+  if (plan.Strategy == kQuickElimination)
+    BubblePass(order, count, [&](int k) { return c[k].EliminationRatio; });
+
+  std::array<Creditor, kMaxCreditors> sorted;
+  for (int i = 0; i < count; ++i) sorted[i] = std::move(plan.Creditors[order[i]]);
+  for (int i = 0; i < count; ++i) plan.Creditors[i] = std::move(sorted[i]);
+}
+
+void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
+  const int count = CreditorsInUse(plan);
+  const int start = FirstPlanMonth(plan);
+  auto& payments = schedule.MonthlyPayments;
+  auto& balances = schedule.MonthlyBalances;
+
+  std::array<double, kMaxCreditors> rate{};
+  for (int k = 0; k < count; ++k) {
+    balances[k][start - 1] = plan.Creditors[k].Balance;
+    rate[k] = plan.Creditors[k].Apr / 1200;
+  }
+  double pool = plan.PledgeMoney;
+
+  // Processing order; under the finance-charge strategy it is re-sorted every month.
+  SlotOrder order{};
+  std::iota(order.begin(), order.end(), 0);
+  std::array<double, kMaxCreditors> charge{};
+
+  for (int m = start; m <= kLastMonth; ++m) {
+    for (int k = 0; k < count; ++k) charge[k] = balances[k][m - 1] * rate[k];
+    if (plan.Strategy == kHighestFinanceCharge) {
+      // Descending by finance charge, equal charges in slot order: a total order, so the
+      // insertion sort from last month's order gives exactly the stable bubble sort from
+      // slot order, in close to one pass.
+      const auto before = [&](int a, int b) {
+        const double ka = SortKey(charge[a]), kb = SortKey(charge[b]);
+        return ka > kb || (ka == kb && a < b);
+      };
+      for (int i = 1; i < count; ++i) {
+        const int slot = order[i];
+        int j = i;
+        for (; j > 0 && before(slot, order[j - 1]); --j) order[j] = order[j - 1];
+        order[j] = slot;
+      }
+    }
+
+    double extra = (plan.PlanKind == 2 && m == start) ? 0 : pool;
+    for (int i = 0; i < count; ++i) {
+      const int k = order[i];
+      const double opening = balances[k][m - 1];
+      const double minimum = plan.Creditors[k].MinimumPayment;
+      const double available = minimum + extra;
+      double payment = 0;
+      double closing = 0;
+      if (opening > available) {
+        payment = available;
+        closing = opening + charge[k] - available;
+        extra = 0;
+      } else if (opening == available) {
+        payment = available;
+        extra = 0;
+        pool += minimum;
+      } else if (opening > 0) {
+        payment = opening + charge[k];
+        const double left = available - payment;
+        extra = left > 0 ? left : 0;
+        pool += minimum;
+      } else {
+        // Paid off earlier; a credit balance from a loaded file is left as it stands.
+        closing = opening;
+      }
+      payments[k][m] = payment;
+      balances[k][m] = closing;
+    }
+  }
+
+  for (int k = 0; k < count; ++k) {
+    payments[k][start - 1] = 0;
+    balances[k][start - 1] = 0;
+  }
+}
+
+void MarkYears(const Plan& plan, PayoffSchedule& schedule) {
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    for (int y = 0; y < kScheduleYears; ++y) {
+      bool paid = false;
+      bool owed = false;
+      for (int m = 12 * y + 1; m <= 12 * (y + 1); ++m) {
+        paid = paid || schedule.MonthlyPayments[k][m] > 0;
+        owed = owed || schedule.MonthlyBalances[k][m] > 0;
+      }
+      schedule.PaidInYear[k][y] = paid;
+      schedule.OwedInYear[k][y] = owed;
+    }
+  }
+}
+
+void TotalPlan(const Plan& plan, PayoffSchedule& schedule) {
+  schedule.PaidUsing = 0;
+  schedule.MonthsUsing = 0;
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    int paying = 0;
+    for (int m = FirstPlanMonth(plan); m <= kLastMonth; ++m) {
+      const double payment = schedule.MonthlyPayments[k][m];
+      if (!(payment > 0)) break;  // the first month without a payment ends the count
+      schedule.PaidUsing += payment;
+      ++paying;
+    }
+    if (paying > schedule.MonthsUsing) schedule.MonthsUsing = paying;
+  }
+  schedule.InterestUsing = schedule.PaidUsing - schedule.TotalDebts;
+  schedule.Savings = schedule.PaidWithout - schedule.PaidUsing;
+}
+
+void RunEngine(Plan& plan, PayoffSchedule& schedule) {
+  ComputeBaseline(plan, schedule);
+  ClearSchedule(plan, schedule);
+  ComputeEliminationRatios(plan);
+  SortCreditors(plan);
+  SimulatePlan(plan, schedule);
+  MarkYears(plan, schedule);
+  TotalPlan(plan, schedule);
+}
+
+bool BaselineUndetermined(const PayoffSchedule& schedule) {
+  return schedule.MonthsWithout > kBaselineMonthCap - 1;
+}
+
+bool PlanUndetermined(const Plan& plan, const PayoffSchedule& schedule) {
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    if (StillOwes(schedule.MonthlyBalances[k][kLastMonth])) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

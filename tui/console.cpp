@@ -1,0 +1,65 @@
+#include "tui/console.h"
+
+#include "tui/status_line.h"
+
+namespace tui {
+
+namespace {
+// The longest a wait without a status line blocks before it asks the keyboard again.
+constexpr int kQuietWaitMs = 60'000;
+}  // namespace
+
+Console::Console(const Devices& devices)
+    : devices_(devices), screen_(devices.display), status_(std::make_unique<StatusLine>()) {}
+
+Console::~Console() = default;
+
+bool Console::CapsLock() const {
+  return devices_.keyboard.CapsLock();
+}
+
+bool Console::NumLock() const {
+  return devices_.keyboard.NumLock();
+}
+
+platform::Key Console::WaitKey(bool no_status) {
+  bool dirty = true;  // the caller's drawing is not yet on the display
+  for (;;) {
+    if (!no_status) {
+      const LockStates locks{insert_active_, CapsLock(), NumLock()};
+      if (status_->Poll(screen_, locks, devices_.clock.Now())) dirty = true;
+    }
+    if (dirty) {
+      screen_.Present();
+      dirty = false;
+    }
+    // With the status line the wait ends at the next second at the latest, so that the
+    // clock ticks; the keyboard device blocks meanwhile.
+    const int timeout = no_status ? kQuietWaitMs : devices_.clock.MillisecondsToNextSecond();
+    if (const auto key = devices_.keyboard.ReadKey(timeout)) {
+      if (*key == platform::keys::kIns) insert_active_ = !insert_active_;
+      return *key;
+    }
+  }
+}
+
+bool Console::KeyAvailable() {
+  screen_.Present();
+  return devices_.keyboard.KeyAvailable();
+}
+
+void Console::Tone(int hz, int ms) {
+  screen_.Present();
+  devices_.speaker.Tone(hz, ms);
+}
+
+void Console::Wait(int ms) {
+  screen_.Present();
+  devices_.speaker.Wait(ms);
+}
+
+void Console::ShortBeep() {
+  Tone(1100, 15);
+}
+
+}  // namespace tui

@@ -1,0 +1,597 @@
+#include "tui/help_screens.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace tui {
+
+std::string_view HelpPageText::Text(int k) const {
+  for (const auto& line : Lines)
+    if (line.Line == k) return line.Text;
+  return {};
+}
+
+namespace {
+
+std::string PadLeft(std::string_view text, std::size_t width) {
+  std::string out(width > text.size() ? width - text.size() : 0, ' ');
+  out += text;
+  return out;
+}
+
+std::string PadRight(std::string_view text, std::size_t width) {
+  std::string out(text);
+  if (out.size() < width) out.append(width - out.size(), ' ');
+  return out;
+}
+
+// Builds a page line by line. Highlights are found in the text they cover, so a change
+// of wording cannot leave a highlight on the wrong cells. A word that is not in its line
+// leaves a highlight at column 0, which the catalogue tests reject.
+class PageBuilder {
+ public:
+  PageBuilder(int first, int last) {
+    page_.FirstLine = first;
+    page_.LastLine = last;
+  }
+
+  PageBuilder& Line(int k, std::string text) {
+    page_.Lines.push_back({k, std::move(text)});
+    return *this;
+  }
+
+  // Highlights every occurrence of word in line k.
+  PageBuilder& Mark(int k, std::string_view word) {
+    const std::string_view text = page_.Text(k);
+    std::size_t at = text.find(word);
+    if (at == std::string_view::npos || word.empty()) {
+      page_.Highlights.push_back({k, 0, static_cast<int>(word.size())});
+      return *this;
+    }
+    for (; at != std::string_view::npos; at = text.find(word, at + word.size()))
+      Highlight(k, static_cast<int>(at), static_cast<int>(word.size()));
+    return *this;
+  }
+
+  // Marks word wherever it occurs on the page.
+  PageBuilder& MarkAll(std::string_view word) {
+    for (const auto& line : page_.Lines)
+      if (line.Text.find(word) != std::string::npos) Mark(line.Line, word);
+    return *this;
+  }
+
+  // A label right-aligned in width columns after indent blanks, two blanks, then the
+  // text; the label is highlighted.
+  PageBuilder& KeyRow(int k, int indent, int width, std::string_view label, std::string_view text) {
+    std::string line(static_cast<std::size_t>(indent), ' ');
+    line += PadLeft(label, static_cast<std::size_t>(width));
+    const int label_at = static_cast<int>(line.size() - label.size());
+    line += "  ";
+    line += text;
+    Line(k, std::move(line));
+    Highlight(k, label_at, static_cast<int>(label.size()));
+    return *this;
+  }
+
+  // The two-column layout of the editors' key summaries: the left key from column 8 and
+  // the right key from column 40, both highlighted.
+  PageBuilder& TwoKeys(int k, std::string_view left_key, std::string_view left_text,
+                       std::string_view right_key, std::string_view right_text) {
+    std::string line = PadRight(left_key, kKeyWidth);
+    line += left_text;
+    line = PadRight(line, kRightKeyOffset);
+    line += PadRight(right_key, kRightKeyWidth);
+    line += right_text;
+    Line(k, std::move(line));
+    Highlight(k, 0, static_cast<int>(left_key.size()));
+    Highlight(k, kRightKeyOffset, static_cast<int>(right_key.size()));
+    return *this;
+  }
+
+  // A highlighted key or label at the left followed by a paragraph of lines indented
+  // under the first.
+  PageBuilder& KeyParagraph(int first, std::string_view key,
+                            std::initializer_list<std::string_view> lines) {
+    int k = first;
+    for (std::string_view text : lines) {
+      std::string line = PadRight(k == first ? key : std::string_view{}, kKeyWidth);
+      line += text;
+      Line(k++, std::move(line));
+    }
+    Highlight(first, 0, static_cast<int>(key.size()));
+    return *this;
+  }
+
+  HelpPageText Done() { return std::move(page_); }
+
+ private:
+  static constexpr std::size_t kKeyWidth = 10;
+  static constexpr std::size_t kRightKeyOffset = 32;  // column 40
+  static constexpr std::size_t kRightKeyWidth = 9;
+
+  void Highlight(int k, int offset, int length) {
+    page_.Highlights.push_back({k, kHelpFirstColumn + offset, length});
+  }
+
+  HelpPageText page_;
+};
+
+// Fills lines first, first + 1, ... with the given texts.
+void Paragraph(PageBuilder& page, int first, std::initializer_list<std::string_view> lines) {
+  for (std::string_view text : lines) page.Line(first++, std::string(text));
+}
+
+HelpPageText OverviewPage() {
+  PageBuilder page(1, 14);
+  Paragraph(page, 1,
+            {
+                "Tulmo helps you pay off all of your debts.  Your debts are put in",
+                "an order of priority.  When the first debt is paid off, the",
+                "minimum payment that went to it is added to the payment of the",
+                "next debt, a chain reaction that goes on until every debt is",
+                "gone.  Pledge money added each month speeds up the process.",
+            });
+  Paragraph(page, 7, {"Use the <Arrow> keys to select an option and press <Enter>."});
+  Paragraph(page, 9, {"The bottom line of the screen always gives a short help message."});
+  Paragraph(page, 11, {"Press <F1> anywhere in the program to bring up a help screen."});
+  Paragraph(page, 13,
+            {
+                "<Esc> does not end the program.  It takes you back to the Main",
+                "Menu without losing any of your data.",
+            });
+  page.Mark(7, "<Arrow>").Mark(7, "<Enter>").Mark(11, "<F1>").Mark(13, "<Esc>");
+  return page.Done();
+}
+
+HelpPageText StartMonthPage() {
+  PageBuilder page(1, 14);
+  Paragraph(page, 1,
+            {
+                "The start month is the month in which your debt liquidation plan",
+                "is put into action.  The first time, it defaults to one month",
+                "past the current date of your computer.  Once you have chosen a",
+                "month with <Enter>, that month stays the default until you",
+                "change it.",
+            });
+  Paragraph(page, 7,
+            {
+                "Use the <Arrow> keys to highlight the month you want and press",
+                "<Enter> to choose it.  The <Arrow> keys wrap around at the ends.",
+            });
+  Paragraph(page, 10,
+            {
+                "Press <Esc> to abandon any change you have made and return to",
+                "the Main Menu.",
+            });
+  Paragraph(page, 13,
+            {
+                "Press <F2> to highlight the month you selected before once",
+                "again.",
+            });
+  page.MarkAll("<Enter>").MarkAll("<Arrow>").MarkAll("<Esc>").MarkAll("<F2>");
+  return page.Done();
+}
+
+HelpPageText PlanPage() {
+  PageBuilder page(1, 11);
+  page.KeyParagraph(1, "Plan1:",
+                    {
+                        "Choose Plan 1 to start using your pledge money in the",
+                        "start month itself.  It pays off your debts faster than",
+                        "Plan 2, but not by much.",
+                    });
+  page.KeyParagraph(5, "Plan2:",
+                    {
+                        "Choose Plan 2 to start using your pledge money one month",
+                        "after the start month.  The plan is put into action at",
+                        "once, but you have an extra month to adjust your budget",
+                        "for the pledge money.",
+                    });
+  page.KeyParagraph(10, "Note:",
+                    {
+                        "Without pledge money the choice of plan makes no",
+                        "difference.",
+                    });
+  return page.Done();
+}
+
+HelpPageText ViewUpdatePage() {
+  struct Row {
+    std::string_view label, text, key;
+  };
+  static constexpr Row kRows[] = {
+      {"Update", "Select a record with arrow keys and press <Enter>", "<Enter>"},
+      {"Delete", "Select a record with arrow keys and press <F9>", "<F9>"},
+      {"Add", "To add another record press.............. <F5>", "<F5>"},
+      {"Start Month", "To change the start month press.......... <F2>", "<F2>"},
+      {"Plan", "To change the debt liquidation plan press <F3>", "<F3>"},
+      {"Pledge Money", "To change the pledge money press........  <F4>", "<F4>"},
+      {"<Alt><F1>", "Toggles between both help messages.", ""},
+      {"<Esc>", "Returns to the Main Menu.", ""},
+  };
+  PageBuilder page(1, 15);
+  int k = 1;
+  for (const Row& row : kRows) {
+    page.KeyRow(k, 1, 12, row.label, row.text);
+    if (!row.key.empty()) page.Mark(k, row.key);
+    k += 2;
+  }
+  return page.Done();
+}
+
+HelpPageText PrintingReportsPage() {
+  PageBuilder page(1, 15);
+  Paragraph(page, 1,
+            {
+                "Tulmo provides three reports.  Press one of the following keys",
+                "to send one report, or all of them, to the screen.",
+            });
+  page.KeyParagraph(4, "<F8>",
+                    {
+                        "Monthly Payment Schedule - shows the payments each",
+                        "creditor is to receive under your plan.",
+                    });
+  page.KeyParagraph(7, "<F9>",
+                    {
+                        "Monthly Balance Report - shows the balance you still",
+                        "owe each creditor after each month's payment has",
+                        "been made.",
+                    });
+  page.KeyParagraph(11, "<F10>",
+                    {
+                        "Payoff Priority Report - a summary of your financial",
+                        "picture, including the payoff priority of each",
+                        "creditor.",
+                    });
+  page.KeyParagraph(15, "<F7>", {"Creates all three reports."});
+  page.Mark(4, "Monthly Payment Schedule")
+      .Mark(7, "Monthly Balance Report")
+      .Mark(11, "Payoff Priority Report");
+  return page.Done();
+}
+
+HelpPageText ViewReportsPage() {
+  struct Row {
+    std::string_view key, text;
+  };
+  static constexpr Row kRows[] = {
+      {"Arrow Keys", "Scrolls 1 Column or Row in the specified direction"},
+      {"<PgUp><PgDn>", "Scrolls one full screen in the specified direction"},
+      {"<Home>", "Scrolls to the left margin"},
+      {"<End>", "Scrolls to the right margin"},
+      {"<Tab>", "Scrolls right 10 columns"},
+      {"<Shift><Tab>", "Scrolls left  10 columns"},
+      {"<Alt><P>", "Sends the report(s) to the printer"},
+      {"<Esc>", "Returns to the Report Selection Screen"},
+  };
+  PageBuilder page(1, 15);
+  int k = 1;
+  for (const Row& row : kRows) {
+    page.KeyRow(k, 1, 12, row.key, row.text);
+    k += 2;
+  }
+  return page.Done();
+}
+
+HelpPageText FileOptionsPage() {
+  PageBuilder page(0, 16);
+  Paragraph(page, 0,
+            {
+                "Choose a file option by pressing the first letter of its name.",
+                "Press <Esc> to abandon any file operation and return to the",
+                "Main Menu.",
+            });
+  page.KeyParagraph(4, "(S)ave",
+                    {
+                        "Saves your creditor information to a Tulmo data file.",
+                        "If the name you give is the file name shown in the",
+                        "upper left corner of the screen, the file is replaced",
+                        "without asking you to verify the overwrite.",
+                    });
+  page.KeyParagraph(9, "(L)oad",
+                    {
+                        "Loads a Tulmo data file.  The creditor information in",
+                        "memory is replaced by the information in the file.",
+                    });
+  page.KeyParagraph(12, "(N)ew",
+                    {
+                        "Clears memory so that you can enter a new set of",
+                        "creditor information.  Use it when you want to start",
+                        "over.",
+                    });
+  page.KeyParagraph(16, "<Esc>", {"Abandons a file operation and returns to the Main Menu."});
+  page.Mark(1, "<Esc>");
+  return page.Done();
+}
+
+HelpPageText PayoffStrategyPage() {
+  PageBuilder page(1, 14);
+  Paragraph(page, 1,
+            {
+                "TULMO offers three payoff strategies.  Each strategy allocates",
+                "your pledge money, and the money freed by accounts that have",
+                "been paid up, in its own way.  Try all three strategies to see",
+                "how each one works out for you, and keep the one that suits",
+                "you best.",
+            });
+  Paragraph(page, 7,
+            {
+                "Highest Annual Percentage Rate:  The extra money goes to the",
+                "debts that carry the highest annual percentage rate.",
+            });
+  Paragraph(page, 10,
+            {
+                "Highest Monthly Finance Charge:  The extra money goes to the",
+                "debts that have the largest monthly finance charge.",
+            });
+  Paragraph(page, 13,
+            {
+                "Quick Elimination:  The extra money goes to the debts that can",
+                "be paid off the quickest.",
+            });
+  page.Mark(7, "Highest Annual Percentage Rate")
+      .Mark(10, "Highest Monthly Finance Charge")
+      .Mark(13, "Quick Elimination");
+  return page.Done();
+}
+
+HelpPageText TotalMonthlyObligationPage() {
+  PageBuilder page(1, 13);
+  Paragraph(page, 1,
+            {
+                "The total monthly obligation is the amount of money you have",
+                "available each month for reducing your debt.  Its minimum is",
+                "the total of all your monthly payments.",
+            });
+  Paragraph(page, 5,
+            {
+                "Adding extra money to it gets you out of debt faster and saves",
+                "you interest.",
+            });
+  Paragraph(page, 8,
+            {
+                "Any extra money is applied automatically to the creditor",
+                "with the highest priority.  When that creditor is paid off,",
+                "the money that was going to it shifts to the creditor with",
+                "the next priority, and so on until every debt is paid.  This",
+                "is how the plan saves you both money and time in getting out",
+                "of debt.",
+            });
+  return page.Done();
+}
+
+// The creditor entry screens share everything but their first paragraph.
+HelpPageText CreditorFieldPage(std::initializer_list<std::string_view> opening) {
+  PageBuilder page(1, 15);
+  Paragraph(page, 1, opening);
+  Paragraph(page, 7,
+            {
+                "If you notice a typing error before you press <Enter>, simply",
+                "correct it.  If you notice it after you have pressed <Enter>,",
+                "you have two choices:",
+            });
+  Paragraph(page, 11,
+            {
+                "First, press <Esc> to clear the form.  When you select this",
+                "option again from the Main Menu, the entry continues where",
+                "you left off.",
+            });
+  Paragraph(page, 15, {"Second, use the View/Edit option of the Main Menu."});
+  page.MarkAll("<Enter>").MarkAll("<Esc>").Mark(15, " View/Edit ");
+  return page.Done();
+}
+
+HelpPageText SaveFileNamePage() {
+  PageBuilder page(1, 14);
+  Paragraph(page, 1,
+            {
+                "The name of the current file is offered as the default",
+                "Save File Name.  A blank Save File Name means that no file is",
+                "in memory, and you must type a name.",
+            });
+  Paragraph(page, 5,
+            {
+                "If you press <Enter> without changing the Save File Name, the",
+                "file of that name is overwritten without asking you to verify",
+                "the overwrite.",
+            });
+  Paragraph(page, 9,
+            {
+                "If you change the Save File Name to the name of a file that",
+                "already exists and press <Enter>, you are asked whether to",
+                "overwrite that file.",
+            });
+  Paragraph(page, 13,
+            {
+                "Press <Esc> to abandon the file operation and return to the",
+                "Main Menu.",
+            });
+  page.MarkAll("Save File Name").MarkAll("<Enter>").MarkAll("<Esc>");
+  return page.Done();
+}
+
+HelpPageText LoadFileNamePage() {
+  static constexpr std::string_view kInvalid = "| < > , . / \\ ; : ' \" * ?";
+  PageBuilder page(1, 14);
+  Paragraph(page, 1, {"Type the name of the file you want to load and press <Enter>."});
+  Paragraph(page, 3,
+            {
+                "The following characters make a file name invalid.  A name",
+                "that contains any of them gives an invalid file name error:",
+            });
+  page.Line(6, std::string(20, ' ') + std::string(kInvalid));
+  Paragraph(page, 8,
+            {
+                "After the error message, press any key to continue, or press",
+                "<Esc> to abandon the file operation and return to the Main",
+                "Menu.",
+            });
+  Paragraph(page, 12,
+            {
+                "Loading a Tulmo data file replaces the creditor information in",
+                "memory.  The name of the file is shown in the upper left",
+                "corner of the screen.",
+            });
+  page.Mark(1, "<Enter>").Mark(6, kInvalid).Mark(9, "<Esc>");
+  return page.Done();
+}
+
+HelpPageText UpdateRecordPage() {
+  struct Row {
+    std::string_view key, text;
+  };
+  static constexpr Row kRows[] = {
+      {"<Enter>", "Advances to the next entry."},
+      {"<Tab>", "Advances to the next entry."},
+      {"<Shift><Tab>", "Positions you at the previous entry."},
+      {"<Down Arrow>", "Advances to the next entry."},
+      {"<Up Arrow>", "Positions you at the previous entry."},
+      {"<F2>", "Whoops!  Restores the previous value of the entry."},
+      {"<Esc>", "Abandons any changes and returns to View/Edit."},
+      {"<F7>", "Stores the information and returns to View/Edit."},
+  };
+  PageBuilder page(0, 16);
+  page.Line(0, " Update the highlighted field with the correct information.");
+  int k = 2;
+  for (const Row& row : kRows) {
+    page.KeyRow(k, 1, 12, row.key, row.text);
+    k += 2;
+  }
+  return page.Done();
+}
+
+HelpPageText BuildTextKeysPage() {
+  PageBuilder page(1, 15);
+  page.TwoKeys(1, "<CapLock>", "CapsLock On/Off", "<Insert>", "Toggles Insert On/Off")
+      .TwoKeys(3, "<NumLock>", "Key Pad On/Off", "<Home>", "Beginning of input field")
+      .TwoKeys(5, "<LArrow>", "Moves cursor left", "<End>", "End of input field")
+      .TwoKeys(7, "<RArrow>", "Moves cursor right", "<F6>", "Deletes from cursor on")
+      .TwoKeys(9, "<Delete>", "Deletes at cursor", "<BkSp>", "Deletes to the left")
+      .TwoKeys(11, "<Esc>", "Ignores any changes", "<F2>", "Restores previous value")
+      .KeyParagraph(13, "<Enter>",
+                    {
+                        "Accepts the input as is.  If the input field is blank",
+                        "the value stored for that field will be blanks if that",
+                        "is a valid entry.",
+                    });
+  return page.Done();
+}
+
+HelpPageText BuildNumberKeysPage() {
+  PageBuilder page(1, 15);
+  page.TwoKeys(1, "<NumLock>", "Key Pad On/Off", "<Home>", "Beginning of input field")
+      .TwoKeys(3, "<LArrow>", "Moves cursor left", "<End>", "End of input field")
+      .TwoKeys(5, "<RArrow>", "Moves cursor right", "<F6>", "Deletes from cursor on")
+      .TwoKeys(7, "<Delete>", "Deletes at cursor", "<BkSp>", "Deletes to the left")
+      .TwoKeys(9, "<Esc>", "Ignores any changes", "<F2>", "Restores previous value")
+      .KeyParagraph(11, "<Enter>",
+                    {
+                        "Accepts the input as is.  If the input field is blank",
+                        "the value stored for that field will be zero.  (0)",
+                    })
+      .KeyParagraph(14, "Notes",
+                    {
+                        "Only the digits 0 thru 9 are active.  The input field",
+                        "may also contain (1) minus sign and (1) decimal point.",
+                    });
+  return page.Done();
+}
+
+std::vector<HelpScreen> BuildCatalogue() {
+  using S = HelpSecondPage;
+  std::vector<HelpScreen> screens;
+  auto add = [&](HelpId id, std::string_view title, HelpPageText page, S second) {
+    screens.push_back({id, title, std::move(page), second});
+  };
+  add(HelpId::kOverview, " Help - Tulmo Overview ", OverviewPage(), S::kNone);
+  add(HelpId::kStartMonth, " Help - Start Month ", StartMonthPage(), S::kNone);
+  add(HelpId::kPlan, " Help - Vove Dazuvdation Plan ", PlanPage(), S::kNone);
+  add(HelpId::kViewUpdate, " Help - View / Update ", ViewUpdatePage(), S::kNone);
+  add(HelpId::kPrintingReports, " Help - Printing Reports ", PrintingReportsPage(), S::kNone);
+  add(HelpId::kViewReports, " Help - View Reports ", ViewReportsPage(), S::kNone);
+  add(HelpId::kFileOptions, " Help - File Options ", FileOptionsPage(), S::kNone);
+  add(HelpId::kPayoffStrategy, " Help - Payoff Strategy", PayoffStrategyPage(), S::kNone);
+  add(HelpId::kTotalMonthlyObligation, " Help - Total Monthly Obligation ",
+      TotalMonthlyObligationPage(), S::kNumberKeys);
+  add(HelpId::kCreditorName, " Help - Creditor Name ",
+      CreditorFieldPage({
+          "You may enter up to 30 creditors.  Each creditor's name can be",
+          "up to 12 characters long.  Type the name and press <Enter>,",
+          "which accepts the input as it is.",
+          "A name made up entirely of blanks is not valid and gives an",
+          "error message.",
+      }),
+      S::kTextKeys);
+  add(HelpId::kAnnualPercentageRate, " Help - Annual Percentage Rate ",
+      CreditorFieldPage({
+          "You may enter up to 30 annual percentage rates, one for each",
+          "creditor.  Each rate has 2 decimal places.  Type the rate and",
+          "press <Enter>, which accepts the input as it is.",
+          "A rate that is negative or greater than 99.99 is not valid and",
+          "gives an error message.",
+      }),
+      S::kNumberKeys);
+  add(HelpId::kStartingBalance, " Help - Starting Balance ",
+      CreditorFieldPage({
+          "You may enter up to 30 starting balances, one for each",
+          "creditor.  Each balance has 2 decimal places.  Type the balance",
+          "and press <Enter>, which accepts the input as it is.",
+          "A balance below 0 or above 99,999.99 is not valid and gives an",
+          "error message.",
+      }),
+      S::kNumberKeys);
+  add(HelpId::kMinimumMonthlyPayment, " Help - Minimum Monthly Payment ",
+      CreditorFieldPage({
+          "You may enter up to 30 minimum monthly payments, one for each",
+          "creditor.  Each payment has 2 decimal places.  Type the payment",
+          "and press <Enter>, which accepts the input as it is.",
+          "A payment below one month's interest or above the balance due",
+          "is not valid and gives an error message.",
+      }),
+      S::kNumberKeys);
+  add(HelpId::kUpdateRecord, " Help - Update Record ", UpdateRecordPage(), S::kNone);
+  add(HelpId::kSaveFileName, " Help - Save File Name ", SaveFileNamePage(), S::kTextKeys);
+  add(HelpId::kLoadFileName, " Help - Load File Name ", LoadFileNamePage(), S::kTextKeys);
+  return screens;
+}
+
+}  // namespace
+
+// The catalogue is immutable data built once; nothing in it changes while the program runs.
+const std::vector<HelpScreen>& HelpCatalogue() {
+  static const std::vector<HelpScreen> catalogue = BuildCatalogue();
+  return catalogue;
+}
+
+const HelpScreen* FindHelpScreen(HelpId id) {
+  const auto& catalogue = HelpCatalogue();
+  auto it = std::find_if(catalogue.begin(), catalogue.end(),
+                         [id](const HelpScreen& screen) { return screen.Id == id; });
+  return it == catalogue.end() ? nullptr : &*it;
+}
+
+const HelpPageText& TextKeysPage() {
+  static const HelpPageText page = BuildTextKeysPage();
+  return page;
+}
+
+const HelpPageText& NumberKeysPage() {
+  static const HelpPageText page = BuildNumberKeysPage();
+  return page;
+}
+
+const HelpPageText& SecondPageText(HelpSecondPage second) {
+  static const HelpPageText kEmpty;
+  switch (second) {
+    case HelpSecondPage::kTextKeys:
+      return TextKeysPage();
+    case HelpSecondPage::kNumberKeys:
+      return NumberKeysPage();
+    case HelpSecondPage::kNone:
+      break;
+  }
+  return kEmpty;
+}
+
+}  // namespace tui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "config/colour_scheme.h"
 #include "config/printer_definition.h"
@@ -31,6 +32,10 @@ struct App {
   tui::SavedWindow Backdrop;  // the screen as it was before the planner drew its own
   int MainMenuItem = 1;       // the highlighted main-menu item, 1..10
   int StrategyHighlight = 1;  // the line the strategy picker opens on, 1..3
+
+  // The report viewer the financial profile opens with a report kind (0 payment schedule,
+  // 1 balance report, 2 priority report, 3 all three); none until the viewer is linked in.
+  std::function<void(App&, int)> ShowReports;
 
   std::uint8_t StartTextAttr = 0x07;  // the text attribute in force when the program started
 

@@ -4,6 +4,9 @@
 #include <cctype>
 
 #include "planner/backdrop.h"
+#include "planner/creditor_entry.h"
+#include "planner/creditor_list.h"
+#include "planner/financial_profile.h"
 #include "planner/plan_settings.h"
 #include "planner/strategy_picker.h"
 #include "tui/help.h"
@@ -23,15 +26,14 @@ constexpr std::array<MainMenuEntry, kMainMenuItems> kEntries = {{
     {" [3] Input Pledge Money", "The extra amount pledged each month toward debt liquidation", 'I',
      InputPledgeMoney},
     {" [4] Enter Creditor Information", "Data entry for Name, APR, Balance, Minimum Payment", 'E',
-     NotYetAvailable},
+     EnterCreditors},
     {" [5] View/Update Creditor Information",
-     "View/Update creditor information before printing (Recommended)", 'V', NotYetAvailable},
+     "View/Update creditor information before printing (Recommended)", 'V', ViewUpdateCreditors},
     {" [6] Tulmo Payoff Strategy", "Pick a Tulmo payoff strategy", 'T', ChooseStrategy},
     {" [7] Print Tulmo Reports", "Calculates/Sends the Tulmo reports to the screen for viewing",
-     'P', NotYetAvailable},
+     'P', ShowFinancialProfile},
     {" [8] File Save/Load", "Saves/Loads a debt liquidation work file", 'F', NotYetAvailable},
-    {" [9] WorkSheet for Data Entry", "Prints a debt liquidation worksheet", 'W',
-     NotYetAvailable},
+    {" [9] WorkSheet for Data Entry", "Prints a debt liquidation worksheet", 'W', NotYetAvailable},
     {" [Q] Quit Program", "Quit the Vove Dazuvdation Program", 0, nullptr},
 }};
 

@@ -105,7 +105,7 @@ class ListScreen {
     constexpr int kSpaceStart = 49, kLastColumn = 77;
     const int length = static_cast<int>(pledge.size());
     const int label_column = std::max(kSpaceStart, 65 - length);
-    const int value_column = label_column + static_cast<int>(kLabel.size());
+    const int value_column = label_column + 13;  // 78 - length when it fits
     screen.WriteAt(label_column, 4, headings, bg, kLabel);
     screen.WriteAt(value_column, 4, values, bg,
                    std::string_view(pledge).substr(0, kLastColumn + 1 - value_column));

@@ -30,8 +30,7 @@ constexpr std::array<MainMenuEntry, kMainMenuItems> kEntries = {{
     {" [7] Print Tulmo Reports", "Calculates/Sends the Tulmo reports to the screen for viewing",
      'P', NotYetAvailable},
     {" [8] File Save/Load", "Saves/Loads a debt liquidation work file", 'F', NotYetAvailable},
-    {" [9] WorkSheet for Data Entry", "Prints a debt liquidation worksheet", 'W',
-     NotYetAvailable},
+    {" [9] WorkSheet for Data Entry", "Prints a debt liquidation worksheet", 'W', NotYetAvailable},
     {" [Q] Quit Program", "Quit the Vove Dazuvdation Program", 0, nullptr},
 }};
 

@@ -71,13 +71,14 @@ void ChooseStartMonth(App& app) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
   // A loaded plan is not range-checked; the grid only knows months 1..12.
-  const int stored = app.Plan.StartMonth >= 1 && app.Plan.StartMonth <= 12 ? app.Plan.StartMonth : 1;
+  const int stored =
+      app.Plan.StartMonth >= 1 && app.Plan.StartMonth <= 12 ? app.Plan.StartMonth : 1;
   int current = stored;
 
   ShowPrompt(app, "Use arrow keys   <Enter> Accept   <Esc> No Change    <F2> Previous");
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 18, 11, 61, 13, c.PrefBorder,
-                          c.PrefBackground, c.PrefBorder, c.PrefBackground, "");
+  screen.OpenShadowWindow(window, tui::kFrameSingle, 18, 11, 61, 13, c.PrefBorder, c.PrefBackground,
+                          c.PrefBorder, c.PrefBackground, "");
   for (int line = 0; line < 3; ++line)
     screen.WriteAt(kGridLeft, kGridTop + line, c.PrefForeground, c.PrefBackground,
                    kMonthGrid[line]);

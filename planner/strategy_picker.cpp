@@ -83,8 +83,7 @@ void ChooseStrategy(App& app) {
     else if (key == platform::keys::kF1)
       tui::ShowHelp(app.console, tui::HelpId::kPayoffStrategy);
     if (target != current) {
-      screen.PaintAttr(bar_column, row_of + current, c.PrefForeground, c.PrefBackground,
-                       bar_cells);
+      screen.PaintAttr(bar_column, row_of + current, c.PrefForeground, c.PrefBackground, bar_cells);
       screen.PaintAttr(bar_column, row_of + target, c.PrefHighlightFg, c.PrefHighlightBg,
                        bar_cells);
       current = target;

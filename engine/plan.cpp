@@ -23,6 +23,11 @@ bool StillOwes(double balance) {
 
 using SlotOrder = std::array<int, kMaxCreditors>;
 
+// Two doubles computed together (GCC and Clang vector extension); a comparison gives a
+// mask of all-ones or zero per lane. The arithmetic per lane is plain IEEE double.
+typedef double Lanes __attribute__((vector_size(16)));
+typedef std::int64_t LaneMask __attribute__((vector_size(16)));
+
 // One pass of the stable descending bubble sort: for p from count down to 2, for i from
 // 2 to p, exchange slots i - 1 and i when the key of i - 1 is strictly smaller.
 template <typename Key>
@@ -64,40 +69,68 @@ void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
                      const BaselineProgressFn& progress) {
   const int count = CreditorsInUse(plan);
 
-  // The creditors are independent, so they advance side by side month after month; each
-  // one's arithmetic is exactly the one-at-a-time loop.
-  std::array<double, kMaxCreditors> b{}, rate{}, paid{};
-  std::array<int, kMaxCreditors> months{};
-  std::array<int, kMaxCreditors> active_slots{};
-  int active = 0;
-  for (int k = 0; k < count; ++k) {
-    b[k] = plan.Creditors[k].Balance;
-    rate[k] = plan.Creditors[k].Apr / 1200;
-    active_slots[active++] = k;
-  }
-  for (int n = 1; active > 0; ++n) {
-    int still = 0;
-    for (int j = 0; j < active; ++j) {
-      const int k = active_slots[j];
-      const double minimum = plan.Creditors[k].MinimumPayment;
-      b[k] = b[k] * rate[k] + b[k] - minimum;
-      paid[k] += minimum;
-      if (b[k] <= 0 || n == kBaselineMonthCap)
-        months[k] = n;
-      else
-        active_slots[still++] = k;
+  // The creditors are independent, so they advance side by side, one month at a time, two
+  // to a vector; each one's arithmetic is exactly the one-creditor-at-a-time loop. A lane's
+  // month count stays 0 while its debt runs; a lane without a creditor owes 1 at no
+  // interest and pays nothing, so it never ends, and counts as finished from the start.
+  const int vectors = (count + 1) / 2;
+  Lanes b[kMaxCreditors / 2], rate[kMaxCreditors / 2], minimum[kMaxCreditors / 2],
+      paid[kMaxCreditors / 2], months[kMaxCreditors / 2];
+  for (int v = 0; v < vectors; ++v) {
+    for (int lane = 0; lane < 2; ++lane) {
+      const int k = 2 * v + lane;
+      const bool used = k < count;
+      b[v][lane] = used ? plan.Creditors[k].Balance : 1;
+      rate[v][lane] = used ? plan.Creditors[k].Apr / 1200 : 0;
+      minimum[v][lane] = used ? plan.Creditors[k].MinimumPayment : 0;
+      paid[v][lane] = 0;
+      months[v][lane] = used ? 0 : -1;
     }
-    active = still;
+  }
+  int n = 1;
+  // Until the first debt ends, every lane runs: no lane needs holding back.
+  for (; n < kBaselineMonthCap; ++n) {
+    LaneMask ended{};
+    for (int v = 0; v < vectors; ++v) {
+      b[v] = b[v] * rate[v] + b[v] - minimum[v];
+      paid[v] += minimum[v];
+      ended |= b[v] <= 0;
+    }
+    if (ended[0] | ended[1]) {
+      for (int v = 0; v < vectors; ++v) {
+        const Lanes month = {static_cast<double>(n), static_cast<double>(n)};
+        months[v] = b[v] <= 0 ? month : months[v];
+      }
+      ++n;
+      break;
+    }
+  }
+  for (; n <= kBaselineMonthCap; ++n) {
+    const Lanes month = {static_cast<double>(n), static_cast<double>(n)};
+    const std::int64_t at_cap = n == kBaselineMonthCap ? -1 : 0;
+    const LaneMask cap = {at_cap, at_cap};
+    LaneMask running{};
+    for (int v = 0; v < vectors; ++v) {
+      const LaneMask on = months[v] == 0;
+      const Lanes next = b[v] * rate[v] + b[v] - minimum[v];
+      b[v] = on ? next : b[v];
+      paid[v] = on ? paid[v] + minimum[v] : paid[v];
+      const LaneMask ends = on & ((next <= 0) | cap);
+      months[v] = ends ? month : months[v];
+      running |= on & ~ends;
+    }
+    if (!(running[0] | running[1])) break;
   }
 
   BaselineProgress totals;
   for (int k = 0; k < count; ++k) {
     // A cleared debt's negative b takes back the last month's overpayment; at the cap the
     // balance still owed is counted as paid.
+    const int v = k / 2, lane = k % 2;
     totals.TotalDebts += plan.Creditors[k].Balance;
-    totals.PaidWithout += paid[k] + b[k];
+    totals.PaidWithout += paid[v][lane] + b[v][lane];
     totals.InterestWithout = totals.PaidWithout - totals.TotalDebts;
-    if (months[k] > totals.MonthsWithout) totals.MonthsWithout = months[k];
+    if (months[v][lane] > totals.MonthsWithout) totals.MonthsWithout = months[v][lane];
     if (progress) progress(totals);
   }
   schedule.TotalDebts = totals.TotalDebts;
@@ -219,8 +252,8 @@ void MarkYears(const Plan& plan, PayoffSchedule& schedule) {
       bool paid = false;
       bool owed = false;
       for (int m = 12 * y + 1; m <= 12 * (y + 1); ++m) {
-        paid = paid || schedule.MonthlyPayments[k][m] > 0;
-        owed = owed || schedule.MonthlyBalances[k][m] > 0;
+        paid |= schedule.MonthlyPayments[k][m] > 0;
+        owed |= schedule.MonthlyBalances[k][m] > 0;
       }
       schedule.PaidInYear[k][y] = paid;
       schedule.OwedInYear[k][y] = owed;

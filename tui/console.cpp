@@ -1,5 +1,7 @@
 #include "tui/console.h"
 
+#include <algorithm>
+
 #include "tui/status_line.h"
 
 namespace tui {
@@ -35,7 +37,8 @@ platform::Key Console::WaitKey(bool no_status) {
     }
     // With the status line the wait ends at the next second at the latest, so that the
     // clock ticks; the keyboard device blocks meanwhile.
-    const int timeout = no_status ? kQuietWaitMs : devices_.clock.MillisecondsToNextSecond();
+    const int timeout =
+        no_status ? kQuietWaitMs : std::max(1, devices_.clock.MillisecondsToNextSecond());
     if (const auto key = devices_.keyboard.ReadKey(timeout)) {
       if (*key == platform::keys::kIns) insert_active_ = !insert_active_;
       return *key;

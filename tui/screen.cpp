@@ -124,6 +124,9 @@ void Screen::OpenWindow(SavedWindow& window, FrameStyle style, int left, int top
 void Screen::OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, int left, int top,
                         int right, int bottom, int frame_fg, int frame_bg, int title_fg,
                         int title_bg, std::string_view title) {
+  // A record still holding an open window gives its picture back first, so that closing
+  // the new window leaves no trace of either.
+  if (window.Open) CloseWindow(window);
   title = Cut(title);
   if (IsMonochrome()) {
     frame_fg = title_fg = 7;
@@ -167,11 +170,16 @@ void Screen::OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, int 
     window.BufferSize = static_cast<std::uint16_t>(window.Buffer.size());
   }
 
+  // Frame and shadow stay within the saved rectangle, also for a rectangle given inside out.
+  const auto saved = [&](int column, int row) {
+    return OnScreen(column, row) && column >= x1 && column <= save_right && row >= y1 &&
+           row <= save_bottom;
+  };
   if (shadow) {
     // Cast down and to the right: the bottom row from the third column, and the two
     // right-most columns from the second row to the last but one.
-    auto dim = [this](int column, int row) {
-      if (OnScreen(column, row)) buffer_.at(column, row).attr &= 0x07;
+    auto dim = [&](int column, int row) {
+      if (saved(column, row)) buffer_.at(column, row).attr &= 0x07;
     };
     for (int column = x1 + 2; column <= save_right; ++column) dim(column, save_bottom);
     for (int row = y1 + 1; row <= save_bottom - 1; ++row) {
@@ -180,7 +188,7 @@ void Screen::OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, int 
     }
   }
 
-  DrawFrame(style, x1, y1, x2, y2, frame_attr, title_attr, title);
+  if (x1 <= x2 && y1 <= y2) DrawFrame(style, x1, y1, x2, y2, frame_attr, title_attr, title);
 
   text_attr_ = frame_attr;
   // The inside becomes the text window as far as it lies on the screen; a window without
@@ -195,33 +203,37 @@ void Screen::OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, int 
 
 void Screen::DrawFrame(FrameStyle style, int x1, int y1, int x2, int y2, std::uint8_t frame_attr,
                        std::uint8_t title_attr, std::string_view title) {
+  // A frame too narrow for its pattern keeps to its own rectangle.
+  const auto put = [&](int column, int row, std::uint8_t ch, std::uint8_t attr) {
+    if (column >= x1 && column <= x2 && row >= y1 && row <= y2) PutCell(column, row, ch, attr);
+  };
   if (style == kFrameBlank) {
     for (int column = x1; column <= x2; ++column) {
-      PutCell(column, y1, kBlank, frame_attr);
-      PutCell(column, y2, kBlank, frame_attr);
+      put(column, y1, kBlank, frame_attr);
+      put(column, y2, kBlank, frame_attr);
     }
     for (int row = y1 + 1; row <= y2 - 1; ++row) {
-      for (int column : {x1, x1 + 1, x2 - 1, x2}) PutCell(column, row, kBlank, frame_attr);
+      for (int column : {x1, x1 + 1, x2 - 1, x2}) put(column, row, kBlank, frame_attr);
     }
   } else {
     const FrameChars& c = kFrames[style <= kFrameDouble ? style : kFrameSingle];
     auto line = [&](int row, std::uint8_t first, std::uint8_t last) {
-      PutCell(x1, row, kBlank, frame_attr);
-      PutCell(x1 + 1, row, first, frame_attr);
+      put(x1, row, kBlank, frame_attr);
+      put(x1 + 1, row, first, frame_attr);
       for (int column = x1 + 2; column <= x2 - 2; ++column)
-        PutCell(column, row, c.horizontal, frame_attr);
-      PutCell(x2 - 1, row, last, frame_attr);
-      PutCell(x2, row, kBlank, frame_attr);
+        put(column, row, c.horizontal, frame_attr);
+      put(x2 - 1, row, last, frame_attr);
+      put(x2, row, kBlank, frame_attr);
     };
     line(y1, c.top_left, c.top_right);
     line(y2, c.bottom_left, c.bottom_right);
     for (int row = y1 + 1; row <= y2 - 1; ++row) {
-      PutCell(x1, row, kBlank, frame_attr);
-      PutCell(x1 + 1, row, c.vertical, frame_attr);
-      PutCell(x1 + 2, row, kBlank, frame_attr);
-      PutCell(x2 - 2, row, kBlank, frame_attr);
-      PutCell(x2 - 1, row, c.vertical, frame_attr);
-      PutCell(x2, row, kBlank, frame_attr);
+      put(x1, row, kBlank, frame_attr);
+      put(x1 + 1, row, c.vertical, frame_attr);
+      put(x1 + 2, row, kBlank, frame_attr);
+      put(x2 - 2, row, kBlank, frame_attr);
+      put(x2 - 1, row, c.vertical, frame_attr);
+      put(x2, row, kBlank, frame_attr);
     }
   }
 
@@ -230,7 +242,7 @@ void Screen::DrawFrame(FrameStyle style, int x1, int y1, int x2, int y2, std::ui
   const int half = length > 1 ? length / 2 : 1;
   const int start = x1 + (x2 - x1) / 2 - half;
   for (int i = 0; i < length; ++i)
-    PutCell(start + i, y1, static_cast<std::uint8_t>(title[i]), title_attr);
+    put(start + i, y1, static_cast<std::uint8_t>(title[i]), title_attr);
 }
 
 void Screen::CloseWindow(SavedWindow& window) {

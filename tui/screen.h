@@ -106,7 +106,7 @@ class Screen {
   void SetTextAttr(std::uint8_t attr) { text_attr_ = attr; }
   // Stream output at the cursor in the text attribute: wraps at the right edge of the text
   // window and scrolls it up past its bottom. Carriage return, line feed and backspace
-  // move the cursor; a bell is left out (the console sounds it).
+  // move the cursor; a bell character is left out.
   void Write(std::string_view text);
   // Write followed by carriage return and line feed.
   void WriteLine(std::string_view text = {});

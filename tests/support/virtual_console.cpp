@@ -53,19 +53,48 @@ std::vector<VirtualConsole::Sound> VirtualConsole::Tones() const {
   return tones;
 }
 
-std::string VirtualConsole::Row(int row) const {
+VirtualConsole& VirtualConsole::PressCapsLock() {
+  return Then([this] { caps_ = !caps_; });
+}
+
+VirtualConsole& VirtualConsole::PressNumLock() {
+  return Then([this] { num_ = !num_; });
+}
+
+std::string ScreenView::Row(int row) const {
   return Text(1, row, platform::kScreenColumns);
 }
 
-std::string VirtualConsole::Text(int column, int row, int count) const {
+std::string ScreenView::Text(int column, int row, int count) const {
   std::string out;
-  int index = platform::ScreenBuffer::Index(column, row);
-  for (int i = 0; i < count && index + i < platform::kScreenCells; ++i)
-    out += platform::Cp437ToUtf8(screen_.cells[index + i].ch);
+  const int index = platform::ScreenBuffer::Index(column, row);
+  for (int i = 0; i < count && index + i < platform::kScreenCells; ++i) {
+    if (index + i >= 0) out += platform::Cp437ToUtf8(screen_->cells[index + i].ch);
+  }
   return out;
 }
 
-std::string VirtualConsole::Dump() const {
+bool ScreenView::AttrRun(int column, int row, int count, std::uint8_t attr) const {
+  const int index = platform::ScreenBuffer::Index(column, row);
+  for (int i = 0; i < count; ++i) {
+    if (index + i < 0 || index + i >= platform::kScreenCells) return false;
+    if (screen_->cells[index + i].attr != attr) return false;
+  }
+  return true;
+}
+
+int ScreenView::Find(int row, std::string_view text) const {
+  // Cells decode to one glyph each, so compare glyph by glyph.
+  for (int column = 1; column <= platform::kScreenColumns; ++column) {
+    std::string glyphs;
+    for (int c = column; c <= platform::kScreenColumns && glyphs.size() < text.size(); ++c)
+      glyphs += platform::Cp437ToUtf8(screen_->at(c, row).ch);
+    if (glyphs.size() >= text.size() && glyphs.compare(0, text.size(), text) == 0) return column;
+  }
+  return 0;
+}
+
+std::string ScreenView::Dump() const {
   std::string out;
   for (int row = 1; row <= platform::kScreenRows; ++row) {
     char label[8];

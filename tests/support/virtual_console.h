@@ -15,6 +15,31 @@
 
 namespace testsupport {
 
+// Reads the cells of a screen buffer as text (decoded to UTF-8) and attributes.
+class ScreenView {
+ public:
+  explicit ScreenView(const platform::ScreenBuffer& screen) : screen_(&screen) {}
+
+  // The 80 cells of a row (1..25) as UTF-8 text.
+  std::string Row(int row) const;
+  // count cells from (column, row) as UTF-8 text, running on into the next rows.
+  std::string Text(int column, int row, int count) const;
+  std::uint8_t Char(int column, int row) const { return screen_->at(column, row).ch; }
+  std::uint8_t Attr(int column, int row) const { return screen_->at(column, row).attr; }
+  // Whether every one of count cells from (column, row) has the attribute.
+  bool AttrRun(int column, int row, int count, std::uint8_t attr) const;
+  // The first column of row where text (UTF-8) starts, or 0 when the row does not hold it.
+  int Find(int row, std::string_view text) const;
+  int CursorColumn() const { return screen_->cursor_column; }
+  int CursorRow() const { return screen_->cursor_row; }
+  platform::CursorShape Cursor() const { return screen_->cursor_shape; }
+  // The whole screen, one numbered line per row, for failure messages.
+  std::string Dump() const;
+
+ private:
+  const platform::ScreenBuffer* screen_;
+};
+
 // Thrown when a screen waits for a key after the script has run out, so that a test
 // fails instead of hanging.
 struct ScriptExhausted : std::runtime_error {
@@ -33,6 +58,15 @@ class VirtualConsole : public platform::Display,
   VirtualConsole& Press(std::initializer_list<platform::Key> keys);
   // Each character as the key that types it (Enter for '\r').
   VirtualConsole& Type(std::string_view text);
+  // Texts typed and keys pressed, in order: Script("4", "Visa", keys::kEnter).
+  template <typename... Steps>
+  VirtualConsole& Script(const Steps&... steps) {
+    (AddStep(steps), ...);
+    return *this;
+  }
+  // The user presses a lock key: the lock state flips, no key is delivered.
+  VirtualConsole& PressCapsLock();
+  VirtualConsole& PressNumLock();
   // Lets time pass while the program waits, without a key.
   VirtualConsole& Idle(int ms);
   // Runs a check (or any action) when the program next waits for a key.
@@ -40,6 +74,7 @@ class VirtualConsole : public platform::Display,
   bool ScriptDone() const { return script_.empty(); }
 
   // --- The fake clock. Time advances only through Idle, tones and waits.
+  // The clock starts at 10:00:00.000 on 20 December 2026.
   void SetDate(int year, int month, int day);
   void SetTime(int hour, int minute, int second, int millisecond = 0);
 
@@ -60,16 +95,18 @@ class VirtualConsole : public platform::Display,
   void ClearSounds() { sounds_.clear(); }
   int presents() const { return presents_; }
 
-  // --- The screen as last presented.
+  // --- The screen as last presented (a Then check sees the frame the program waits on).
   const platform::ScreenBuffer& screen() const { return screen_; }
-  // The 80 cells of a row (1..25) as UTF-8 text.
-  std::string Row(int row) const;
-  // count cells from (column, row) as UTF-8 text.
-  std::string Text(int column, int row, int count) const;
+  ScreenView View() const { return ScreenView(screen_); }
+  std::string Row(int row) const { return View().Row(row); }
+  std::string Text(int column, int row, int count) const { return View().Text(column, row, count); }
   std::uint8_t Char(int column, int row) const { return screen_.at(column, row).ch; }
   std::uint8_t Attr(int column, int row) const { return screen_.at(column, row).attr; }
-  // The whole screen, one line per row, for failure messages.
-  std::string Dump() const;
+  bool AttrRun(int column, int row, int count, std::uint8_t attr) const {
+    return View().AttrRun(column, row, count, attr);
+  }
+  int Find(int row, std::string_view text) const { return View().Find(row, text); }
+  std::string Dump() const { return View().Dump(); }
 
   // --- Device interfaces.
   void Present(const platform::ScreenBuffer& screen) override;
@@ -91,6 +128,9 @@ class VirtualConsole : public platform::Display,
     int ms = 0;
     std::function<void()> action;
   };
+  void AddStep(std::string_view text) { Type(text); }
+  void AddStep(const char* text) { Type(text); }
+  void AddStep(platform::Key key) { Press(key); }
   void Advance(int ms);
   void RunActions();
 

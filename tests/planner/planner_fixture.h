@@ -8,7 +8,6 @@
 
 #include "config/colour_scheme.h"
 #include "planner/app.h"
-#include "platform/cp437.h"
 #include "platform/devices.h"
 #include "platform/keys.h"
 #include "tests/support/virtual_console.h"
@@ -50,42 +49,7 @@ struct MemoryFiles : platform::FileStore {
   }
 };
 
-// Text and attributes of a screen buffer.
-class CellView {
- public:
-  explicit CellView(const platform::ScreenBuffer& screen) : screen_(screen) {}
-  std::string Text(int column, int row, int count) const {
-    std::string out;
-    for (int i = 0; i < count; ++i) {
-      const int index = platform::ScreenBuffer::Index(column, row) + i;
-      if (index >= platform::kScreenCells) break;
-      out += platform::Cp437ToUtf8(screen_.cells[index].ch);
-    }
-    return out;
-  }
-  std::string Row(int row) const { return Text(1, row, platform::kScreenColumns); }
-  std::uint8_t Char(int column, int row) const { return screen_.at(column, row).ch; }
-  std::uint8_t Attr(int column, int row) const { return screen_.at(column, row).attr; }
-  bool AttrRun(int column, int row, int count, int attr) const {
-    for (int i = 0; i < count; ++i)
-      if (screen_.cells[platform::ScreenBuffer::Index(column, row) + i].attr != attr) return false;
-    return true;
-  }
-  // The first column where text starts on the row, or 0.
-  int Find(int row, std::string_view text) const {
-    const std::string line = Row(row);
-    const auto at = line.find(text);
-    if (at == std::string::npos) return 0;
-    // Count the cells before the match (multi-byte characters are one cell each).
-    int column = 1;
-    for (std::size_t i = 0; i < at; ++i)
-      if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
-    return column;
-  }
-
- private:
-  const platform::ScreenBuffer& screen_;
-};
+using testsupport::ScreenView;
 
 class PlannerTest : public ::testing::Test {
  protected:
@@ -97,8 +61,8 @@ class PlannerTest : public ::testing::Test {
   }
 
   // The screen as the program last presented it, and as it stands in memory.
-  CellView Shown() const { return CellView(vc.screen()); }
-  CellView Now() { return CellView(console.screen().buffer()); }
+  ScreenView Shown() const { return vc.View(); }
+  ScreenView Now() { return ScreenView(console.screen().buffer()); }
 
   const config::ColourScheme& c() const { return app.Colours; }
   int PromptAttr() const { return Attr(c().BackdropHelpCaption, c().BackdropBackground); }

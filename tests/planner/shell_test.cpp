@@ -52,7 +52,7 @@ class ShellTest : public PlannerTest {
 
 TEST_F(ShellTest, BackdropDrawsTheDoubleFrameTitleBarAndTitleBlock) {
   planner::DrawBackdrop(app, tui::kFrameDouble);
-  const CellView view = Now();
+  const ScreenView view = Now();
   const int frame = Attr(c().BackdropBorder, c().BackdropBackground);
   const int title = Attr(c().BackdropTitle, c().BackdropBackground);
   struct Expected {
@@ -114,7 +114,7 @@ TEST_F(ShellTest, ClearPromptLineBlanksBetweenTheFrameCharacters) {
   auto& screen = console.screen();
   screen.WriteAt(3, 24, 14, 4, std::string(76, 'x'));
   planner::ClearPromptLine(app);
-  const CellView view = Now();
+  const ScreenView view = Now();
   EXPECT_EQ(view.Text(4, 24, 75), std::string(75, ' '));
   EXPECT_TRUE(view.AttrRun(4, 24, 75, Attr(c().BackdropBackground, c().BackdropBackground)));
   EXPECT_EQ(view.Char(2, 24), 0xBA);
@@ -260,7 +260,7 @@ TEST_F(ShellTest, F1ShowsTheOverviewHelpAndTheMenuStays) {
       .Press(keys::kEsc)
       .Then([&] {
         ExpectBarOn(5);
-        for (int row = 3; row <= 24; ++row) ASSERT_EQ(vc.Row(row), CellView(before).Row(row));
+        for (int row = 3; row <= 24; ++row) ASSERT_EQ(vc.Row(row), ScreenView(before).Row(row));
       })
       .Press({keys::kEsc, keys::kEnter});
   RunMenu();

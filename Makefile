@@ -1,10 +1,11 @@
 # make run   - build and run the planner in the current directory
 # make test  - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
 # make bench - build and run the benchmarks and measurements
+# make fuzz  - build the plan-file fuzzer with clang and run it FUZZ_SECONDS (default 60)
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: all run install-run test bench deps format build build-test clean
+.PHONY: all run install-run test bench fuzz deps format build build-test clean
 
 all: build
 
@@ -27,7 +28,7 @@ build-test: deps
 	  -DPLANNER_TESTS=ON >/dev/null
 	cmake --build build-test -j $(JOBS)
 
-test: build-test
+test: build-test build
 	ctest --test-dir build-test --output-on-failure -j $(JOBS)
 
 bench: deps
@@ -36,8 +37,16 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bin/bench_*; do echo "== $$b"; $$b; done
 
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DPLANNER_TESTS=OFF -DPLANNER_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target plan_file_fuzz
+	mkdir -p build-fuzz/corpus
+	./build-fuzz/bin/plan_file_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus
+
 format:
 	git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-bench build-fuzz

@@ -38,6 +38,8 @@ void RunFull(benchmark::State& state, bool capped, std::uint8_t strategy) {
     engine::RunEngine(plan, schedule);
     benchmark::DoNotOptimize(schedule.Savings);
   }
+  if (capped && schedule.MonthsWithout != engine::kBaselineMonthCap)
+    state.SkipWithError("the baseline did not reach the month cap");
 }
 
 // What the per-run reset of the plan costs by itself, to subtract from the figures above.

@@ -2,10 +2,13 @@
 // the terminal and POSIX; the virtual console in tests/support realises them in memory.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/keys.h"
@@ -74,12 +77,27 @@ struct DirectoryEntry {
   bool is_regular_file = false;  // a symbolic link to a regular file counts as one
 };
 
+enum class ReadStatus { kOk, kCannotOpen, kReadError };
+
+struct FileRead {
+  ReadStatus status = ReadStatus::kCannotOpen;
+  std::string bytes;  // the asked length, or fewer when the file ended first
+};
+
 // Files of the current directory.
 class FileStore {
  public:
   virtual ~FileStore() = default;
   // The whole content of a file, or nothing when it cannot be opened or read.
   virtual std::optional<std::string> ReadFile(const std::string& name) = 0;
+  // Up to max_bytes from the start of a file, as a file of fixed-length records is read: a
+  // file longer than the record still gives it, and a failed open is told from a failed read.
+  virtual FileRead ReadFileStart(const std::string& name, std::size_t max_bytes) {
+    std::optional<std::string> content = ReadFile(name);
+    if (!content) return {ReadStatus::kCannotOpen, {}};
+    content->resize(std::min(content->size(), max_bytes));
+    return {ReadStatus::kOk, std::move(*content)};
+  }
   // Replaces the file atomically: the old content stays intact unless the whole
   // new content reached the disk.
   virtual bool WriteFileAtomic(const std::string& name, std::string_view content) = 0;

@@ -70,7 +70,8 @@ std::string NumberDisplayText(double value, int decimals) {
   }
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
-  if (text.empty() || text == "-") text = "0";
+  // Returned rather than assigned: GCC 12 misreads an assignment here as an overlapping copy.
+  if (text.empty() || text == "-") return std::string(1, '0');
   return text;
 }
 

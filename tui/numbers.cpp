@@ -97,7 +97,7 @@ double ParseNumber(std::string_view text) {
   } else if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
     return 0;
   }
-  return negative ? -value : value;
+  return negative && value != 0 ? -value : value;  // never a negative zero
 }
 
 }  // namespace tui

@@ -16,11 +16,15 @@ constexpr int kNumFirst = 76, kNumLast = 80;
 }  // namespace
 
 std::array<char, 9> ClockText(const platform::TimeOfDay& now) {
-  int hour = now.hour % 12;
+  const auto wrap = [](int value, int range) { return (value % range + range) % range; };
+  int hour = wrap(now.hour, 12);
   if (hour == 0) hour = 12;
-  std::array<char, 9> text{};
-  std::snprintf(text.data(), text.size(), "%2d:%02d:%02d", hour, now.minute % 60, now.second % 60);
-  return text;
+  const int minute = wrap(now.minute, 60);
+  const int second = wrap(now.second, 60);
+  const auto digit = [](int d) { return static_cast<char>('0' + d); };
+  return {hour < 10 ? ' ' : '1', digit(hour % 10),   ':',
+          digit(minute / 10),    digit(minute % 10), ':',
+          digit(second / 10),    digit(second % 10), '\0'};
 }
 
 void StatusLine::Show(Screen& screen, int first, int last, const char* text) {

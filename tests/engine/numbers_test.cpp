@@ -82,6 +82,7 @@ TEST(ParseNumber, AcceptsSignDigitsAndDecimalsAndReadsAnythingElseAsZero) {
       {"1 000", 0},   {"1,000", 0},    {"0x10", 0}, {"inf", 0},   {"nan", 0},
   };
   for (const ParseCase& c : cases) EXPECT_EQ(tui::ParseNumber(c.text), c.value) << c.text;
+  EXPECT_FALSE(std::signbit(tui::ParseNumber("-0.00")));
 }
 
 TEST(ParseNumber, ReadsTextBeyondTheRangeOfADouble) {

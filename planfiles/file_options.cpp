@@ -1,0 +1,260 @@
+#include "planfiles/file_options.h"
+
+#include <algorithm>
+
+#include "planfiles/file_picker.h"
+#include "tui/help.h"
+#include "tui/text_field.h"
+
+namespace planfiles {
+
+namespace {
+
+using platform::Key;
+namespace keys = platform::keys;
+
+constexpr int kBoxRow = 5;
+
+// Fixed by display type, not taken from the colour scheme.
+struct FileColours {
+  int box_fg, box_bg;    // FileOptions and EnterFileName
+  int edit_fg, edit_bg;  // the file-name field while editing
+  int error_fg, error_bg;
+};
+constexpr FileColours kColourAdapter{14, 1, 0, 7, 14, 4};
+constexpr FileColours kMonochromeAdapter{7, 0, 0, 7, 7, 0};
+
+const FileColours& Colours(FileContext& context) {
+  return context.console.screen().IsMonochrome() ? kMonochromeAdapter : kColourAdapter;
+}
+
+constexpr std::string_view kOptionsPrompt =
+    "<F1> Help   (S) Save   (L) Load   (N) New   <ESC> Abandon";
+constexpr std::string_view kOptionsText = " File Options  (S)ave  (L)oad  (N)ew   <Esc> ";
+constexpr std::string_view kNameLabel = "       Save File Name:  ";
+constexpr std::string_view kNamePrompt = " Enter the file name you wish to Save    <Esc> Abandon ";
+constexpr std::string_view kOverwriteQuestion = " already exists... Overwrite (Y/N)";
+
+std::string_view FileErrorMessage(int message) {
+  switch (message) {
+    case 1:
+      return " Invalid File Name  Press any key to continue... <Esc> to quit ";
+    case 3:
+      return " Not a TULMO data file.  Press any key to continue... <Esc> to quit ";
+    case 4:
+      return " Error During Read  Press any key to continue... <Esc> to quit ";
+    case 5:
+      return " Error During Write  Press any key to continue... <Esc> to quit ";
+    default:
+      return " There are no records to save...   Press <Esc>";
+  }
+}
+
+bool IsEsc(Key key) {
+  return key.ch == keys::kEsc.ch;
+}
+
+void ThreeBeeps(tui::Console& console) {
+  for (int i = 0; i < 3; ++i) {
+    console.Tone(777, 50);
+    console.Wait(25);
+  }
+}
+
+// A one-line box on row 5 centred over the message, in the error colours, with three beeps.
+void OpenMessageBox(FileContext& context, tui::SavedWindow& window, tui::FrameStyle style,
+                    std::string_view message) {
+  tui::Screen& screen = context.console.screen();
+  const FileColours& colours = Colours(context);
+  const int length = static_cast<int>(message.size());
+  const int left = 40 - length / 2;
+  screen.CursorHidden();
+  screen.OpenShadowWindow(window, style, left, kBoxRow, left + length - 1, kBoxRow,
+                          colours.error_fg, colours.error_bg, 0, colours.error_bg, "");
+  screen.WriteAt(left, kBoxRow, colours.error_fg, colours.error_bg, message);
+  ThreeBeeps(context.console);
+}
+
+bool IsLetter(Key key, char upper) {
+  return key.ch == static_cast<std::uint8_t>(upper) ||
+         key.ch == static_cast<std::uint8_t>(upper - 'A' + 'a');
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace
+
+bool ShowFileError(FileContext& context, int message) {
+  tui::SavedWindow window;
+  OpenMessageBox(context, window, tui::kFrameSingle, FileErrorMessage(message));
+  Key key = context.console.WaitKey(false);
+  // "No records" can only be closed with Esc.
+  while (message == 6 && !IsEsc(key)) key = context.console.WaitKey(false);
+  context.console.screen().CloseWindow(window);
+  if (IsEsc(key)) context.Result = FileOptionsResult::kAbandon;
+  return IsEsc(key);
+}
+
+bool ConfirmOverwrite(FileContext& context, std::string_view name) {
+  tui::SavedWindow window;
+  OpenMessageBox(context, window, tui::kFrameDouble,
+                 std::string(name) + std::string(kOverwriteQuestion));
+  bool go_on = false;
+  for (;;) {
+    const Key key = context.console.WaitKey(false);
+    if (IsLetter(key, 'Y')) {
+      go_on = true;
+      break;
+    }
+    if (IsLetter(key, 'N') || IsEsc(key)) break;
+  }
+  context.console.screen().CloseWindow(window);
+  return go_on;
+}
+
+std::optional<std::string> EnterFileName(FileContext& context) {
+  tui::Screen& screen = context.console.screen();
+  const FileColours& colours = Colours(context);
+  std::string text =
+      context.plan.FileName.find('?') == std::string::npos ? context.plan.FileName : "";
+
+  const int width = static_cast<int>(kNameLabel.size()) + 16;
+  const int left = 40 - width / 2;
+  tui::SavedWindow window;
+  screen.OpenShadowWindow(window, tui::kFrameDouble, left, kBoxRow, left + width - 1, kBoxRow,
+                          colours.box_fg, colours.box_bg, 0, colours.box_bg, "");
+  screen.WriteAt(left, kBoxRow, colours.box_fg, colours.box_bg, kNameLabel);
+  context.ShowPrompt(kNamePrompt);
+
+  std::optional<std::string> accepted;
+  for (;;) {
+    tui::TextField field;
+    field.Text = text;
+    field.Column = static_cast<std::uint8_t>(left + kNameLabel.size());
+    field.Row = kBoxRow;
+    field.MaxLen = engine::kFileNameLength;
+    field.EditFg = static_cast<std::uint8_t>(colours.edit_fg);
+    field.EditBg = static_cast<std::uint8_t>(colours.edit_bg);
+    field.RestFg = static_cast<std::uint8_t>(colours.box_fg);
+    field.RestBg = static_cast<std::uint8_t>(colours.box_bg);
+    field.NavExits = false;
+    field.NoStatus = false;
+    field.HelpId = tui::HelpId::kSaveFileName;
+    tui::EditText(context.console, field);
+    text = CleanFileName(field.Text);
+    if (field.ExitKey == keys::kF7.scan) continue;
+    if (field.ExitKey == keys::kEsc.ch) {
+      context.Result = FileOptionsResult::kAbandon;
+      break;
+    }
+    if (IsPlanBaseName(text)) {
+      accepted = text;
+      break;
+    }
+    if (ShowFileError(context, 1)) break;
+  }
+  screen.CloseWindow(window);
+  screen.CursorHidden();
+  return accepted;
+}
+
+bool WritePlanFile(FileContext& context, std::string_view name) {
+  if (!StorePlanFile(context.files, name, context.plan)) {
+    ShowFileError(context, 5);
+    return false;
+  }
+  context.plan.FileName = std::string(name);
+  return true;
+}
+
+FileOptionsResult SavePlanFlow(FileContext& context) {
+  for (;;) {
+    if (context.plan.CreditorCount == 0) {
+      ShowFileError(context, 6);
+      return context.Result = FileOptionsResult::kAbandon;
+    }
+    const std::optional<std::string> name = EnterFileName(context);
+    if (!name) return context.Result = FileOptionsResult::kAbandon;
+    const std::string path = *name + std::string(kPlanFileExtension);
+    if (context.files.Exists(path) && !ConfirmOverwrite(context, *name)) {
+      return context.Result = FileOptionsResult::kAbandon;
+    }
+    context.Result = FileOptionsResult::kSave;
+    const bool written = WritePlanFile(context, *name);
+    context.ShowFileName();
+    if (written) return FileOptionsResult::kSave;
+    // The error box's Esc made the result Abandon; any other key asks for the name again.
+    if (context.Result == FileOptionsResult::kAbandon) return FileOptionsResult::kAbandon;
+  }
+}
+
+PlanFileLoad ReadPlanFile(FileContext& context, const std::string& file_name) {
+  const PlanFileLoad load = FetchPlanFile(context.files, file_name, context.plan);
+  if (load == PlanFileLoad::kNotPlanFile) ShowFileError(context, 3);
+  if (load == PlanFileLoad::kReadError) ShowFileError(context, 4);
+  return load;
+}
+
+FileOptionsResult LoadPlanFlow(FileContext& context) {
+  const std::string chosen = PickFile(context.console, context.files, kPlanFilePattern);
+  if (chosen.empty()) return context.Result = FileOptionsResult::kAbandon;
+  // The plan takes the chosen file's name before the file is read, refused or not.
+  const std::string base = chosen.substr(0, chosen.rfind('.'));
+  context.plan.FileName = UpperCase(base.substr(0, engine::kFileNameLength));
+  context.Result = FileOptionsResult::kLoad;
+  const PlanFileLoad load = ReadPlanFile(context, chosen);
+  context.ShowFileName();
+  if (load != PlanFileLoad::kLoaded) context.Result = FileOptionsResult::kAbandon;
+  return context.Result;
+}
+
+FileOptionsResult FileOptions(FileContext& context) {
+  tui::Screen& screen = context.console.screen();
+  const FileColours& colours = Colours(context);
+  screen.CursorHidden();
+  tui::SavedWindow window;
+  screen.OpenShadowWindow(window, tui::kFrameSingle, 18, kBoxRow, 62, kBoxRow, colours.box_fg,
+                          colours.box_bg, 0, colours.box_bg, "");
+  context.ShowPrompt(kOptionsPrompt);
+  screen.WriteAt(18, kBoxRow, colours.box_fg, colours.box_bg, kOptionsText);
+
+  context.Result = FileOptionsResult::kAbandon;
+  for (;;) {
+    const Key key = context.console.WaitKey(false);
+    if (key == keys::kF1) {
+      tui::ShowHelp(context.console, tui::HelpId::kFileOptions);
+      continue;
+    }
+    if (IsLetter(key, 'S')) context.Result = FileOptionsResult::kSave;
+    if (IsLetter(key, 'L')) context.Result = FileOptionsResult::kLoad;
+    if (IsLetter(key, 'N')) context.Result = FileOptionsResult::kNew;
+    if (context.Result != FileOptionsResult::kAbandon || IsEsc(key)) break;
+  }
+  screen.CloseWindow(window);
+
+  switch (context.Result) {
+    case FileOptionsResult::kSave:
+      SavePlanFlow(context);
+      break;
+    case FileOptionsResult::kLoad:
+      LoadPlanFlow(context);
+      break;
+    case FileOptionsResult::kNew:
+      engine::ResetPlan(context.plan, context.console.clock());
+      context.ShowFileName();
+      break;
+    case FileOptionsResult::kAbandon:
+      break;
+  }
+  context.ClearPromptLine();
+  screen.CursorHidden();
+  return context.Result;
+}
+
+}  // namespace planfiles

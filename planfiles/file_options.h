@@ -1,0 +1,57 @@
+// The File Options box (Save, Load, New) and the save and load flows with their boxes.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/plan.h"
+#include "planfiles/plan_file.h"
+#include "platform/devices.h"
+#include "tui/console.h"
+
+namespace planfiles {
+
+// The state the file flows share: what the user chose, or Abandon.
+enum class FileOptionsResult { kSave, kLoad, kNew, kAbandon };
+
+// What the file screens work on, and the main screen's operations they call (the main
+// screen belongs to the program that runs them).
+struct FileContext {
+  tui::Console& console;
+  platform::FileStore& files;
+  engine::Plan& plan;
+  std::function<void()> ClearPromptLine;
+  // ClearPromptLine, then the text centred on the prompt line in the prompt colours.
+  std::function<void(std::string_view)> ShowPrompt;
+  std::function<void()> ShowFileName;
+  FileOptionsResult Result = FileOptionsResult::kAbandon;
+};
+
+// The main-menu action: the one-line box, then the chosen flow.
+FileOptionsResult FileOptions(FileContext& context);
+
+// One save or load; kSave or kLoad when the plan was written or replaced, else kAbandon.
+FileOptionsResult SavePlanFlow(FileContext& context);
+FileOptionsResult LoadPlanFlow(FileContext& context);
+
+// The cleaned, accepted base name of 1 to 8 characters, or nothing for Abandon.
+std::optional<std::string> EnterFileName(FileContext& context);
+
+// True for go-on (Y), false for Abandon (N or Esc).
+bool ConfirmOverwrite(FileContext& context, std::string_view name);
+
+// Saves the plan as name + ".TDF"; on success FileName becomes name, on failure the error box
+// (message 5) has been shown and the old file is as it was.
+bool WritePlanFile(FileContext& context, std::string_view name);
+
+// Reads the named file into the plan, showing message 3 or 4 when it is refused; a file that
+// cannot be opened gives kCannotOpen without a message.
+PlanFileLoad ReadPlanFile(FileContext& context, const std::string& file_name);
+
+// The red error box with message 1, 3, 4, 5 or 6. True when it was closed with Esc, which
+// also makes the result Abandon.
+bool ShowFileError(FileContext& context, int message);
+
+}  // namespace planfiles

@@ -1,0 +1,71 @@
+// The plan data file: one 1121-byte record holding the plan's months, pledge money and the 30
+// creditor slots, recognised by three marker bytes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/plan.h"
+#include "platform/devices.h"
+
+namespace planfiles {
+
+inline constexpr std::size_t kPlanRecordSize = 1121;
+inline constexpr std::size_t kPlanKindOffset = 0;
+inline constexpr std::size_t kStartMonthOffset = 1;
+inline constexpr std::size_t kPledgeMoneyOffset = 2;
+inline constexpr std::size_t kAprOffset = 8;
+inline constexpr std::size_t kFirstMarkerOffset = 188;
+inline constexpr std::size_t kEliminationRatioOffset = 189;
+inline constexpr std::size_t kSecondMarkerOffset = 369;
+inline constexpr std::size_t kBalanceOffset = 370;
+inline constexpr std::size_t kThirdMarkerOffset = 550;
+inline constexpr std::size_t kMinimumPaymentOffset = 551;
+inline constexpr std::size_t kNameOffset = 731;
+inline constexpr std::size_t kRealSize = 6;
+inline constexpr std::size_t kNameFieldSize = 13;  // a length byte and 12 characters
+inline constexpr std::uint8_t kFirstMarker = 1;
+inline constexpr std::uint8_t kSecondMarker = 1;
+inline constexpr std::uint8_t kThirdMarker = 4;
+inline constexpr std::uint8_t kNameFill = 0xFF;
+
+inline constexpr std::string_view kPlanFileExtension = ".TDF";
+inline constexpr std::string_view kPlanFilePattern = "*.TDF";
+
+struct PlanFileRecord {
+  std::array<std::uint8_t, kPlanRecordSize> Bytes{};
+};
+
+// The record of a plan. Strategy, CreditorCount and FileName are not stored.
+PlanFileRecord MakePlanFileRecord(const engine::Plan& plan);
+
+enum class PlanFileLoad {
+  kLoaded,
+  kCannotOpen,
+  kNotPlanFile,  // too short, a wrong marker, or a plan kind or start month out of range
+  kReadError,
+};
+
+// Checks the first record of a file's bytes and, when it is a plan, replaces the plan with it
+// (Strategy and FileName stay). Any refusal leaves the plan untouched.
+PlanFileLoad DecodePlanFile(std::string_view bytes, engine::Plan& plan);
+
+// Writes the plan's record to base_name + ".TDF", replacing an old file only once the whole
+// record is on disk. FileName is not changed.
+bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
+                   const engine::Plan& plan);
+// Reads the first record of the named file (a full name with its extension).
+PlanFileLoad FetchPlanFile(platform::FileStore& store, const std::string& file_name,
+                           engine::Plan& plan);
+
+// A typed file name without its leading and trailing spaces, letters in upper case.
+std::string CleanFileName(std::string_view typed);
+// A base name the planner saves under and lists again: 1 to 8 characters, none of them a
+// blank, a control character, a byte outside ASCII or one of | < > , . / \ " : ; * ?
+// It can therefore never name a path outside the current directory.
+bool IsPlanBaseName(std::string_view name);
+
+}  // namespace planfiles

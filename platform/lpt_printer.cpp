@@ -1,0 +1,100 @@
+#include "platform/lpt_printer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+// Blocks SIGPIPE for the calling thread while a write runs, so that a reader that went
+// away shows as EPIPE instead of ending the program; a SIGPIPE raised meanwhile is taken
+// off the pending set before the old mask returns.
+class PipeSignalGuard {
+ public:
+  PipeSignalGuard() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    already_pending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+  }
+  ~PipeSignalGuard() {
+    if (raised_ && !already_pending_) {
+      const timespec zero{0, 0};
+      while (sigtimedwait(&pipe_, nullptr, &zero) == -1 && errno == EINTR) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+  void Raised() { raised_ = true; }
+
+ private:
+  sigset_t pipe_{}, old_{};
+  bool already_pending_ = false;
+  bool raised_ = false;
+};
+
+}  // namespace
+
+LptPrinter::~LptPrinter() {
+  Close();
+}
+
+bool LptPrinter::Open() {
+  // O_NONBLOCK only for the open itself: a FIFO without a reader fails with ENXIO at once.
+  const int fd =
+      ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const int flags = ::fcntl(fd, F_GETFL);
+  struct stat info {};
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 || ::fstat(fd, &info) < 0) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  regular_ = S_ISREG(info.st_mode);
+  return true;
+}
+
+void LptPrinter::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool LptPrinter::Write(std::string_view bytes) {
+  if (fd_ < 0 && !Open()) return false;
+  // A regular file that fills up mid-write is cut back, so that a retry does not leave
+  // the beginning of the text twice.
+  off_t size_before = -1;
+  if (regular_) {
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0) size_before = info.st_size;
+  }
+  PipeSignalGuard guard;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EPIPE) guard.Raised();
+    if (size_before >= 0 && done > 0) {
+      while (::ftruncate(fd_, size_before) < 0 && errno == EINTR) {
+      }
+    }
+    Close();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// LPT1 on Linux: the file named LPT1 in the current directory, which may be a regular file
+// that collects the printouts, a symbolic link to a printer device, or a FIFO that a print
+// command reads. Every byte is written unchanged.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/devices.h"
+
+namespace platform {
+
+class LptPrinter : public Printer {
+ public:
+  explicit LptPrinter(std::string path = "LPT1") : path_(std::move(path)) {}
+  ~LptPrinter() override;
+  LptPrinter(const LptPrinter&) = delete;
+  LptPrinter& operator=(const LptPrinter&) = delete;
+
+  // Opens the path for appending on the first write (never blocking: a FIFO without a
+  // reader is a failure) and keeps it open. A failed write closes it, so that the next
+  // attempt opens it afresh.
+  bool Write(std::string_view bytes) override;
+
+ private:
+  bool Open();
+  void Close();
+
+  std::string path_;
+  int fd_ = -1;
+  bool regular_ = false;
+};
+
+}  // namespace platform

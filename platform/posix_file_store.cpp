@@ -1,0 +1,154 @@
+#include "platform/posix_file_store.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Only plain names of the directory itself: never a path that leads out of it.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+}
+
+// Opens a regular file for reading. O_NONBLOCK keeps a FIFO put in the file's place from
+// blocking the open; the regular-file check then refuses it.
+int OpenRegularForReading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Reads until max_bytes or the end of the file; false on a read error.
+bool ReadUpTo(int fd, std::size_t max_bytes, std::string& out) {
+  char buffer[8192];
+  while (out.size() < max_bytes) {
+    const std::size_t want = std::min(sizeof buffer, max_bytes - out.size());
+    const ssize_t got = ::read(fd, buffer, want);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) break;
+    out.append(buffer, static_cast<std::size_t>(got));
+  }
+  return true;
+}
+
+bool WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t put = ::write(fd, content.data(), content.size());
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    content.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+}  // namespace
+
+PosixFileStore::PosixFileStore(std::string directory) : directory_(std::move(directory)) {}
+
+std::string PosixFileStore::PathOf(const std::string& name) const {
+  return directory_ + "/" + name;
+}
+
+std::optional<std::string> PosixFileStore::ReadFile(const std::string& name) {
+  if (!IsPlainName(name)) return std::nullopt;
+  const int fd = OpenRegularForReading(PathOf(name));
+  if (fd < 0) return std::nullopt;
+  std::string content;
+  const bool ok = ReadUpTo(fd, static_cast<std::size_t>(-1), content);
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return content;
+}
+
+FileRead PosixFileStore::ReadFileStart(const std::string& name, std::size_t max_bytes) {
+  if (!IsPlainName(name)) return {};
+  const int fd = OpenRegularForReading(PathOf(name));
+  if (fd < 0) return {};
+  FileRead read;
+  read.status = ReadUpTo(fd, max_bytes, read.bytes) ? ReadStatus::kOk : ReadStatus::kReadError;
+  ::close(fd);
+  if (read.status != ReadStatus::kOk) read.bytes.clear();
+  return read;
+}
+
+bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view content) {
+  if (!IsPlainName(name)) return false;
+  const std::string target = PathOf(name);
+
+  // A hidden name beside the target, so that the rename stays within one file system and no
+  // file list shows it.
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary =
+        PathOf("." + name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+
+  // A replaced file keeps its permissions.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(fd, old.st_mode & 07777);
+  }
+
+  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the directory.
+  const int dir_fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd >= 0) {
+    ::fsync(dir_fd);
+    ::close(dir_fd);
+  }
+  return true;
+}
+
+bool PosixFileStore::Exists(const std::string& name) {
+  if (!IsPlainName(name)) return false;
+  struct stat st {};
+  return ::lstat(PathOf(name).c_str(), &st) == 0;
+}
+
+std::vector<DirectoryEntry> PosixFileStore::ListDirectory() {
+  std::vector<DirectoryEntry> entries;
+  DIR* dir = ::opendir(directory_.c_str());
+  if (dir == nullptr) return entries;
+  const int dir_fd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    // Follows symbolic links: a link to a regular file is listed as one.
+    const bool regular = ::fstatat(dir_fd, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    entries.push_back({name, regular});
+  }
+  ::closedir(dir);
+  return entries;
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+// The Payoff Priority Report: the creditors in payoff order and the financial profile
+// without and with the plan, on one page.
+#include "engine/format.h"
+#include "reports/reports.h"
+#include "tui/numbers.h"
+
+namespace reports {
+
+namespace {
+
+std::string Blanks(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+struct ProfileRow {
+  const char* label;  // 29 characters
+  double engine::PayoffSchedule::*without;
+  double engine::PayoffSchedule::*using_plan;
+  bool months;
+};
+
+constexpr ProfileRow kProfileRows[] = {
+    {"Total outstanding debts......", &engine::PayoffSchedule::TotalDebts,
+     &engine::PayoffSchedule::TotalDebts, false},
+    {"Total interest paid..........", &engine::PayoffSchedule::InterestWithout,
+     &engine::PayoffSchedule::InterestUsing, false},
+    {"Total money paid.............", &engine::PayoffSchedule::PaidWithout,
+     &engine::PayoffSchedule::PaidUsing, false},
+    {"Number of months required....", &engine::PayoffSchedule::MonthsWithout,
+     &engine::PayoffSchedule::MonthsUsing, true},
+};
+
+}  // namespace
+
+std::string PriorityMoney(double value, int width) {
+  std::string text = tui::FormatFixed(value, 2);
+  const std::size_t digits_start = text[0] == '-' ? 1 : 0;
+  const std::size_t point = text.find('.');
+  if (point - digits_start > 3) {
+    text = text.substr(0, point - 3) + "," + text.substr(point - 3);
+  }
+  const std::size_t wanted = static_cast<std::size_t>(width);
+  return text.size() < wanted ? std::string(wanted - text.size(), ' ') + text : text;
+}
+
+void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
+  const engine::Plan& plan = inputs.plan;
+  const engine::PayoffSchedule& schedule = inputs.schedule;
+  const int count = std::min<int>(plan.CreditorCount, engine::kMaxCreditors);
+
+  ReportRun run = StartReportRun(inputs, sink, destination);
+  if (destination == kToPrinter) SendPrinterSequence(sink, inputs.printer.CompressedSequence);
+  SendPageHeader(run, plan.PledgeMoney, "Payoff Priority Report", 55, 48);
+
+  SendReportLine(run, "");
+  SendReportLine(run, "");
+  SendReportLine(run,
+                 "                             Payoff                                            "
+                 " Starting          Monthly               ");
+  SendReportLine(run,
+                 "                            Priority       Creditor               Apr          "
+                 "  Balance          Payment               ");
+  SendReportLine(run, "");
+
+  for (int k = 1; k <= count && !sink.SinkStopped; ++k) {
+    const engine::Creditor& creditor = plan.Creditors[k - 1];
+    std::string name = creditor.Name.substr(0, engine::kNameLength);
+    name.resize(engine::kNameLength, ' ');
+    SendReportLine(run, Blanks(26) + "Priority " + tui::FormatFixed(k, 2, 0) + Blanks(6) + name +
+                            Blanks(9) + tui::FormatFixed(creditor.Apr, 5, 2) + "%" + Blanks(9) +
+                            PriorityMoney(creditor.Balance, 9) + Blanks(8) +
+                            PriorityMoney(creditor.MinimumPayment, 8) + Blanks(1));
+  }
+
+  SendReportLine(run, "");
+  SendReportLine(run, "");
+  SendReportLine(run,
+                 "                Financial Profile Without Tulmo                           "
+                 "Financial Profile Using Tulmo                             ");
+  SendReportLine(run, "");
+  for (const ProfileRow& row : kProfileRows) {
+    const auto format = row.months ? engine::FormatMonths : engine::FormatAmount;
+    SendReportLine(run, Blanks(16) + row.label + format(schedule.*row.without) + Blanks(16) +
+                            row.label + format(schedule.*row.using_plan) + Blanks(16));
+  }
+  SendReportLine(run, "");
+  SendReportLine(run, Blanks(74) + "Total savings realized......." +
+                          engine::FormatAmount(schedule.Savings) + Blanks(16));
+
+  if (destination == kToPrinter) {
+    SendLine(sink, kToPrinter, "\f", kRawText);
+    SendPrinterSequence(sink, inputs.printer.NormalSequence);
+  }
+}
+
+}  // namespace reports

@@ -1,0 +1,59 @@
+// The three 132-column reports: the Monthly Payment Schedule, the Monthly Balance Report and
+// the Payoff Priority Report, sent line by line to the screen list or to the printer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "config/printer_definition.h"
+#include "engine/plan.h"
+#include "platform/devices.h"
+#include "reports/report_sink.h"
+
+namespace reports {
+
+// What a report is built from: the plan in priority order after the engine's run, its
+// schedule, the active printer's sequences and the system date.
+struct ReportInputs {
+  const engine::Plan& plan;
+  const engine::PayoffSchedule& schedule;
+  const config::PrinterDefinition& printer;
+  platform::Date today;
+};
+
+// The state of one report run.
+struct ReportRun {
+  ReportSink& sink;
+  std::uint8_t destination;
+  std::string date_text;    // "mm/dd/yyyy" with blanks, not zeros, in front of one digit
+  int first_year_base = 0;  // year block y is labelled base + y
+  int page = 0;
+  int lines_left = 0;
+};
+
+ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
+
+// The date text " 3/ 7/1994" for 7 March 1994.
+std::string DateText(const platform::Date& date);
+// The year before this one, or this year for a plan made in December to start in January.
+int FirstYearBase(const platform::Date& date, int start_month);
+
+// Pads with blanks to the report width, or cuts at it.
+std::string FitReportLine(std::string text);
+
+// Sends one whole line of report width while the sink is not stopped.
+void SendReportLine(ReportRun& run, std::string text);
+// The five header lines of a new page; lines-left starts again at 50.
+void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title, int blanks_before,
+                    int blanks_after);
+
+void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
+void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
+void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
+
+// The priority report's money format: two decimals, a comma before the last three integer
+// digits from 1,000.00 on, right-aligned in `width` characters (wider when needed).
+std::string PriorityMoney(double value, int width);
+
+}  // namespace reports

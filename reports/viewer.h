@@ -1,0 +1,50 @@
+// The report viewer: formats the chosen report(s) into the screen list, scrolls through the
+// 132-column lines 19 at a time and 74 columns wide, and prints them again on Alt-P.
+#pragma once
+
+#include <cstdint>
+
+#include "config/colour_scheme.h"
+#include "config/printer_definition.h"
+#include "engine/plan.h"
+#include "reports/report_sink.h"
+#include "tui/console.h"
+
+namespace reports {
+
+// Report kinds.
+inline constexpr std::uint8_t kPaymentScheduleReport = 0;
+inline constexpr std::uint8_t kBalanceReportKind = 1;
+inline constexpr std::uint8_t kPriorityReportKind = 2;
+inline constexpr std::uint8_t kAllReports = 3;
+
+inline constexpr int kViewerRows = 19;
+inline constexpr int kViewerColumns = 74;
+inline constexpr int kMaxOffset = static_cast<int>(kReportWidth) - kViewerColumns;  // 58
+
+// What the viewer works with; the date of every run is read from the console's clock.
+struct ReportContext {
+  tui::Console& console;
+  const config::ColourScheme& colours;
+  ReportSink& sink;
+  const engine::Plan& plan;
+  const engine::PayoffSchedule& schedule;
+  const config::PrinterDefinition& printer;
+};
+
+// Kind 0, 1 or 2 for one report, 3 for all three in order. Returns with the window closed;
+// the caller redraws its prompt line.
+void ShowReports(ReportContext& context, std::uint8_t kind);
+
+// Where the viewer stands in the screen list.
+struct ViewerState {
+  const ScreenLine* Top = nullptr;
+  const ScreenLine* Bottom = nullptr;
+  int Offset = 0;  // leading characters hidden, 0..58
+  bool PrintRequested = false;
+};
+
+// Runs the viewer's key loop on the sink's screen list until Esc or Alt-P.
+ViewerState RunViewer(ReportContext& context);
+
+}  // namespace reports

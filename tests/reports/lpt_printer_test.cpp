@@ -1,0 +1,106 @@
+#include "platform/lpt_printer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tests/reports/report_fixture.h"
+
+namespace reportstest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LptPrinterTest : public ReportTest {
+ protected:
+  LptPrinterTest() {
+    char pattern[] = "/tmp/lpt_test_XXXXXX";
+    dir = mkdtemp(pattern);
+    lpt = dir / "LPT1";
+  }
+  ~LptPrinterTest() override { fs::remove_all(dir); }
+
+  std::string Content() const {
+    std::ifstream in(lpt, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path dir;
+  fs::path lpt;
+};
+
+TEST_F(LptPrinterTest, RegularFileAppearsOnFirstWriteAndCollectsRawBytes) {
+  {
+    platform::LptPrinter device(lpt.string());
+    EXPECT_FALSE(fs::exists(lpt));  // nothing until something is printed
+    EXPECT_TRUE(
+        device.Write("\x0f"
+                     "a\r\n"));
+    EXPECT_TRUE(device.Write(std::string("b\n\0\f", 4)));
+  }
+  platform::LptPrinter again(lpt.string());
+  EXPECT_TRUE(again.Write("c"));
+  EXPECT_EQ(Content(), std::string("\x0f"
+                                   "a\r\nb\n\0\fc",
+                                   9));
+}
+
+TEST_F(LptPrinterTest, MissingDeviceAndFifoWithoutReaderFailAtOnce) {
+  platform::LptPrinter nowhere((dir / "no" / "LPT1").string());
+  EXPECT_FALSE(nowhere.Write("x"));
+
+  ASSERT_EQ(mkfifo(lpt.c_str(), 0600), 0);
+  platform::LptPrinter fifo(lpt.string());
+  EXPECT_FALSE(fifo.Write("x"));  // no reader: a failure, not a hang
+
+  const int reader = open(lpt.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(fifo.Write("hello"));
+  char buf[16] = {};
+  EXPECT_EQ(read(reader, buf, sizeof buf), 5);
+  EXPECT_EQ(std::string(buf), "hello");
+  close(reader);
+  // The reader went away: EPIPE is a failure and SIGPIPE does not end the program.
+  EXPECT_FALSE(fifo.Write("again"));
+}
+
+TEST_F(LptPrinterTest, FullDeviceGoesThroughTheBoxAndRetryReopens) {
+  fs::create_symlink("/dev/full", lpt);
+  platform::LptPrinter device(lpt.string());
+  tui::PrinterChannel lpt_channel(device, console);
+  reports::ReportSink lpt_sink(lpt_channel);
+
+  // First a retry that fails again, then the user fixes the printer and retries.
+  vc.Then([&] { EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error..."); })
+      .Type("r")
+      .Then([&] {
+        EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error...");
+        fs::remove(lpt);
+      })
+      .Type("r");
+  reports::SendLine(lpt_sink, reports::kToPrinter, "line", reports::kWholeLine);
+  EXPECT_TRUE(vc.ScriptDone());
+  EXPECT_FALSE(lpt_sink.SinkStopped);
+  EXPECT_EQ(Content(), "line\r\n");
+  EXPECT_EQ(vc.Tones().size(), 2u);
+
+  // Full again: Abort stops the report.
+  fs::remove(lpt);
+  fs::create_symlink("/dev/full", lpt);
+  platform::LptPrinter full(lpt.string());
+  tui::PrinterChannel full_channel(full, console);
+  reports::ReportSink full_sink(full_channel);
+  vc.Type("a");
+  reports::SendLine(full_sink, reports::kToPrinter, "line", reports::kWholeLine);
+  reports::SendLine(full_sink, reports::kToPrinter, "next", reports::kWholeLine);
+  EXPECT_TRUE(vc.ScriptDone());
+  EXPECT_TRUE(full_sink.SinkStopped);
+}
+
+}  // namespace
+}  // namespace reportstest

@@ -1,0 +1,141 @@
+#include "reports/report_sink.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/reports/report_fixture.h"
+
+namespace reportstest {
+namespace {
+
+using reports::ClearScreenLines;
+using reports::kRawText;
+using reports::kToPrinter;
+using reports::kToScreen;
+using reports::kWholeLine;
+using reports::SendLine;
+using reports::SendPrinterSequence;
+using testsupport::VirtualConsole;
+
+using SinkTest = ReportTest;
+
+const VirtualConsole::Sound kErrorBeep{700, 77};
+
+TEST_F(SinkTest, ScreenLinesAreLinkedInOrderWhateverTheMode) {
+  SendLine(sink, kToScreen, "first", kWholeLine);
+  SendLine(sink, kToScreen, "second", kRawText);
+  SendLine(sink, kToScreen, std::string(140, 'x'), kWholeLine);
+  SendLine(sink, 2, "nowhere", kWholeLine);
+  ASSERT_EQ(sink.Lines.Count(), 3u);
+
+  const reports::ScreenLine* first = sink.Lines.First();
+  const reports::ScreenLine* last = sink.Lines.Last();
+  EXPECT_EQ(first->Previous, nullptr);
+  EXPECT_EQ(last->Next, nullptr);
+  EXPECT_EQ(first->Text, "first");
+  EXPECT_EQ(first->Next->Text, "second");
+  EXPECT_EQ(first->Next->Next, last);
+  EXPECT_EQ(last->Previous->Previous, first);
+  EXPECT_EQ(last->Text, std::string(132, 'x'));
+  EXPECT_EQ(printer.attempts(), 0);
+
+  ClearScreenLines(sink);
+  EXPECT_EQ(sink.Lines.First(), nullptr);
+  EXPECT_EQ(sink.Lines.Last(), nullptr);
+  EXPECT_EQ(sink.Lines.Count(), 0u);
+}
+
+TEST_F(SinkTest, LineAtTheCapIsDroppedAndStopsTheSink) {
+  reports::ReportSink small{channel, 2};
+  SendLine(small, kToScreen, "one", kWholeLine);
+  SendLine(small, kToScreen, "two", kWholeLine);
+  EXPECT_FALSE(small.SinkStopped);
+  SendLine(small, kToScreen, "three", kWholeLine);
+  EXPECT_TRUE(small.SinkStopped);
+  ASSERT_EQ(small.Lines.Count(), 2u);
+  EXPECT_EQ(small.Lines.Last()->Text, "two");
+
+  // Room again: the next stored line clears the flag.
+  ClearScreenLines(small);
+  SendLine(small, kToScreen, "again", kWholeLine);
+  EXPECT_FALSE(small.SinkStopped);
+}
+
+TEST_F(SinkTest, PrinterGetsLinesWithCrLfAndRawTextAlone) {
+  SendLine(sink, kToPrinter, "line", kWholeLine);
+  SendLine(sink, kToPrinter, "\f", kRawText);
+  SendLine(sink, kToPrinter, "", kWholeLine);
+  SendLine(sink, kToPrinter, std::string(133, 'y'), kWholeLine);
+  SendPrinterSequence(sink, std::string(136, '\x1b'));
+  EXPECT_EQ(printer.received(),
+            "line\r\n\f\r\n" + std::string(132, 'y') + "\r\n" + std::string(132, '\x1b'));
+  EXPECT_TRUE(sink.Lines.Empty());
+}
+
+TEST_F(SinkTest, EmptySequenceSendsNothingEvenToAnAbsentPrinter) {
+  printer.SetOffline(true);
+  SendPrinterSequence(sink, "");  // an empty script: a box would throw
+  EXPECT_EQ(printer.attempts(), 0);
+  EXPECT_FALSE(sink.SinkStopped);
+}
+
+TEST_F(SinkTest, ThreeSilentRetriesBeforeAnyBox) {
+  printer.FailNext(3);
+  SendLine(sink, kToPrinter, "text", kWholeLine);  // an empty script: a box would throw
+  EXPECT_EQ(printer.attempts(), 4);
+  EXPECT_EQ(printer.received(), "text\r\n");
+  EXPECT_FALSE(channel.PrinterFailed());
+  EXPECT_TRUE(vc.Tones().empty());
+}
+
+TEST_F(SinkTest, OfflinePrinterShowsTheBoxUntilAbort) {
+  printer.SetOffline(true);
+  const std::string before = vc.Row(13);
+  vc.Then([&] {
+      EXPECT_EQ(printer.attempts(), 4);
+      EXPECT_EQ(vc.Text(22, 13, 36), "Printer Error...  (R)etry or (A)bort");
+      EXPECT_EQ(vc.Attr(22, 13), 14 + 16 * 4);
+      EXPECT_EQ(vc.Attr(41, 13), 15 + 16 * 4);
+      EXPECT_EQ(vc.Attr(52, 13), 15 + 16 * 4);
+      EXPECT_EQ(vc.Attr(42, 13), 14 + 16 * 4);
+      EXPECT_EQ(vc.Tones(), std::vector{kErrorBeep});
+    })
+      .Type("x")
+      .Then([&] {
+        EXPECT_EQ(printer.attempts(), 4);  // X only beeps again
+        EXPECT_EQ(vc.Tones().size(), 2u);
+      })
+      .Type("r")
+      .Then([&] {
+        EXPECT_EQ(printer.attempts(), 5);  // one more attempt, then the box again
+        EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error...");
+      })
+      .Type("A");
+  SendLine(sink, kToPrinter, "text", kWholeLine);
+  EXPECT_TRUE(vc.ScriptDone());
+  EXPECT_TRUE(sink.SinkStopped);
+  EXPECT_FALSE(channel.PrinterFailed());
+  console.screen().Present();
+  EXPECT_EQ(vc.Row(13), before);  // the box is closed
+
+  // Nothing more reaches the printer until a run clears the flag.
+  printer.SetOffline(false);
+  SendPrinterSequence(sink, "\x1b@");
+  SendLine(sink, kToPrinter, "more", kWholeLine);
+  EXPECT_EQ(printer.attempts(), 5);
+  sink.SinkStopped = false;
+  SendLine(sink, kToPrinter, "more", kWholeLine);
+  EXPECT_EQ(printer.received(), "more\r\n");
+}
+
+TEST_F(SinkTest, RetrySendsTheWholeTextOnceAccepted) {
+  printer.FailNext(4);
+  vc.Press(platform::keys::kF1).Type("R");
+  SendLine(sink, kToPrinter, "text", kRawText);
+  EXPECT_EQ(printer.attempts(), 5);
+  EXPECT_EQ(printer.received(), "text");
+  EXPECT_FALSE(sink.SinkStopped);
+  EXPECT_EQ(vc.Tones(), (std::vector{kErrorBeep, kErrorBeep}));
+}
+
+}  // namespace
+}  // namespace reportstest

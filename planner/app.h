@@ -7,7 +7,9 @@
 #include "config/printer_definition.h"
 #include "engine/plan.h"
 #include "platform/devices.h"
+#include "reports/report_sink.h"
 #include "tui/console.h"
+#include "tui/printer_channel.h"
 #include "tui/screen.h"
 
 namespace planner {
@@ -24,6 +26,9 @@ struct App {
   config::ColourScheme Colours;
   config::PrinterDefinition ActivePrinter = config::FactoryPrinter();
   config::PrinterDefinition WorkingPrinter = config::FactoryPrinter();
+
+  tui::PrinterChannel Channel{printer, console};
+  reports::ReportSink Sink{Channel};
 
   engine::Plan Plan;
   engine::PayoffSchedule Schedule;

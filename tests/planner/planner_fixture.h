@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "config/colour_scheme.h"
 #include "planner/app.h"
 #include "platform/devices.h"
 #include "platform/keys.h"
+#include "tests/support/memory_file_store.h"
+#include "tests/support/recording_printer.h"
 #include "tests/support/virtual_console.h"
 #include "tui/console.h"
 
@@ -21,33 +22,6 @@ using platform::KeyForChar;
 constexpr int Attr(int fg, int bg) {
   return fg + 16 * bg;
 }
-
-struct RecordingPrinter : platform::Printer {
-  std::string bytes;
-  bool Write(std::string_view data) override {
-    bytes += data;
-    return true;
-  }
-};
-
-struct MemoryFiles : platform::FileStore {
-  std::map<std::string, std::string> files;
-  std::optional<std::string> ReadFile(const std::string& name) override {
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  bool WriteFileAtomic(const std::string& name, std::string_view content) override {
-    files[name] = std::string(content);
-    return true;
-  }
-  bool Exists(const std::string& name) override { return files.count(name) != 0; }
-  std::vector<platform::DirectoryEntry> ListDirectory() override {
-    std::vector<platform::DirectoryEntry> out;
-    for (const auto& [name, content] : files) out.push_back({name, true});
-    return out;
-  }
-};
 
 using testsupport::ScreenView;
 
@@ -77,8 +51,8 @@ class PlannerTest : public ::testing::Test {
 
   testsupport::VirtualConsole vc;
   tui::Console console{tui::Devices{vc, vc, vc, vc}};
-  RecordingPrinter printer;
-  MemoryFiles files;
+  testsupport::RecordingPrinter printer;
+  testsupport::MemoryFileStore files;
   planner::App app{console, printer, files};
 };
 

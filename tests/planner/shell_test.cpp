@@ -204,17 +204,22 @@ TEST_F(ShellTest, AHotKeyMovesTheBarFirstAndTheBarStaysOnTheItemAfterwards) {
   struct Case {
     char key;
     int item;
+    bool opens_a_box;  // closed again with Esc
   };
-  for (const Case& k : {Case{'4', 4}, Case{'e', 4}, Case{'V', 5}, Case{'p', 7}, Case{'8', 8},
-                        Case{'f', 8}, Case{'W', 9}, Case{'9', 9}}) {
+  for (const Case& k :
+       {Case{'4', 4, false}, Case{'e', 4, false}, Case{'V', 5, false}, Case{'p', 7, false},
+        Case{'8', 8, true}, Case{'f', 8, true}, Case{'W', 9, true}, Case{'9', 9, true}}) {
     SCOPED_TRACE(std::string("key ") + k.key);
     app.MainMenuItem = 1;
-    vc.Press(KeyForChar(k.key))
-        .Then([&] {
-          ExpectBarOn(k.item);
-          EXPECT_EQ(app.MainMenuItem, k.item);
-        })
-        .Press({keys::kEsc, keys::kEnter});
+    vc.Press(KeyForChar(k.key));
+    if (k.opens_a_box)
+      vc.Then([&] {
+          EXPECT_NE(PromptText(), planner::MainMenuEntries()[k.item - 1].Description);
+        }).Press(keys::kEsc);
+    vc.Then([&] {
+        ExpectBarOn(k.item);
+        EXPECT_EQ(app.MainMenuItem, k.item);
+      }).Press({keys::kEsc, keys::kEnter});
     RunMenu();
     console.screen().CloseWindow(app.Backdrop);
   }

@@ -20,8 +20,10 @@ void LoadConfiguration(App& app) {
   app.WorkingPrinter = app.ActivePrinter;
 }
 
-// The report sink starts with an empty screen list.
-void StartReportSink(App&) {}
+void StartReportSink(App& app) {
+  reports::ClearScreenLines(app.Sink);
+  app.Sink.SinkStopped = false;
+}
 
 }  // namespace
 

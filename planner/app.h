@@ -2,13 +2,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "config/colour_scheme.h"
 #include "config/printer_definition.h"
 #include "engine/plan.h"
 #include "platform/devices.h"
+#include "reports/report_sink.h"
 #include "tui/console.h"
+#include "tui/printer_channel.h"
 #include "tui/screen.h"
 
 namespace planner {
@@ -26,16 +27,15 @@ struct App {
   config::PrinterDefinition ActivePrinter = config::FactoryPrinter();
   config::PrinterDefinition WorkingPrinter = config::FactoryPrinter();
 
+  tui::PrinterChannel Channel{printer, console};
+  reports::ReportSink Sink{Channel};
+
   engine::Plan Plan;
   engine::PayoffSchedule Schedule;
 
   tui::SavedWindow Backdrop;  // the screen as it was before the planner drew its own
   int MainMenuItem = 1;       // the highlighted main-menu item, 1..10
   int StrategyHighlight = 1;  // the line the strategy picker opens on, 1..3
-
-  // The report viewer the financial profile opens with a report kind (0 payment schedule,
-  // 1 balance report, 2 priority report, 3 all three); none until the viewer is linked in.
-  std::function<void(App&, int)> ShowReports;
 
   std::uint8_t StartTextAttr = 0x07;  // the text attribute in force when the program started
 

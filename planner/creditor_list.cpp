@@ -100,7 +100,9 @@ class ListScreen {
     screen.WriteAt(49, 4, headings, bg, std::string(26, ' '));
     // The pledge text ends at column 77, its label right before it. A loaded amount too
     // long for the space after the month is cut, the label kept at column 49.
-    const std::string pledge = " " + tui::FormatFixed(plan.PledgeMoney, 2) + " ";
+    std::string pledge(1, ' ');
+    pledge += tui::FormatFixed(plan.PledgeMoney, 2);
+    pledge += ' ';
     constexpr std::string_view kLabel = "Pledge Money";
     constexpr int kSpaceStart = 49, kLastColumn = 77;
     const int length = static_cast<int>(pledge.size());

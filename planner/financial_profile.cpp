@@ -6,6 +6,7 @@
 #include "engine/format.h"
 #include "engine/plan.h"
 #include "planner/backdrop.h"
+#include "reports/viewer.h"
 #include "tui/help.h"
 
 namespace planner {
@@ -93,16 +94,19 @@ class ProfileScreen {
       if (key == keys::kF1) {
         tui::ShowHelp(app_.console, tui::HelpId::kPrintingReports);
       } else if (key == keys::kF7) {
-        report = kAllReports;
+        report = reports::kAllReports;
       } else if (key == keys::kF8) {
-        report = kPaymentScheduleReport;
+        report = reports::kPaymentScheduleReport;
       } else if (key == keys::kF9) {
-        report = kBalanceReport;
+        report = reports::kBalanceReportKind;
       } else if (key == keys::kF10) {
-        report = kPriorityReport;
+        report = reports::kPriorityReportKind;
       }
       if (report >= 0) {
-        if (app_.ShowReports) app_.ShowReports(app_, report);
+        // The reports always show the figures of this run: they are reached only from here.
+        reports::ReportContext context{app_.console, app_.Colours,  app_.Sink,
+                                       app_.Plan,    app_.Schedule, app_.ActivePrinter};
+        reports::ShowReports(context, static_cast<std::uint8_t>(report));
         ShowPrompt(app_, kProfilePrompt);
       }
     }

@@ -1,5 +1,6 @@
 // The financial profile: runs the payoff engine on the plan, shows the figures without and
-// using the plan, and opens the reports from there.
+// using the plan, and opens the report viewer from there (F7 all three, F8 payment schedule,
+// F9 balance report, F10 priority report).
 #pragma once
 
 #include <string_view>
@@ -12,12 +13,6 @@ inline constexpr std::string_view kNoRecordsToPrintMessage =
     " There are no records to print   Press any key... ";
 inline constexpr std::string_view kProfilePrompt =
     "<F1> Help   <F7> All   <F8> Pmt   <F9> Bal   <F10> Pri   <ESC> When done";
-
-// The report kinds the profile's keys ask for.
-inline constexpr int kPaymentScheduleReport = 0;
-inline constexpr int kBalanceReport = 1;
-inline constexpr int kPriorityReport = 2;
-inline constexpr int kAllReports = 3;
 
 // Returns on Esc, with the window closed and the prompt line blank. With no creditors only
 // a box says so, and neither the plan nor the schedule changes.

@@ -3,20 +3,33 @@
 #include <algorithm>
 #include <cctype>
 
+#include "planfiles/file_options.h"
 #include "planner/backdrop.h"
 #include "planner/creditor_entry.h"
 #include "planner/creditor_list.h"
 #include "planner/financial_profile.h"
 #include "planner/plan_settings.h"
 #include "planner/strategy_picker.h"
+#include "reports/worksheet.h"
 #include "tui/help.h"
 
 namespace planner {
 
 namespace {
 
-// Screens still to be built show nothing and return.
-void NotYetAvailable(App&) {}
+void FileSaveLoad(App& app) {
+  planfiles::FileContext context{app.console,
+                                 app.files,
+                                 app.Plan,
+                                 [&app] { ClearPromptLine(app); },
+                                 [&app](std::string_view text) { ShowPrompt(app, text); },
+                                 [&app] { ShowFileName(app); }};
+  planfiles::FileOptions(context);
+}
+
+void PrintWorksheet(App& app) {
+  reports::PrintWorksheet(app.console, app.Sink, app.ActivePrinter);
+}
 
 constexpr std::array<MainMenuEntry, kMainMenuItems> kEntries = {{
     {" [1] Choose Start Month", "The month when you put debt liquidation plan into action", 'C',
@@ -32,8 +45,8 @@ constexpr std::array<MainMenuEntry, kMainMenuItems> kEntries = {{
     {" [6] Tulmo Payoff Strategy", "Pick a Tulmo payoff strategy", 'T', ChooseStrategy},
     {" [7] Print Tulmo Reports", "Calculates/Sends the Tulmo reports to the screen for viewing",
      'P', ShowFinancialProfile},
-    {" [8] File Save/Load", "Saves/Loads a debt liquidation work file", 'F', NotYetAvailable},
-    {" [9] WorkSheet for Data Entry", "Prints a debt liquidation worksheet", 'W', NotYetAvailable},
+    {" [8] File Save/Load", "Saves/Loads a debt liquidation work file", 'F', FileSaveLoad},
+    {" [9] WorkSheet for Data Entry", "Prints a debt liquidation worksheet", 'W', PrintWorksheet},
     {" [Q] Quit Program", "Quit the Vove Dazuvdation Program", 0, nullptr},
 }};
 

@@ -118,16 +118,24 @@ TEST_F(FinancialProfileTest, AnyCreditorStillOwingMakesThePlanUndetermined) {
   EXPECT_NE(figures[3], " Undetermined");
 }
 
-TEST_F(FinancialProfileTest, ReportKeysCallTheViewerAndBringThePromptBack) {
+TEST_F(FinancialProfileTest, ReportKeysOpenTheViewerAndBringThePromptBack) {
   AddCreditor("Visa", 12, 200, 50);
-  std::vector<int> kinds;
-  app.ShowReports = [&](planner::App& a, int kind) {
-    kinds.push_back(kind);
-    planner::ClearPromptLine(a);
-  };
-  for (Key key : {keys::kF8, keys::kF9, keys::kF10, keys::kF7}) {
+  // The viewer shows the first 74 columns: the titles are cut there.
+  const std::pair<Key, const char*> reports[] = {{keys::kF8, "Monthly Payment Sche"},
+                                                 {keys::kF9, "Monthly Balance Rep"},
+                                                 {keys::kF10, "Payoff Priority Rep"},
+                                                 {keys::kF7, "Monthly Payment Sche"}};
+  for (const auto& [key, title] : reports) {
     Press(key);
-    Then([&] { EXPECT_THAT(vc.Row(24), ::testing::HasSubstr(planner::kProfilePrompt)); });
+    Then([&, title] {
+      EXPECT_THAT(vc.Row(7), ::testing::HasSubstr(title));
+      EXPECT_THAT(vc.Row(24), ::testing::Not(::testing::HasSubstr(planner::kProfilePrompt)));
+    });
+    Press(keys::kEsc);  // leaves the viewer
+    Then([&] {
+      EXPECT_THAT(vc.Row(24), ::testing::HasSubstr(planner::kProfilePrompt));
+      EXPECT_EQ(Text(20, 6, 29), "Total outstanding debts......");
+    });
   }
   Type("a\r");
   Press(keys::kF2);  // ignored
@@ -136,8 +144,6 @@ TEST_F(FinancialProfileTest, ReportKeysCallTheViewerAndBringThePromptBack) {
   Press(keys::kEsc);  // closes the help
   Press(keys::kEsc);
   ShowFinancialProfile(app);
-  EXPECT_THAT(kinds, ElementsAre(planner::kPaymentScheduleReport, planner::kBalanceReport,
-                                 planner::kPriorityReport, planner::kAllReports));
   EXPECT_TRUE(vc.ScriptDone());
 }
 

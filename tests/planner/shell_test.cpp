@@ -211,11 +211,9 @@ TEST_F(ShellTest, AHotKeyMovesTheBarFirstAndTheBarStaysOnTheItemAfterwards) {
         Case{'8', 8, true}, Case{'f', 8, true}, Case{'W', 9, true}, Case{'9', 9, true}}) {
     SCOPED_TRACE(std::string("key ") + k.key);
     app.MainMenuItem = 1;
-    vc.Press(KeyForChar(k.key));
-    if (k.opens_a_box)
-      vc.Then([&] {
-          EXPECT_NE(PromptText(), planner::MainMenuEntries()[k.item - 1].Description);
-        }).Press(keys::kEsc);
+    platform::ScreenBuffer menu;
+    vc.Then([&] { menu = vc.screen(); }).Press(KeyForChar(k.key));
+    if (k.opens_a_box) vc.Then([&] { EXPECT_NE(vc.screen(), menu); }).Press(keys::kEsc);
     vc.Then([&] {
         ExpectBarOn(k.item);
         EXPECT_EQ(app.MainMenuItem, k.item);

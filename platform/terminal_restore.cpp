@@ -1,0 +1,127 @@
+#include "platform/terminal_restore.h"
+
+#include <errno.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,
+                                 SIGFPE,  SIGILL, SIGABRT, SIGTRAP, SIGSYS,  SIGXCPU};
+constexpr int kWakeSignals[] = {SIGWINCH, SIGCONT};
+constexpr int kHandled = std::size(kFatalSignals) + std::size(kWakeSignals) + 1;  // + SIGTSTP
+
+// Everything a handler reads is prepared before the handlers are installed.
+struct Prepared {
+  volatile sig_atomic_t armed = 0;
+  int tty_fd = -1;
+  int out_fd = -1;
+  int wake_fd = -1;
+  termios saved{};
+  char bytes[512] = {};
+  std::size_t length = 0;
+  struct Previous {
+    int signal = 0;
+    struct sigaction action {};
+  };
+  std::array<Previous, kHandled> previous{};
+  int previous_count = 0;
+};
+
+Prepared g_prepared;
+
+void WriteAll(int fd, const char* data, std::size_t length) {
+  while (length > 0) {
+    const ssize_t n = write(fd, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+void Restore() {
+  WriteAll(g_prepared.out_fd, g_prepared.bytes, g_prepared.length);
+  tcsetattr(g_prepared.tty_fd, TCSANOW, &g_prepared.saved);
+}
+
+void OnFatal(int sig) {
+  const int saved_errno = errno;
+  if (g_prepared.armed) Restore();
+  // Die as the signal would have killed us.
+  signal(sig, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  errno = saved_errno;
+}
+
+void OnWake(int sig) {
+  const int saved_errno = errno;
+  const char byte = sig == SIGWINCH ? 'w' : 'c';
+  if (g_prepared.armed) (void)!write(g_prepared.wake_fd, &byte, 1);
+  errno = saved_errno;
+}
+
+void OnStop(int) {
+  const int saved_errno = errno;
+  if (g_prepared.armed) Restore();
+  kill(getpid(), SIGSTOP);
+  // Continued: SIGCONT tells the session to take the terminal over again.
+  errno = saved_errno;
+}
+
+void Install(int sig, void (*handler)(int), int flags) {
+  struct sigaction old {};
+  if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  // A terminating signal during a wake or a stop must not interleave its bytes.
+  for (int s : kFatalSignals) sigaddset(&action.sa_mask, s);
+  sigaddset(&action.sa_mask, SIGTSTP);
+  if (sigaction(sig, &action, nullptr) != 0) return;
+  g_prepared.previous[g_prepared.previous_count++] = {sig, old};
+}
+
+}  // namespace
+
+bool ArmTerminalRestore(int tty_fd, int out_fd, const termios& saved, std::string_view bytes,
+                        int wake_fd) {
+  if (g_prepared.armed || bytes.size() > sizeof g_prepared.bytes) return false;
+  g_prepared.tty_fd = tty_fd;
+  g_prepared.out_fd = out_fd;
+  g_prepared.wake_fd = wake_fd;
+  g_prepared.saved = saved;
+  std::memcpy(g_prepared.bytes, bytes.data(), bytes.size());
+  g_prepared.length = bytes.size();
+  g_prepared.previous_count = 0;
+  g_prepared.armed = 1;
+  for (int s : kFatalSignals) Install(s, OnFatal, 0);
+  for (int s : kWakeSignals) Install(s, OnWake, SA_RESTART);
+  Install(SIGTSTP, OnStop, SA_RESTART);
+  return true;
+}
+
+void DisarmTerminalRestore() {
+  if (!g_prepared.armed) return;
+  for (int i = g_prepared.previous_count - 1; i >= 0; --i) {
+    sigaction(g_prepared.previous[i].signal, &g_prepared.previous[i].action, nullptr);
+  }
+  g_prepared.previous_count = 0;
+  g_prepared.armed = 0;
+}
+
+void RestoreTerminalNow() {
+  if (g_prepared.armed) Restore();
+}
+
+}  // namespace platform

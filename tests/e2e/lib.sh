@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Helpers for the end-to-end tests: the real programs in a private tmux server at 80x25, run
+# in a fresh temporary directory, driven by keys and read back from the screen.
+#
+#   source "$E2E_LIB"
+#   e2e_start "$BIN_DIR/planner"
+#   wait_for_text "Main Menu"
+#   send_keys F1
+#   e2e_stop
+#
+# Every wait polls the screen until its text appears (E2E_TIMEOUT seconds, 20 unless set)
+# and fails the test with the screen shown when it does not.
+set -euo pipefail
+
+: "${BIN_DIR:?BIN_DIR must point at the built programs}"
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
+E2E_DIR="$E2E_TMP/work"  # the programs' current directory
+mkdir -p "$E2E_DIR"
+E2E_SOCKET="e2e-$$-$RANDOM"
+E2E_SESSION=main
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+tmux_cmd() { tmux -L "$E2E_SOCKET" "$@"; }
+
+fail() {
+  echo "FAIL: $*" >&2
+  if tmux_cmd has-session -t "$E2E_SESSION" 2>/dev/null; then
+    echo "--- screen:" >&2
+    tmux_cmd capture-pane -p -t "$E2E_SESSION" >&2 || true
+  fi
+  exit 1
+}
+
+# Runs a command in the pane. When it ends the pane stays and shows
+# "E2E-EXIT rc=<status> modes=<same|changed>", the second telling whether the program gave
+# the terminal modes back as it found them. A second call replaces the running command.
+e2e_start() {
+  local runner="$E2E_TMP/run-$RANDOM.sh"
+  {
+    echo '#!/bin/sh'
+    echo 'before=$(stty -g)'
+    printf '%q ' "$@"
+    echo
+    echo 'rc=$?'
+    echo 'after=$(stty -g)'
+    echo 'if [ "$before" = "$after" ]; then m=same; else m=changed; fi'
+    echo 'printf "\nE2E-EXIT rc=%s modes=%s\n" "$rc" "$m"'
+    echo 'exec sleep 100000'
+  } >"$runner"
+  chmod +x "$runner"
+  if tmux_cmd has-session -t "$E2E_SESSION" 2>/dev/null; then
+    tmux_cmd respawn-pane -k -t "$E2E_SESSION" -c "$E2E_DIR" "$runner"
+  else
+    local term=tmux-256color
+    infocmp "$term" >/dev/null 2>&1 || term=screen-256color
+    env -u NO_COLOR -u TMUX tmux -L "$E2E_SOCKET" -f /dev/null \
+      new-session -d -x 80 -y 25 -s "$E2E_SESSION" -c "$E2E_DIR" "sleep 100000" \; \
+      set-option -g default-terminal "$term" \; \
+      set-option -g status off \; \
+      set-option -g escape-time 0 \; \
+      respawn-pane -k -t "$E2E_SESSION" -c "$E2E_DIR" "$runner"
+  fi
+}
+
+e2e_stop() { tmux_cmd kill-server 2>/dev/null || true; }
+
+# Keys by tmux's names (F1, BTab, M-p, Escape, NPage, C-c, ...).
+send_keys() { tmux_cmd send-keys -t "$E2E_SESSION" "$@"; }
+# Text typed literally.
+send_text() { tmux_cmd send-keys -t "$E2E_SESSION" -l "$1"; }
+# Raw bytes given as hexadecimal pairs, e.g. send_hex 1b 5b 31 3b 33 50.
+send_hex() { tmux_cmd send-keys -t "$E2E_SESSION" -H "$@"; }
+
+capture() { tmux_cmd capture-pane -p -t "$E2E_SESSION"; }
+# With the colours and attributes as escape sequences.
+capture_colour() { tmux_cmd capture-pane -p -e -t "$E2E_SESSION"; }
+# One row (1..25) of the screen.
+screen_row() { capture | sed -n "${1}p"; }
+# A tmux format of the pane, e.g. pane_value '#{alternate_on}'.
+pane_value() { tmux_cmd display-message -p -t "$E2E_SESSION" "$1"; }
+
+wait_for_text() {
+  local text=$1 timeout=${2:-$E2E_TIMEOUT}
+  local deadline=$((SECONDS + timeout))
+  while ! capture | grep -qF -- "$text"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "\"$text\" did not appear within ${timeout}s"
+    sleep 0.1
+  done
+}
+
+wait_for_no_text() {
+  local text=$1 timeout=${2:-$E2E_TIMEOUT}
+  local deadline=$((SECONDS + timeout))
+  while capture | grep -qF -- "$text"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "\"$text\" was still shown after ${timeout}s"
+    sleep 0.1
+  done
+}
+
+# Waits until the command has ended with the given status and the terminal modes back.
+wait_for_exit() { wait_for_text "E2E-EXIT rc=$1 modes=same" "${2:-$E2E_TIMEOUT}"; }
+
+# The process id of the program the pane runs (the child of the runner script).
+program_pid() {
+  local runner pid=""
+  runner=$(pane_value '#{pane_pid}')
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while [ -z "$pid" ]; do
+    pid=$(ps -o pid= --ppid "$runner" | head -n1 | tr -d ' ')
+    [ -n "$pid" ] || { [ "$SECONDS" -lt "$deadline" ] || fail "no program running"; sleep 0.1; }
+  done
+  echo "$pid"
+}
+
+# Resizes the window the program runs in.
+resize_to() { tmux_cmd resize-window -t "$E2E_SESSION" -x "$1" -y "$2"; }

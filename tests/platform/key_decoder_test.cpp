@@ -1,0 +1,170 @@
+#include "platform/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using platform::Key;
+using platform::KeyDecoder;
+namespace keys = platform::keys;
+
+std::string Show(Key key) {
+  return "(" + std::to_string(key.ch) + "," + std::to_string(key.scan) + ")";
+}
+
+// Every key the bytes make, once they have had time to settle.
+std::vector<Key> Decode(std::string_view bytes) {
+  KeyDecoder decoder;
+  decoder.Feed(bytes, 0);
+  std::vector<Key> out;
+  while (auto key = decoder.Next(1000)) out.push_back(*key);
+  EXPECT_FALSE(decoder.HasPending());
+  return out;
+}
+
+TEST(KeyDecoder, SequencesOfTheTerminalsWeKnow) {
+  struct Case {
+    const char* bytes;
+    Key key;
+  };
+  const Case cases[] = {
+      // ordinary keys
+      {"a", {'a', 30}},
+      {"P", {'P', 25}},
+      {"\r", keys::kEnter},
+      {"\t", keys::kTab},
+      {"\x7f", keys::kBackspace},
+      {"\x08", keys::kBackspace},
+      {"\x03", {3, 46}},  // Ctrl-C is an ordinary key
+      // xterm
+      {"\x1bOP", keys::kF1},
+      {"\x1bOQ", keys::kF2},
+      {"\x1b[18~", keys::kF7},
+      {"\x1b[19~", keys::kF8},
+      {"\x1b[20~", keys::kF9},
+      {"\x1b[21~", keys::kF10},
+      {"\x1b[A", keys::kUp},
+      {"\x1bOB", keys::kDown},
+      {"\x1b[D", keys::kLeft},
+      {"\x1b[C", keys::kRight},
+      {"\x1b[H", keys::kHome},
+      {"\x1b[F", keys::kEnd},
+      {"\x1bOH", keys::kHome},
+      {"\x1b[5~", keys::kPgUp},
+      {"\x1b[6~", keys::kPgDn},
+      {"\x1b[2~", keys::kIns},
+      {"\x1b[3~", keys::kDel},
+      {"\x1b[Z", keys::kShiftTab},
+      {"\x1b[1;3P", keys::kAltF1},  // xterm's modifier form
+      {"\x1b[1;2P", {0, 84}},       // Shift-F1
+      {"\x1b[1;5Q", {0, 95}},       // Ctrl-F2
+      {"\x1b[21;3~", {0, 113}},     // Alt-F10
+      {"\x1b[1;5D", {0, 115}},      // Ctrl-Left
+      {"\x1b[1;2A", keys::kUp},     // Shift-Up: as the PC, the plain key
+      {"\x1b[3;5~", {0, 147}},      // Ctrl-Del
+      {"\x1bO3P", keys::kAltF1},    // old xterm, modifier inside SS3
+      // Alt as an Esc prefix
+      {"\x1bp", keys::kAltP},
+      {"\x1bP", keys::kAltP},
+      {"\x1b"
+       "1",
+       {0, 120}},
+      {"\x1b\x1bOP", keys::kAltF1},
+      {"\x1b\x1b[11~", keys::kAltF1},
+      // tmux and screen
+      {"\x1b[1~", keys::kHome},
+      {"\x1b[4~", keys::kEnd},
+      // rxvt
+      {"\x1b[11~", keys::kF1},
+      {"\x1b[14~", {0, 62}},
+      {"\x1b[7~", keys::kHome},
+      {"\x1b[8~", keys::kEnd},
+      {"\x1b[11^", {0, 94}},  // Ctrl-F1
+      {"\x1b[12$", {0, 85}},  // Shift-F2
+      {"\x1b[a", keys::kUp},
+      {"\x1bOd", {0, 115}},
+      // the Linux console
+      {"\x1b[[A", keys::kF1},
+      {"\x1b[[E", {0, 63}},
+      {"\x1b[17~", keys::kF6},
+      // keypad in application mode
+      {"\x1bOM", keys::kEnter},
+      {"\x1bOq", {'1', 79}},
+      // UTF-8 for characters code page 437 has
+      {"\xc3\xa9", {0x82, 0}},      // é
+      {"\xe2\x94\x80", {0xC4, 0}},  // ─
+  };
+  for (const Case& c : cases) {
+    const auto keys = Decode(c.bytes);
+    ASSERT_EQ(keys.size(), 1u) << "bytes " << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(keys[0], c.key) << testing::PrintToString(std::string(c.bytes)) << " gave "
+                              << Show(keys[0]);
+  }
+}
+
+TEST(KeyDecoder, WhatIsNoKeyIsSwallowedWhole) {
+  struct Case {
+    const char* bytes;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"\x1b[99~x", {{'x', 45}}},            // unknown function key
+      {"\x1b[?1;2cx", {{'x', 45}}},          // a terminal's reply
+      {"\x1b[200~x\x1b[201~", {{'x', 45}}},  // bracketed paste marks
+      {"\x1bOzx", {{'x', 45}}},              // unknown SS3
+      {"\x1b[[Zx", {{'x', 45}}},             // unknown console key
+      {"\x1b[1;2;3;4;5Ax", {{'x', 45}}},     // too many parameters
+      {"\xe2\x82\xacx", {{'x', 45}}},        // € is not in code page 437
+      {"\xffx", {{'x', 45}}},                // not UTF-8
+      {"\xc3x", {{'x', 45}}},                // UTF-8 cut short
+      {"\x1b[1;\x7f", {keys::kBackspace}},   // a sequence cut short
+      {"ab\x1b[Bc", {{'a', 30}, {'b', 48}, keys::kDown, {'c', 46}}},
+      {"\x1b\x1b", {keys::kEsc, keys::kEsc}},
+      {"\x1b[", {{0, 26}}},  // Alt-[
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << testing::PrintToString(std::string(c.bytes));
+  }
+  const std::string runaway = "\x1b[" + std::string(200, '1');
+  EXPECT_TRUE(Decode(runaway).empty()) << "an endless sequence is dropped";
+  EXPECT_EQ(Decode(runaway + "xq"), (std::vector<Key>{Key{'q', 16}}));
+}
+
+TEST(KeyDecoder, LoneEscIsRecognisedAfterFiftyMilliseconds) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 1000);
+  EXPECT_EQ(decoder.Next(1010), std::nullopt);
+  EXPECT_EQ(decoder.MillisecondsToResolve(1010), 40);
+  EXPECT_EQ(decoder.Next(1050), keys::kEsc);
+  EXPECT_EQ(decoder.MillisecondsToResolve(1050), -1);
+}
+
+TEST(KeyDecoder, SequencesSplitAcrossReadsStayWhole) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 0);
+  EXPECT_EQ(decoder.Next(20), std::nullopt);
+  decoder.Feed("[1;", 30);
+  EXPECT_EQ(decoder.Next(70), std::nullopt) << "the wait restarts with every read";
+  decoder.Feed("3P", 75);
+  EXPECT_EQ(decoder.Next(75), keys::kAltF1);
+
+  decoder.Feed("\xc3", 100);
+  EXPECT_EQ(decoder.Next(110), std::nullopt);
+  decoder.Feed("\xa9", 120);
+  EXPECT_EQ(decoder.Next(120), (Key{0x82, 0}));
+
+  decoder.Feed("\x1b[1;", 200);
+  EXPECT_EQ(decoder.Next(260), std::nullopt) << "cut short and timed out: dropped";
+  EXPECT_FALSE(decoder.HasPending());
+}
+
+TEST(KeyDecoder, KeyForSequenceNamesOnlyWholeKeys) {
+  EXPECT_EQ(platform::KeyForSequence("\x1b[6~"), keys::kPgDn);
+  EXPECT_EQ(platform::KeyForSequence("\x1b[6~a"), std::nullopt);
+  EXPECT_EQ(platform::KeyForSequence("\x1b[6"), std::nullopt);
+  EXPECT_EQ(platform::KeyForSequence("\x1b[99~"), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include "platform/presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/platform/ansi_screen.h"
+
+namespace {
+
+using platform::ColourMode;
+using platform::CursorShape;
+using platform::PresenterState;
+using platform::RenderFrame;
+using platform::ScreenBuffer;
+using platform::TerminalProfile;
+
+const TerminalProfile kSixteen{ColourMode::kSixteen, false};
+
+ScreenBuffer Blank(std::uint8_t attr = 0x07) {
+  ScreenBuffer frame;
+  for (auto& cell : frame.cells) cell = {' ', attr};
+  frame.cursor_shape = CursorShape::kHidden;
+  return frame;
+}
+
+int Count(const std::string& text, std::string_view what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// Frames that change a little or a lot, in every colour and with every code, shown one
+// after the other: the terminal must end up showing each exactly.
+TEST(Presenter, EverySequenceOfFramesEndsUpOnTheTerminalExactly) {
+  std::mt19937 random(1234);
+  PresenterState state;
+  platformtest::AnsiScreen terminal;
+  ScreenBuffer frame = Blank();
+  for (int step = 0; step < 60; ++step) {
+    const int changes = step % 10 == 0 ? platform::kScreenCells : static_cast<int>(random() % 40);
+    for (int i = 0; i < changes; ++i) {
+      auto& cell = frame.cells[random() % platform::kScreenCells];
+      cell.ch = static_cast<std::uint8_t>(random());
+      cell.attr = static_cast<std::uint8_t>(random());
+    }
+    frame.cursor_column = 1 + static_cast<int>(random() % 80);
+    frame.cursor_row = 1 + static_cast<int>(random() % 25);
+    frame.cursor_shape = static_cast<CursorShape>(random() % 3);
+    terminal.Apply(RenderFrame(state, frame, kSixteen));
+    ASSERT_TRUE(terminal.faults.empty()) << "step " << step << ": " << terminal.faults[0];
+    ASSERT_TRUE(terminal.Shows(frame)) << "step " << step;
+    ASSERT_EQ(terminal.cursor_visible, frame.cursor_shape != CursorShape::kHidden);
+    if (terminal.cursor_visible) {
+      EXPECT_EQ(terminal.shape, frame.cursor_shape);
+      EXPECT_EQ(terminal.column, frame.cursor_column) << "step " << step;
+      EXPECT_EQ(terminal.row, frame.cursor_row) << "step " << step;
+    }
+  }
+}
+
+TEST(Presenter, FirstFrameIsFullThenOnlyChangesAreWritten) {
+  PresenterState state;
+  ScreenBuffer frame = Blank();
+  const std::string first = RenderFrame(state, frame, kSixteen);
+  EXPECT_TRUE(first.starts_with("\x1b[0m\x1b[2J"));
+  EXPECT_EQ(Count(first, " "), platform::kScreenCells);
+  EXPECT_EQ(RenderFrame(state, frame, kSixteen), "") << "an unchanged frame writes nothing";
+
+  frame.at(10, 5) = {'X', 0x1E};
+  EXPECT_EQ(RenderFrame(state, frame, kSixteen), "\x1b[5;10H\x1b[93;44mX");
+}
+
+TEST(Presenter, AdjacentCellsNeedNoCursorMove) {
+  PresenterState state;
+  ScreenBuffer frame = Blank();
+  RenderFrame(state, frame, kSixteen);
+  for (int column = 10; column < 40; ++column) frame.at(column, 7) = {'=', 0x70};
+  frame.at(1, 8) = {'a', 0x70};  // the next row's first cell follows by carriage return
+  const std::string bytes = RenderFrame(state, frame, kSixteen);
+  EXPECT_EQ(bytes, "\x1b[7;10H\x1b[30;47m" + std::string(30, '=') + "\r\na");
+}
+
+TEST(Presenter, ShortGapsAreRewrittenLongGapsSkipped) {
+  PresenterState state;
+  ScreenBuffer frame = Blank();
+  RenderFrame(state, frame, kSixteen);
+  frame.at(10, 3).ch = 'a';
+  frame.at(12, 3).ch = 'b';  // one unchanged blank between: cheaper to write it again
+  frame.at(30, 3).ch = 'c';  // far away: a forward move
+  EXPECT_EQ(RenderFrame(state, frame, kSixteen), "\x1b[3;10Ha b\x1b[17Cc");
+}
+
+TEST(Presenter, OnlyTheColourParametersThatChangeAreSent) {
+  PresenterState state;
+  ScreenBuffer frame = Blank(0x1F);
+  RenderFrame(state, frame, kSixteen);
+  frame.at(5, 5) = {' ', 0x4F};  // background only
+  frame.at(6, 5) = {' ', 0x4E};  // foreground only
+  EXPECT_EQ(RenderFrame(state, frame, kSixteen), "\x1b[5;5H\x1b[41m \x1b[93m ");
+}
+
+TEST(Presenter, ControlCodesInCellsAreShownAsGlyphs) {
+  PresenterState state;
+  ScreenBuffer frame = Blank();
+  for (int i = 0; i < 256; ++i) frame.cells[i].ch = static_cast<std::uint8_t>(i);
+  platformtest::AnsiScreen terminal;
+  terminal.Apply(RenderFrame(state, frame, kSixteen));
+  EXPECT_TRUE(terminal.faults.empty()) << terminal.faults[0];
+  EXPECT_TRUE(terminal.Shows(frame));
+}
+
+TEST(Presenter, CursorShapeAndPosition) {
+  PresenterState state;
+  ScreenBuffer frame = Blank();
+  frame.cursor_shape = CursorShape::kNormal;
+  frame.cursor_column = 20;
+  frame.cursor_row = 12;
+  const std::string first = RenderFrame(state, frame, kSixteen);
+  EXPECT_TRUE(first.ends_with("\x1b[12;20H\x1b[3 q\x1b[?25h")) << first;
+  frame.cursor_shape = CursorShape::kBlock;
+  EXPECT_EQ(RenderFrame(state, frame, kSixteen), "\x1b[1 q");
+  frame.cursor_column = 21;
+  EXPECT_EQ(RenderFrame(state, frame, kSixteen), " ") << "one cell on: rewrite it";
+  frame.cursor_shape = CursorShape::kHidden;
+  EXPECT_EQ(RenderFrame(state, frame, kSixteen), "\x1b[?25l");
+  frame.cursor_shape = CursorShape::kBlock;
+  EXPECT_EQ(RenderFrame(state, frame, kSixteen), "\x1b[?25h");
+
+  PresenterState console;
+  EXPECT_TRUE(
+      RenderFrame(console, frame, {ColourMode::kEight, true}).ends_with("\x1b[?6c\x1b[?25h"));
+}
+
+TEST(Presenter, SizeNoticeSaysWhatIsNeededAndForcesAFullRedraw) {
+  PresenterState state;
+  ScreenBuffer frame = Blank();
+  RenderFrame(state, frame, kSixteen);
+  const std::string notice = platform::RenderSizeNotice(state, 200, 10);
+  EXPECT_TRUE(notice.ends_with("\x1b[HPlease make the terminal at least 80x25 (it is 200x10)."));
+  EXPECT_TRUE(platform::RenderSizeNotice(state, 20, 10).ends_with("\x1b[HNeeds 80x25"));
+  EXPECT_TRUE(platform::RenderSizeNotice(state, 5, 10).ends_with("\x1b[HNeeds"));
+  EXPECT_TRUE(RenderFrame(state, frame, kSixteen).starts_with("\x1b[0m\x1b[2J"));
+}
+
+TEST(ColourMapping, PcColoursToTerminalColours) {
+  // PC: black blue green cyan red magenta brown grey; ANSI: black red green yellow blue ...
+  const int expected[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(platform::AnsiColour(pc), expected[pc & 7]) << pc;
+
+  struct Case {
+    TerminalProfile profile;
+    std::uint8_t attr;
+    const char* from_nothing;
+  };
+  const Case cases[] = {
+      {kSixteen, 0x4E, "\x1b[93;41m"},                        // yellow on red
+      {kSixteen, 0xF1, "\x1b[34;107m"},                       // blue on bright white
+      {{ColourMode::kEight, false}, 0x1E, "\x1b[1;33;44m"},   // bright as bold
+      {{ColourMode::kEight, false}, 0x97, "\x1b[22;37;44m"},  // no bright background
+      {{ColourMode::kEight, true}, 0xCF, "\x1b[1;37;41;5m"},  // console: blink = bright bg
+      {{ColourMode::kMonochrome, false}, 0x70, "\x1b[22;24;7m"},
+      {{ColourMode::kMonochrome, false}, 0x0F, "\x1b[1;24;27m"},
+      {{ColourMode::kMonochrome, false}, 0x01, "\x1b[22;4;27m"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::ColourChange(nullptr, c.attr, c.profile), c.from_nothing) << int(c.attr);
+  }
+  const std::uint8_t grey = 0x07, white = 0x0F;
+  EXPECT_EQ(platform::ColourChange(&grey, 0x0F, {ColourMode::kEight, false}), "\x1b[1m");
+  EXPECT_EQ(platform::ColourChange(&white, 0x07, {ColourMode::kMonochrome, false}), "\x1b[22m");
+  EXPECT_EQ(platform::ColourChange(&grey, 0x03, {ColourMode::kMonochrome, false}), "");
+}
+
+TEST(ColourMapping, CellsThatLookAlikeAreNotWrittenAgain) {
+  const TerminalProfile mono{ColourMode::kMonochrome, false};
+  PresenterState state;
+  ScreenBuffer frame = Blank(0x07);
+  RenderFrame(state, frame, mono);
+  frame.at(3, 3).attr = 0x02;  // green on black shows as plain text
+  EXPECT_EQ(RenderFrame(state, frame, mono), "");
+  frame.at(3, 3).attr = 0x70;
+  EXPECT_EQ(RenderFrame(state, frame, mono), "\x1b[3;3H\x1b[7m ");
+}
+
+TEST(TerminalProfile, FromTermNoColorAndTerminfo) {
+  struct Case {
+    const char* term;
+    const char* no_color;
+    int colours;
+    ColourMode mode;
+    bool linux_console;
+  };
+  const Case cases[] = {
+      {"xterm-256color", nullptr, 256, ColourMode::kSixteen, false},
+      {"tmux-256color", nullptr, 256, ColourMode::kSixteen, false},
+      {"screen", nullptr, 8, ColourMode::kEight, false},
+      {"linux", nullptr, 8, ColourMode::kEight, true},
+      {"vt100", nullptr, 0, ColourMode::kMonochrome, false},
+      {"xterm-256color", "1", 256, ColourMode::kMonochrome, false},
+      {"xterm-256color", "", 256, ColourMode::kSixteen, false},  // empty NO_COLOR: unset
+      {"strange-term", nullptr, -1, ColourMode::kEight, false},
+      {nullptr, nullptr, -1, ColourMode::kMonochrome, false},
+  };
+  for (const Case& c : cases) {
+    const TerminalProfile p = platform::DetectProfile(c.term, c.no_color, c.colours);
+    EXPECT_EQ(p.colours, c.mode) << (c.term ? c.term : "(none)");
+    EXPECT_EQ(p.linux_console, c.linux_console) << (c.term ? c.term : "(none)");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The terminal session on a pseudo-terminal: raw mode, keys, resizing, and the terminal
+// given back on every way out.
+#include "platform/posix_terminal.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using platform::TerminalSession;
+
+class Pty {
+ public:
+  Pty(int columns = 80, int rows = 25) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    EXPECT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+  }
+  ~Pty() {
+    if (master_ >= 0) close(master_);
+    close(slave_);
+  }
+  int master() const { return master_; }
+  int slave() const { return slave_; }
+  void CloseMaster() {
+    close(master_);
+    master_ = -1;
+  }
+
+  void Resize(int columns, int rows) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
+  void Type(std::string_view bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+  // What the program has written, read until it has been quiet for a while.
+  std::string Output(int quiet_ms = 100) {
+    std::string out;
+    char buffer[4096];
+    pollfd fd{master_, POLLIN, 0};
+    while (poll(&fd, 1, quiet_ms) > 0 && (fd.revents & POLLIN)) {
+      const ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+};
+
+// The session reads TERM and NO_COLOR; each test sets them and puts them back.
+class TerminalSessionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* term = std::getenv("TERM")) term_ = term;
+    if (const char* no_color = std::getenv("NO_COLOR")) no_color_ = no_color;
+    setenv("TERM", "xterm-256color", 1);
+    unsetenv("NO_COLOR");
+  }
+  void TearDown() override {
+    if (term_) {
+      setenv("TERM", term_->c_str(), 1);
+    } else {
+      unsetenv("TERM");
+    }
+    if (no_color_) setenv("NO_COLOR", no_color_->c_str(), 1);
+  }
+  std::optional<std::string> term_, no_color_;
+};
+
+platform::ScreenBuffer Frame(char fill) {
+  platform::ScreenBuffer frame;
+  for (auto& cell : frame.cells) cell = {static_cast<std::uint8_t>(fill), 0x1E};
+  frame.cursor_shape = platform::CursorShape::kHidden;
+  return frame;
+}
+
+TEST_F(TerminalSessionTest, TakesTheTerminalReadsKeysAndGivesItBack) {
+  Pty pty;
+  termios before{};
+  tcgetattr(pty.slave(), &before);
+  std::string error;
+  auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+  ASSERT_TRUE(session) << error;
+  EXPECT_FALSE(session->IsMonochrome());
+  EXPECT_FALSE(session->CapsLock()) << "a pseudo-terminal cannot tell: off";
+
+  termios raw{};
+  tcgetattr(pty.slave(), &raw);
+  EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u) << "raw, Ctrl-C an ordinary key";
+  EXPECT_NE(pty.Output().find("\x1b[?1049h"), std::string::npos) << "the alternate screen";
+
+  session->Present(Frame('A'));
+  EXPECT_EQ(pty.Output().size(), std::string("\x1b[0m\x1b[2J\x1b[H\x1b[93;44m").size() + 2000 +
+                                     24 * 2 + std::string("\x1b[?25l").size());
+
+  pty.Type("\x03\x1b[6~");
+  EXPECT_EQ(session->ReadKey(1000), (platform::Key{3, 46}));
+  EXPECT_TRUE(session->KeyAvailable());
+  EXPECT_EQ(session->ReadKey(1000), platform::keys::kPgDn);
+  EXPECT_EQ(session->ReadKey(20), std::nullopt) << "the timeout ends the wait";
+  pty.Type("\x1b");
+  EXPECT_EQ(session->ReadKey(1000), platform::keys::kEsc) << "a lone Esc";
+
+  session.reset();
+  const std::string restored = pty.Output();
+  EXPECT_NE(restored.find("\x1b[?25h"), std::string::npos);
+  EXPECT_TRUE(restored.ends_with("\x1b[?1049l"));
+  termios after{};
+  tcgetattr(pty.slave(), &after);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+}
+
+TEST_F(TerminalSessionTest, TooSmallATerminalShowsTheSizeNeededAndIgnoresKeys) {
+  Pty pty;
+  std::string error;
+  auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+  ASSERT_TRUE(session) << error;
+  session->Present(Frame('A'));
+  pty.Output();
+
+  pty.Resize(60, 20);
+  kill(getpid(), SIGWINCH);
+  pty.Type("x");
+  EXPECT_EQ(session->ReadKey(200), std::nullopt) << "keys typed blind are dropped";
+  EXPECT_NE(pty.Output().find("at least 80x25 (it is 60x20)"), std::string::npos);
+  session->Present(Frame('B'));
+  EXPECT_EQ(pty.Output(), "") << "nothing drawn while too small";
+
+  pty.Resize(100, 30);
+  kill(getpid(), SIGWINCH);
+  EXPECT_EQ(session->ReadKey(200), std::nullopt);
+  const std::string redraw = pty.Output();
+  EXPECT_TRUE(redraw.starts_with("\x1b[0m\x1b[2J")) << "redrawn in full";
+  EXPECT_NE(redraw.find(std::string(80, 'B')), std::string::npos) << "the latest frame";
+  pty.Type("y");
+  EXPECT_EQ(session->ReadKey(1000), (platform::Key{'y', 21}));
+}
+
+TEST_F(TerminalSessionTest, NoColorMakesTheDisplayMonochrome) {
+  Pty pty;
+  setenv("NO_COLOR", "1", 1);
+  std::string error;
+  auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+  ASSERT_TRUE(session) << error;
+  EXPECT_TRUE(session->IsMonochrome());
+  std::string second_error;
+  EXPECT_FALSE(TerminalSession::Open(pty.slave(), pty.slave(), second_error));
+  EXPECT_FALSE(second_error.empty()) << "one session at a time";
+}
+
+TEST_F(TerminalSessionTest, NoTerminalIsAClearError) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::string error;
+  EXPECT_FALSE(TerminalSession::Open(fds[0], fds[1], error));
+  EXPECT_NE(error.find("terminal"), std::string::npos);
+  close(fds[0]);
+  close(fds[1]);
+}
+
+// In a child: the session, then the signal. The terminal must be given back before the
+// child dies of the signal.
+TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
+    Pty pty;
+    termios before{};
+    tcgetattr(pty.slave(), &before);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pty.master());
+      const rlimit no_core{0, 0};
+      setrlimit(RLIMIT_CORE, &no_core);
+      std::string error;
+      auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+      if (!session) _exit(2);
+      session->Present(Frame('C'));
+      raise(sig);
+      _exit(3);
+    }
+    int status = 0;
+    const std::string output = pty.Output(300);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << sig << " status " << status;
+    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_TRUE(output.ends_with("\x1b[?1049l")) << "signal " << sig;
+    termios after{};
+    tcgetattr(pty.slave(), &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << "signal " << sig;
+  }
+}
+
+TEST_F(TerminalSessionTest, AVanishedTerminalEndsTheWait) {
+  Pty pty;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pty.master());
+    std::string error;
+    auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+    if (!session) _exit(2);
+    for (;;) session->ReadKey(60'000);
+  }
+  pty.Output(200);
+  pty.CloseMaster();
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+}
+
+}  // namespace

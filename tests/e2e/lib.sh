@@ -120,3 +120,94 @@ program_pid() {
 
 # Resizes the window the program runs in.
 resize_to() { tmux_cmd resize-window -t "$E2E_SESSION" -x "$1" -y "$2"; }
+
+# --- The planner, driven as a person would use it. Each helper waits for the screen it
+# leaves the program on, so that the next key reaches the screen meant for it.
+
+# Waits for the main menu with no box over it.
+wait_for_main_menu() {
+  wait_for_text "[Q] Quit Program"
+  wait_for_text "Press <F1> For Online Help"
+}
+
+# A number typed into the open numeric field from empty (F6 clears it), then Enter.
+type_number() {
+  send_keys F6
+  send_text "$1"
+  send_keys Enter
+}
+
+# Menu item 4: appends the creditors given as "name|rate|balance|payment", then Esc.
+enter_creditors() {
+  local record entry name rate balance payment
+  send_text 4
+  wait_for_text " Record Number: "
+  record=$(capture | grep -oE 'Record Number: +[0-9]+' | grep -oE '[0-9]+$')
+  for entry in "$@"; do
+    IFS='|' read -r name rate balance payment <<<"$entry"
+    wait_for_text "$(printf ' Record Number: %2d ' "$record")"
+    wait_for_text "Input Creditor Name and press <Enter>"
+    send_text "$name"
+    send_keys Enter
+    wait_for_text "Input Annual Percentage Rate and press <Enter>"
+    type_number "$rate"
+    wait_for_text "Input Current Balance and press <Enter>"
+    type_number "$balance"
+    wait_for_text "Input Minimum Monthly Payment and press <Enter>"
+    type_number "$payment"
+    record=$((record + 1))
+  done
+  wait_for_text "$(printf ' Record Number: %2d ' "$record")"
+  wait_for_text "Input Creditor Name and press <Enter>"
+  send_keys Escape
+  wait_for_no_text " Record Number: "
+  wait_for_main_menu
+}
+
+# Menu item 3: the pledge money.
+set_pledge() {
+  send_text 3
+  wait_for_text " Enter Pledge Money....... "
+  type_number "$1"
+  wait_for_no_text " Enter Pledge Money....... "
+  wait_for_main_menu
+}
+
+# Menu item 1: moves the start month to month $2 (1..12) from month $1, the one the
+# picker opens on, with the Right key, and accepts it.
+set_start_month() {
+  local from=$1 to=$2 steps
+  steps=$(((to - from + 12) % 12))
+  send_text 1
+  wait_for_text " September  October    November   December"
+  while [ "$steps" -gt 0 ]; do
+    send_keys Right
+    steps=$((steps - 1))
+  done
+  send_keys Enter
+  wait_for_no_text " September  October    November   December"
+  wait_for_main_menu
+}
+
+# The month number (1..12) the View/Update header shows, read while the list is open.
+MONTH_NAMES=(January February March April May June July August September October November
+  December)
+shown_start_month() {
+  local name i
+  name=$(screen_row 4 | grep -oE 'Start Month +[A-Za-z]+' | awk '{print $3}')
+  for i in "${!MONTH_NAMES[@]}"; do
+    [ "${MONTH_NAMES[$i]}" = "$name" ] && { echo $((i + 1)); return; }
+  done
+  fail "no start month in the View/Update header"
+}
+
+# Q moves the bar to the quit item, Enter quits; the program must end with status 0 and
+# give the terminal back.
+quit_planner() {
+  send_text Q
+  wait_for_text "Quit the Vove Dazuvdation Program"
+  send_keys Enter
+  wait_for_exit 0
+  [ "$(pane_value '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
+  [ "$(pane_value '#{cursor_flag}')" = 1 ] || fail "cursor not shown after quitting"
+}

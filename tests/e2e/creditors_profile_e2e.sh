@@ -12,6 +12,14 @@ start_month=7 # July
 
 e2e_start "$BIN_DIR/planner"
 wait_for_main_menu
+# No creditors yet: the profile does not open.
+send_text 7
+wait_for_text " There are no records to print   Press any key... "
+send_text x
+wait_for_no_text "There are no records to print"
+wait_for_main_menu
+capture | grep -qF "Financial Profile" && fail "the profile opened without creditors"
+
 enter_creditors "${creditors[@]}"
 set_pledge "$pledge"
 

@@ -1,5 +1,6 @@
 #include "planner/creditor_entry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "planner/backdrop.h"
@@ -216,8 +217,11 @@ class EntryWindow {
 }  // namespace
 
 double LowestPayment(const engine::Creditor& creditor) {
-  if (creditor.Apr == 0) return 0.01;
-  return engine::RoundToCents(creditor.Apr * creditor.Balance / 1200);
+  // A month's interest that rounds to nothing would let a payment of 0 through, and such a
+  // debt never clears: a cent is the least any creditor takes.
+  constexpr double kLeastPayment = 0.01;
+  if (creditor.Apr == 0) return kLeastPayment;
+  return std::max(kLeastPayment, engine::RoundToCents(creditor.Apr * creditor.Balance / 1200));
 }
 
 double HighestPayment(const engine::Creditor& creditor) {

@@ -19,15 +19,6 @@ constexpr int kNameRow = 11, kRateRow = 12, kBalanceRow = 13, kPaymentRow = 14;
 
 constexpr std::uint8_t kExitEnter = 13, kExitF7 = 65, kExitEsc = 27;
 
-// Esc in any field drops what the record had so far; the slot stays free. The elimination
-// ratio belongs to the engine and is left alone.
-void DiscardEntry(engine::Creditor& slot) {
-  slot.Name.clear();
-  slot.Apr = 0;
-  slot.Balance = 0;
-  slot.MinimumPayment = 0;
-}
-
 bool Accepting(std::uint8_t exit_key) {
   return exit_key == kExitEnter || exit_key == kExitF7;
 }
@@ -131,7 +122,7 @@ class EntryWindow {
       editor.Value = 0;
       tui::EditNumber(app_.console, editor);
       if (editor.ExitKey == kExitEsc) {
-        DiscardEntry(slot);
+        ClearCreditor(slot);  // the partial record goes; the slot stays free
         return false;
       }
       if (!Accepting(editor.ExitKey)) continue;
@@ -150,7 +141,7 @@ class EntryWindow {
       Place(editor, kName);
       tui::EditText(app_.console, editor);
       if (editor.ExitKey == kExitEsc) {
-        DiscardEntry(slot);
+        ClearCreditor(slot);  // the partial record goes; the slot stays free
         return false;
       }
       if (!Accepting(editor.ExitKey)) continue;
@@ -215,6 +206,13 @@ class EntryWindow {
 };
 
 }  // namespace
+
+void ClearCreditor(engine::Creditor& slot) {
+  slot.Name.clear();
+  slot.Apr = 0;
+  slot.Balance = 0;
+  slot.MinimumPayment = 0;
+}
 
 double LowestPayment(const engine::Creditor& creditor) {
   // A month's interest that rounds to nothing would let a payment of 0 through, and such a

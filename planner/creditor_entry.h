@@ -28,6 +28,10 @@ inline constexpr std::string_view kBalanceNotPositiveMessage =
 inline constexpr std::string_view kBalanceTooLargeMessage =
     " Maximum Balance allowed is $99,999.99     Press <Esc> ";
 
+// Frees a slot: empty name, zero rate, balance and payment. The elimination ratio belongs
+// to the engine and is left alone.
+void ClearCreditor(engine::Creditor& slot);
+
 // The smallest payment a creditor accepts: one month's interest on the balance, in cents,
 // and never less than 0.01.
 double LowestPayment(const engine::Creditor& creditor);

@@ -135,7 +135,9 @@ TerminalProfile DetectProfile(const char* term, const char* no_color, int termin
   const std::string_view name = term != nullptr ? term : "";
   profile.linux_console = name == "linux" || name.starts_with("linux-");
   int colours = terminfo_colours;
-  if (colours < 0) colours = name.empty() || name == "dumb" ? 0 : 8;  // unknown: plain ANSI
+  if (colours < 0) {  // terminfo does not know it: judge by the name
+    colours = name.empty() || name == "dumb" ? 0 : name.find("256col") != name.npos ? 256 : 8;
+  }
   if (no_color != nullptr && no_color[0] != '\0') colours = 0;
   if (colours >= 16) {
     profile.colours = ColourMode::kSixteen;

@@ -222,6 +222,7 @@ TEST(TerminalProfile, FromTermNoColorAndTerminfo) {
       {"xterm-256color", "1", 256, ColourMode::kMonochrome, false},
       {"xterm-256color", "", 256, ColourMode::kSixteen, false},  // empty NO_COLOR: unset
       {"strange-term", nullptr, -1, ColourMode::kEight, false},
+      {"strange-256color", nullptr, -1, ColourMode::kSixteen, false},
       {nullptr, nullptr, -1, ColourMode::kMonochrome, false},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,26 @@
 // The debt-liquidation planner.
+#include <cstdio>
+#include <string>
+
+#include "planner/app.h"
+#include "platform/lpt_printer.h"
+#include "platform/posix_file_store.h"
+#include "platform/posix_terminal.h"
+#include "tui/console.h"
+
 int main() {
+  // The printer channel comes first, then the terminal with its status line.
+  platform::LptPrinter printer;
+  platform::PosixFileStore files;
+  std::string error;
+  auto terminal = platform::TerminalSession::Open(error);
+  if (!terminal) {
+    std::fprintf(stderr, "planner: %s\n", error.c_str());
+    return 1;
+  }
+  tui::Console console({*terminal, *terminal, terminal->clock(), *terminal});
+  planner::App app(console, printer, files);
+  planner::StartUp(app);
+  planner::RunPlanner(app);
   return 0;
 }

@@ -69,10 +69,7 @@ std::string FormatFixed(double value, int width, int decimals) {
 }
 
 double ParseNumber(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return 0;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-
+  if (text.empty()) return 0;
   bool negative = false;
   if (text.front() == '+' || text.front() == '-') {
     negative = text.front() == '-';

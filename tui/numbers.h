@@ -18,8 +18,8 @@ std::string FormatFixed(double value, int decimals);
 // FormatFixed right-aligned in `width` characters; a longer result is not cut.
 std::string FormatFixed(double value, int width, int decimals);
 
-// Reads an optional sign, digits, an optional "." and digits (at least one digit in all),
-// with blanks allowed before and after; anything else reads as 0. The value is the nearest
+// Reads an optional sign, digits, an optional "." and digits (at least one digit in all);
+// anything else, blanks included, reads as 0. The value is the nearest
 // double to the decimal text; a text too large for a double reads as an infinity.
 double ParseNumber(std::string_view text);
 

@@ -239,6 +239,24 @@ TEST_F(NumberFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
   }
 }
 
+TEST_F(NumberFieldTest, F1WithoutANumberFieldHelpScreenShowsNothing) {
+  // Ids of no screen, of a text field's screen and of a main screen's.
+  for (tui::HelpId id : {tui::HelpId::kNone, tui::HelpId::kCreditorName, tui::HelpId::kSaveFileName,
+                         tui::HelpId::kPlan}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    tui::NumberField f = Field(12, 2, 5);
+    f.HelpId = id;
+    platform::ScreenBuffer before;
+    vc.Then([&] { before = vc.screen(); });
+    Feed(keys::kF1);
+    vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
+    Feed(keys::kEnter);
+    tui::EditNumber(console, f);
+    EXPECT_EQ(f.Value, 12);
+    EXPECT_TRUE(vc.ScriptDone());
+  }
+}
+
 TEST_F(NumberFieldTest, BadFieldsAndValuesStayOnTheScreen) {
   struct Place {
     int column, row, max_len;

@@ -225,16 +225,22 @@ TEST_F(TextFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
   }
 }
 
-TEST_F(TextFieldTest, F1WithoutAHelpScreenShowsNothing) {
-  tui::TextField f = Field("Visa", 12);
-  f.HelpId = tui::HelpId::kNone;
-  platform::ScreenBuffer before;
-  vc.Then([&] { before = vc.screen(); });
-  Feed(keys::kF1);
-  vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
-  Feed(keys::kEnter);
-  tui::EditText(console, f);
-  EXPECT_EQ(f.Text, "Visa");
+TEST_F(TextFieldTest, F1WithoutATextFieldHelpScreenShowsNothing) {
+  // Ids of no screen, of a number field's screen and of a main screen's.
+  for (tui::HelpId id : {tui::HelpId::kNone, tui::HelpId::kAnnualPercentageRate,
+                         tui::HelpId::kOverview, static_cast<tui::HelpId>(200)}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    tui::TextField f = Field("Visa", 12);
+    f.HelpId = id;
+    platform::ScreenBuffer before;
+    vc.Then([&] { before = vc.screen(); });
+    Feed(keys::kF1);
+    vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
+    Feed(keys::kEnter);
+    tui::EditText(console, f);
+    EXPECT_EQ(f.Text, "Visa");
+    EXPECT_TRUE(vc.ScriptDone());
+  }
 }
 
 TEST_F(TextFieldTest, BadFieldsStayOnTheScreen) {

@@ -1,0 +1,53 @@
+// The planner's working data, alive from start-up to exit, and its start-up and main body.
+#pragma once
+
+#include <cstdint>
+
+#include "config/colour_scheme.h"
+#include "config/printer_definition.h"
+#include "engine/plan.h"
+#include "platform/devices.h"
+#include "reports/report_sink.h"
+#include "tui/console.h"
+#include "tui/printer_channel.h"
+#include "tui/screen.h"
+
+namespace planner {
+
+// One per program run; main (or a test) creates it and hands it to every screen.
+struct App {
+  App(tui::Console& console_in, platform::Printer& printer_in, platform::FileStore& files_in)
+      : console(console_in), printer(printer_in), files(files_in) {}
+
+  tui::Console& console;
+  platform::Printer& printer;  // LPT1, open in raw mode for the whole run
+  platform::FileStore& files;  // the current directory
+
+  config::ColourScheme Colours;
+  config::PrinterDefinition ActivePrinter = config::FactoryPrinter();
+  config::PrinterDefinition WorkingPrinter = config::FactoryPrinter();
+
+  tui::PrinterChannel Channel{printer, console};
+  reports::ReportSink Sink{Channel};
+
+  engine::Plan Plan;
+  engine::PayoffSchedule Schedule;
+
+  tui::SavedWindow Backdrop;  // the screen as it was before the planner drew its own
+  int MainMenuItem = 1;       // the highlighted main-menu item, 1..10
+  int StrategyHighlight = 1;  // the line the strategy picker opens on, 1..3
+
+  std::uint8_t StartTextAttr = 0x07;  // the text attribute in force when the program started
+
+  tui::Screen& screen() { return console.screen(); }
+};
+
+// The start-up operations, in order: status line and printer channel (the devices exist
+// already), window memory, printer help colours, configuration, report sink.
+void StartUp(App& app);
+
+// Draws the main screen, empties the plan, runs the main menu until the user quits and
+// restores the screen the program started on.
+void RunPlanner(App& app);
+
+}  // namespace planner

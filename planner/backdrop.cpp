@@ -1,0 +1,134 @@
+#include "planner/backdrop.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+namespace planner {
+
+namespace {
+
+// Box characters of a frame with junctions, by line style.
+struct BoxCharacters {
+  std::uint8_t Horizontal, Vertical, TopLeft, TopRight, BottomLeft, BottomRight;
+  std::uint8_t LeftJunction, RightJunction, TopJunction, BottomJunction;
+};
+
+constexpr std::array<BoxCharacters, 3> kBoxCharacters = {{
+    {0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
+    {0xC4, 0xB3, 0xDA, 0xBF, 0xC0, 0xD9, 0xC3, 0xB4, 0xC2, 0xC1},
+    {0xCD, 0xBA, 0xC9, 0xBB, 0xC8, 0xBC, 0xCC, 0xB9, 0xCB, 0xCA},
+}};
+
+constexpr int kErrorBoxMaxLength = 74;
+constexpr int kErrorBoxRow = 5;
+constexpr int kWhite = 15, kYellow = 14, kRed = 4;
+constexpr int kErrorToneHz = 777, kErrorToneMs = 50, kErrorPauseMs = 25;
+constexpr std::uint8_t kEscChar = 27;
+
+void Put(tui::Screen& screen, int column, int row, std::uint8_t ch, int fg, int bg) {
+  const char c = static_cast<char>(ch);
+  screen.WriteAt(column, row, fg, bg, std::string_view(&c, 1));
+}
+
+void PutRun(tui::Screen& screen, int first, int last, int row, std::uint8_t ch, int fg, int bg) {
+  if (last < first) return;
+  screen.WriteAt(first, row, fg, bg,
+                 std::string(static_cast<std::size_t>(last - first + 1), static_cast<char>(ch)));
+}
+
+}  // namespace
+
+void DrawBackdrop(App& app, tui::FrameStyle line_style) {
+  tui::Screen& screen = app.screen();
+  const config::ColourScheme& c = app.Colours;
+  const int fg = c.BackdropBorder, bg = c.BackdropBackground;
+  screen.OpenWindow(app.Backdrop, tui::kFrameBlank, 3, 2, 78, 24, fg, bg, c.BackdropTitle, bg, "");
+
+  const BoxCharacters& box = kBoxCharacters[std::min<int>(line_style, 2)];
+  // Row 1: top edge with the junctions of the title-bar compartments.
+  Put(screen, 2, 1, box.TopLeft, fg, bg);
+  PutRun(screen, 3, 19, 1, box.Horizontal, fg, bg);
+  Put(screen, 20, 1, box.TopJunction, fg, bg);
+  PutRun(screen, 21, 60, 1, box.Horizontal, fg, bg);
+  Put(screen, 61, 1, box.TopJunction, fg, bg);
+  PutRun(screen, 62, 78, 1, box.Horizontal, fg, bg);
+  Put(screen, 79, 1, box.TopRight, fg, bg);
+  // Row 2: the title bar's dividers.
+  for (int column : {2, 20, 61, 79}) Put(screen, column, 2, box.Vertical, fg, bg);
+  // Row 3: the title bar's lower edge.
+  Put(screen, 2, 3, box.LeftJunction, fg, bg);
+  PutRun(screen, 3, 78, 3, box.Horizontal, fg, bg);
+  Put(screen, 20, 3, box.BottomJunction, fg, bg);
+  Put(screen, 61, 3, box.BottomJunction, fg, bg);
+  Put(screen, 79, 3, box.RightJunction, fg, bg);
+  // Rows 4..22 and 24: the sides; row 23 divides off the prompt line; row 25 is the bottom.
+  for (int row = 4; row <= 24; ++row) {
+    if (row == 23) continue;
+    Put(screen, 2, row, box.Vertical, fg, bg);
+    Put(screen, 79, row, box.Vertical, fg, bg);
+  }
+  Put(screen, 2, 23, box.LeftJunction, fg, bg);
+  PutRun(screen, 3, 78, 23, box.Horizontal, fg, bg);
+  Put(screen, 79, 23, box.RightJunction, fg, bg);
+  Put(screen, 2, 25, box.BottomLeft, fg, bg);
+  PutRun(screen, 3, 78, 25, box.Horizontal, fg, bg);
+  Put(screen, 79, 25, box.BottomRight, fg, bg);
+
+  const int title = c.BackdropTitle;
+  screen.WriteCentered(2, title, bg, kProgramTitle);
+  screen.WriteAt(4, 2, title, bg, "File:");
+  screen.WriteAt(63, 2, title, bg, "Time:");
+
+  screen.SetTextWindow(4, 4, 77, 22);
+  screen.ClearTextWindow();
+  screen.WriteCentered(4, title, bg, kTitleBlockLine1);
+  screen.WriteCentered(5, title, bg, kTitleBlockLine2);
+  screen.WriteCentered(21, title, bg, " Press <F1> For Online Help ");
+}
+
+void ShowFileName(App& app) {
+  std::string& name = app.Plan.FileName;
+  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  tui::Screen& screen = app.screen();
+  const int fg = app.Colours.BackdropTitle, bg = app.Colours.BackdropBackground;
+  screen.WriteAt(11, 2, fg, bg, "        ");
+  // The field holds 8 characters; a longer name would run over the title bar's divider.
+  screen.WriteAt(11, 2, fg, bg, std::string_view(name).substr(0, engine::kFileNameLength));
+}
+
+void ClearPromptLine(App& app) {
+  const int bg = app.Colours.BackdropBackground;
+  app.screen().WriteAt(4, kPromptRow, bg, bg, std::string(75, ' '));
+}
+
+void ShowPrompt(App& app, std::string_view text) {
+  ClearPromptLine(app);
+  app.screen().WriteCentered(kPromptRow, app.Colours.BackdropHelpCaption,
+                             app.Colours.BackdropBackground, text);
+}
+
+void ShowErrorBox(tui::Console& console, std::string_view message) {
+  message = message.substr(0, kErrorBoxMaxLength);
+  if (message.empty()) message = " ";  // the box needs an inside to open on
+  tui::Screen& screen = console.screen();
+  screen.CursorHidden();
+  const int length = static_cast<int>(message.size());
+  const int left = 40 - length / 2;
+  const int right = left + length - 1;
+  tui::SavedWindow box;
+  screen.OpenShadowWindow(box, tui::kFrameSingle, left, kErrorBoxRow, right, kErrorBoxRow, kWhite,
+                          kRed, kWhite, kRed, "");
+  screen.WriteAt(left, kErrorBoxRow, kYellow, kRed, message);
+  for (int beep = 0; beep < 3; ++beep) {
+    console.Tone(kErrorToneHz, kErrorToneMs);
+    console.Wait(kErrorPauseMs);
+  }
+  while (console.WaitKey(false).ch != kEscChar) {
+  }
+  screen.CloseWindow(box);
+}
+
+}  // namespace planner

@@ -1,0 +1,266 @@
+#include "planner/creditor_entry.h"
+
+#include <cstdint>
+
+#include "planner/backdrop.h"
+#include "tui/help.h"
+#include "tui/number_field.h"
+#include "tui/numbers.h"
+#include "tui/text_field.h"
+
+namespace planner {
+
+namespace {
+
+constexpr int kLeft = 17, kTop = 9, kRight = 62, kBottom = 14;
+constexpr int kFieldColumn = 51;  // 17 + the label width of 34
+constexpr int kNameRow = 11, kRateRow = 12, kBalanceRow = 13, kPaymentRow = 14;
+
+constexpr std::uint8_t kExitEnter = 13, kExitF7 = 65, kExitEsc = 27;
+
+// Esc in any field drops what the record had so far; the slot stays free. The elimination
+// ratio belongs to the engine and is left alone.
+void DiscardEntry(engine::Creditor& slot) {
+  slot.Name.clear();
+  slot.Apr = 0;
+  slot.Balance = 0;
+  slot.MinimumPayment = 0;
+}
+
+bool Accepting(std::uint8_t exit_key) {
+  return exit_key == kExitEnter || exit_key == kExitF7;
+}
+
+// One of the four entry fields: its label, prompt line and help screen.
+struct EntryField {
+  int Row;
+  std::string_view Label;
+  std::string_view Prompt;
+  tui::HelpId Help;
+  int MaxLen;
+};
+
+constexpr EntryField kName{kNameRow, " Enter Creditor Name............. ",
+                           "Input Creditor Name and press <Enter>   or   <Esc> To Quit",
+                           tui::HelpId::kCreditorName, engine::kNameLength};
+constexpr EntryField kRate{kRateRow, " Enter Annual Percentage Rate.... ",
+                           "Input Annual Percentage Rate and press <Enter>   or   <Esc> To Quit",
+                           tui::HelpId::kAnnualPercentageRate, 5};
+constexpr EntryField kBalance{kBalanceRow, " Enter Current Balance........... ",
+                              "Input Current Balance and press <Enter>   or   <Esc> To Quit",
+                              tui::HelpId::kStartingBalance, 8};
+constexpr EntryField kPayment{
+    kPaymentRow, " Enter Minimum Monthly Payment... ",
+    "Input Minimum Monthly Payment and press <Enter>   or   <Esc> To Quit",
+    tui::HelpId::kMinimumMonthlyPayment, 8};
+
+class EntryWindow {
+ public:
+  explicit EntryWindow(App& app) : app_(app), c_(app.Colours) {}
+
+  void Run() {
+    engine::Plan& plan = app_.Plan;
+    int entry_count = plan.CreditorCount;
+    int record = entry_count + 1;
+    bool done = false;
+
+    tui::Screen& screen = app_.screen();
+    screen.OpenShadowWindow(window_, tui::kFrameSingle, kLeft, kTop, kRight, kBottom,
+                            c_.DialogBorder, c_.DialogBackground, c_.DialogBorder,
+                            c_.DialogBackground, "");
+    WriteRecordLine(record);
+
+    done = !AskName(plan.Creditors[record - 1]);
+    while (!done) {
+      engine::Creditor& slot = plan.Creditors[record - 1];
+      if (!AskRate(slot) || !AskBalance(slot) || !AskPayment(slot)) break;
+      ++entry_count;
+      plan.CreditorCount = static_cast<std::uint8_t>(entry_count);
+      ++record;
+      screen.SetTextWindow(kLeft, kTop, kRight, kBottom);
+      screen.ClearTextWindow();
+      WriteRecordLine(record);
+
+      if (entry_count >= engine::kMaxCreditors) {
+        ShowErrorBox(app_, kLastRecordMessage);
+        done = true;
+      } else if (!AskName(plan.Creditors[record - 1])) {
+        done = true;
+      }
+    }
+    screen.CloseWindow(window_);
+    ClearPromptLine(app_);
+    screen.CursorHidden();
+  }
+
+ private:
+  void WriteRecordLine(int record) {
+    app_.screen().WriteAt(kLeft, kTop, c_.DialogForeground, c_.DialogBackground,
+                          RecordNumberLine(record));
+  }
+
+  void Prepare(const EntryField& field) {
+    ShowPrompt(app_, field.Prompt);
+    app_.screen().WriteAt(kLeft, field.Row, c_.DialogForeground, c_.DialogBackground, field.Label);
+  }
+
+  template <typename Field>
+  void Place(Field& editor, const EntryField& field) {
+    editor.Column = kFieldColumn;
+    editor.Row = static_cast<std::uint8_t>(field.Row);
+    editor.EditFg = c_.DialogHighlightFg;
+    editor.EditBg = c_.DialogHighlightBg;
+    editor.RestFg = c_.DialogForeground;
+    editor.RestBg = c_.DialogBackground;
+    editor.NavExits = false;
+    editor.NoStatus = false;
+    editor.MaxLen = static_cast<std::uint8_t>(field.MaxLen);
+    editor.HelpId = field.Help;
+  }
+
+  // Edits a number from 0 until it is accepted and passes check (which shows its own
+  // error box and answers false), or until Esc, which discards the record and answers false.
+  template <typename Check>
+  bool AskNumber(const EntryField& field, engine::Creditor& slot, double& value, Check check) {
+    for (;;) {
+      Prepare(field);
+      tui::NumberField editor;
+      Place(editor, field);
+      editor.Decimals = 2;
+      editor.Value = 0;
+      tui::EditNumber(app_.console, editor);
+      if (editor.ExitKey == kExitEsc) {
+        DiscardEntry(slot);
+        return false;
+      }
+      if (!Accepting(editor.ExitKey)) continue;
+      if (check(editor.Value)) {
+        value = editor.Value;
+        return true;
+      }
+    }
+  }
+
+  bool AskName(engine::Creditor& slot) {
+    for (;;) {
+      app_.screen().CursorNormal();
+      Prepare(kName);
+      tui::TextField editor;
+      Place(editor, kName);
+      tui::EditText(app_.console, editor);
+      if (editor.ExitKey == kExitEsc) {
+        DiscardEntry(slot);
+        return false;
+      }
+      if (!Accepting(editor.ExitKey)) continue;
+      const std::string name = CleanName(editor.Text);
+      if (name.empty()) {
+        ShowErrorBox(app_, kBlankNameMessage);
+        continue;
+      }
+      slot.Name = PaddedName(name);
+      return true;
+    }
+  }
+
+  bool AskRate(engine::Creditor& slot) {
+    return AskNumber(kRate, slot, slot.Apr, [&](double r) {
+      if (r < 0) {
+        ShowErrorBox(app_, kNegativeAprMessage);
+        return false;
+      }
+      if (r > kMaxApr) {
+        ShowErrorBox(app_, kAprTooLargeMessage);
+        return false;
+      }
+      return true;
+    });
+  }
+
+  bool AskBalance(engine::Creditor& slot) {
+    return AskNumber(kBalance, slot, slot.Balance, [&](double& b) {
+      b = engine::RoundToCents(b);
+      if (b <= 0) {
+        ShowErrorBox(app_, kBalanceNotPositiveMessage);
+        return false;
+      }
+      if (b > kMaxBalance) {
+        ShowErrorBox(app_, kBalanceTooLargeMessage);
+        return false;
+      }
+      return true;
+    });
+  }
+
+  bool AskPayment(engine::Creditor& slot) {
+    return AskNumber(kPayment, slot, slot.MinimumPayment, [&](double p) {
+      const double lowest = LowestPayment(slot);
+      const double highest = HighestPayment(slot);
+      if (p < lowest) {
+        ShowErrorBox(app_, PaymentTooLowMessage(lowest));
+        return false;
+      }
+      if (p > highest) {
+        ShowErrorBox(app_, PaymentTooHighMessage(highest));
+        return false;
+      }
+      return true;
+    });
+  }
+
+  App& app_;
+  const config::ColourScheme& c_;
+  tui::SavedWindow window_;
+};
+
+}  // namespace
+
+double LowestPayment(const engine::Creditor& creditor) {
+  if (creditor.Apr == 0) return 0.01;
+  return engine::RoundToCents(creditor.Apr * creditor.Balance / 1200);
+}
+
+double HighestPayment(const engine::Creditor& creditor) {
+  return engine::RoundToCents(creditor.Balance);
+}
+
+std::string PaymentTooLowMessage(double lowest) {
+  return " Payment must be greater than or equal to $" + tui::FormatFixed(lowest, 2) +
+         "     Press <Esc> ";
+}
+
+std::string PaymentTooHighMessage(double highest) {
+  return " Payment must be less than or equal to $" + tui::FormatFixed(highest, 2) +
+         "     Press <Esc> ";
+}
+
+std::string BalanceBelowPaymentMessage(double payment) {
+  return " Balance must be greater than or equal to $" + tui::FormatFixed(payment, 2) +
+         "     Press <Esc> ";
+}
+
+std::string CleanName(std::string_view typed) {
+  typed = typed.substr(0, engine::kNameLength);
+  if (typed.find_first_not_of(' ') == std::string_view::npos) return {};
+  return std::string(typed);
+}
+
+std::string PaddedName(std::string_view name) {
+  std::string padded(name.substr(0, engine::kNameLength));
+  padded.resize(engine::kNameLength, ' ');
+  return padded;
+}
+
+std::string RecordNumberLine(int record) {
+  return " Record Number: " + tui::FormatFixed(record, 2, 0);
+}
+
+void EnterCreditors(App& app) {
+  if (app.Plan.CreditorCount >= engine::kMaxCreditors) {
+    ShowErrorBox(app, kTableFullMessage);
+    return;
+  }
+  EntryWindow(app).Run();
+}
+
+}  // namespace planner

@@ -1,0 +1,476 @@
+#include "planner/creditor_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "planner/backdrop.h"
+#include "planner/creditor_entry.h"
+#include "planner/plan_settings.h"
+#include "tui/help.h"
+#include "tui/number_field.h"
+#include "tui/numbers.h"
+#include "tui/text_field.h"
+
+namespace planner {
+
+namespace {
+
+namespace keys = platform::keys;
+
+// Box characters where the list's single lines meet the backdrop's double frame.
+constexpr std::uint8_t kDoubleLeftJunction = 0xCC;    // ╠
+constexpr std::uint8_t kDoubleRightJunction = 0xB9;   // ╣
+constexpr std::uint8_t kDoubleBottomJunction = 0xCA;  // ╩
+constexpr std::uint8_t kDoubleToSingleRight = 0xC7;   // ╟
+constexpr std::uint8_t kDoubleToSingleLeft = 0xB6;    // ╢
+constexpr std::uint8_t kSingleHorizontal = 0xC4;      // ─
+constexpr std::uint8_t kSingleVertical = 0xB3;        // │
+constexpr std::uint8_t kSingleTopJunction = 0xC2;     // ┬
+constexpr std::uint8_t kSingleCross = 0xC5;           // ┼
+constexpr std::uint8_t kSingleIntoDouble = 0xCF;      // ╧
+
+constexpr int kFirstListRow = 8;
+constexpr int kLastListRow = 22;
+constexpr int kBarCells = 37;
+
+constexpr std::array<std::string_view, 12> kMonthTexts = {
+    " January   ", " February  ", " March     ", " April     ", " May       ", " June      ",
+    " July      ", " August    ", " September ", " October   ", " November  ", " December  "};
+
+// Where a column of the list starts in the left half; the right half is 39 columns on.
+constexpr int kNameColumn = 3, kAprColumn = 17, kBalanceColumn = 23, kPaymentColumn = 32;
+constexpr int kRightHalfOffset = 39;
+constexpr int kAprWidth = 5, kAmountWidth = 8;
+
+int RecordRow(int k) {
+  return 7 + (k + 1) / 2;
+}
+int RecordColumn(int k, int left_half_column) {
+  return k % 2 == 1 ? left_half_column : left_half_column + kRightHalfOffset;
+}
+
+// A number right-aligned in its field; one too long for the field (only a loaded plan can
+// hold one) is cut so that it does not run into its neighbour.
+std::string FieldNumber(double value, int width) {
+  return tui::FormatFixed(value, width, 2).substr(0, static_cast<std::size_t>(width));
+}
+
+void Put(tui::Screen& screen, int column, int row, std::uint8_t ch, int fg, int bg) {
+  const char c = static_cast<char>(ch);
+  screen.WriteAt(column, row, fg, bg, std::string_view(&c, 1));
+}
+
+class ListScreen {
+ public:
+  ListScreen(App& app, const ListState& state) : app_(app), c_(app.Colours), state_(state) {}
+
+  void ShowListPrompt() { ShowPrompt(app_, state_.SecondPrompt ? kListPromptMore : kListPrompt); }
+
+  void DrawHeader() {
+    tui::Screen& screen = app_.screen();
+    const int border = c_.BackdropBorder, bg = c_.BackdropBackground;
+    Put(screen, 2, 3, kDoubleLeftJunction, border, bg);
+    Put(screen, 20, 3, kDoubleBottomJunction, border, bg);
+    Put(screen, 61, 3, kDoubleBottomJunction, border, bg);
+    Put(screen, 79, 3, kDoubleRightJunction, border, bg);
+    Put(screen, 2, 23, kDoubleLeftJunction, border, bg);
+    Put(screen, 79, 23, kDoubleRightJunction, border, bg);
+    for (int row : {5, 7}) {
+      Put(screen, 2, row, kDoubleToSingleRight, border, bg);
+      screen.WriteAt(3, row, border, bg, std::string(76, static_cast<char>(kSingleHorizontal)));
+      Put(screen, 79, row, kDoubleToSingleLeft, border, bg);
+    }
+    for (int column : {40, 41}) {
+      Put(screen, column, 5, kSingleTopJunction, border, bg);
+      Put(screen, column, 6, kSingleVertical, border, bg);
+      Put(screen, column, 7, kSingleCross, border, bg);
+      for (int row = kFirstListRow; row <= kLastListRow; ++row)
+        Put(screen, column, row, kSingleVertical, border, bg);
+      Put(screen, column, 23, kSingleIntoDouble, border, bg);
+    }
+
+    const engine::Plan& plan = app_.Plan;
+    const int headings = c_.ReportHeadings, values = c_.ReportData;
+    screen.WriteAt(4, 4, headings, bg, "Plan ");
+    screen.WriteAt(9, 4, values, bg, plan.PlanKind == 2 ? " 2 Deferred  " : " 1 Immediate ");
+    screen.WriteAt(26, 4, headings, bg, "Start Month ");
+    screen.WriteAt(38, 4, values, bg, kMonthTexts[engine::FirstPlanMonth(plan) - 1]);
+    screen.WriteAt(49, 4, headings, bg, std::string(26, ' '));
+    // The pledge text ends at column 77, its label right before it. A loaded amount too
+    // long for the space after the month is cut, the label kept at column 49.
+    std::string pledge(1, ' ');
+    pledge += tui::FormatFixed(plan.PledgeMoney, 2);
+    pledge += ' ';
+    constexpr std::string_view kLabel = "Pledge Money";
+    constexpr int kSpaceStart = 49, kLastColumn = 77;
+    const int length = static_cast<int>(pledge.size());
+    const int label_column = std::max(kSpaceStart, 65 - length);
+    const int value_column = label_column + 13;  // 78 - length when it fits
+    screen.WriteAt(label_column, 4, headings, bg, kLabel);
+    screen.WriteAt(value_column, 4, values, bg,
+                   std::string_view(pledge).substr(0, kLastColumn + 1 - value_column));
+
+    for (int column : {3, 42}) screen.WriteAt(column, 6, headings, bg, "Creditor");
+    for (int column : {19, 58}) screen.WriteAt(column, 6, headings, bg, "APR");
+    for (int column : {24, 63}) screen.WriteAt(column, 6, headings, bg, "Balance");
+    for (int column : {33, 72}) screen.WriteAt(column, 6, headings, bg, "Payment");
+    ShowListPrompt();
+  }
+
+  void DrawList() {
+    tui::Screen& screen = app_.screen();
+    const int values = c_.ReportData, bg = c_.BackdropBackground;
+    const int count = engine::CreditorsInUse(app_.Plan);
+    for (int k = 1; k <= count; ++k) {
+      const engine::Creditor& creditor = app_.Plan.Creditors[k - 1];
+      const int row = RecordRow(k);
+      screen.WriteAt(RecordColumn(k, kNameColumn), row, values, bg, PaddedName(creditor.Name));
+      screen.WriteAt(RecordColumn(k, kAprColumn), row, values, bg,
+                     FieldNumber(creditor.Apr, kAprWidth));
+      screen.WriteAt(RecordColumn(k, kBalanceColumn), row, values, bg,
+                     FieldNumber(creditor.Balance, kAmountWidth));
+      screen.WriteAt(RecordColumn(k, kPaymentColumn), row, values, bg,
+                     FieldNumber(creditor.MinimumPayment, kAmountWidth));
+    }
+    ShowListPrompt();
+  }
+
+  void PaintBar(int k, bool highlighted) {
+    if (k < 1 || k > engine::kMaxCreditors) return;
+    tui::Screen& screen = app_.screen();
+    const int column = RecordColumn(k, kNameColumn), row = RecordRow(k);
+    if (screen.IsMonochrome()) {
+      if (highlighted)
+        screen.PaintInverse(column, row, kBarCells);
+      else
+        screen.PaintPlain(column, row, kBarCells);
+    } else if (highlighted) {
+      screen.PaintAttr(column, row, c_.ReportHighlightFg, c_.ReportHighlightBg, kBarCells);
+    } else {
+      screen.PaintAttr(column, row, c_.ReportData, c_.BackdropBackground, kBarCells);
+    }
+  }
+
+  void Redraw() {
+    app_.screen().ClearTextWindow();
+    DrawHeader();
+    DrawList();
+  }
+
+ private:
+  App& app_;
+  const config::ColourScheme& c_;
+  const ListState& state_;
+};
+
+// The update form: one field after another, moving with Enter, Tab and the arrows.
+class UpdateForm {
+ public:
+  UpdateForm(App& app, int k) : app_(app), c_(app.Colours), k_(k) {}
+
+  void Run() {
+    engine::Creditor& slot = app_.Plan.Creditors[k_ - 1];
+    tui::Screen& screen = app_.screen();
+    tui::SavedWindow window;
+    screen.OpenShadowWindow(window, tui::kFrameSingle, kLeft, kTop, kRight, kBottom,
+                            c_.DialogBorder, c_.DialogBackground, c_.DialogBorder,
+                            c_.DialogBackground, "");
+    const int fg = c_.DialogForeground, bg = c_.DialogBackground;
+    screen.WriteAt(kLeft, kTop, fg, bg, RecordNumberLine(k_));
+    for (int field = 1; field <= 4; ++field) {
+      screen.WriteAt(kLeft, RowOf(field), fg, bg, kFields[field - 1].Label);
+      screen.WriteAt(kFieldColumn, RowOf(field), fg, bg, ShownValue(slot, field));
+    }
+
+    const engine::Creditor saved = slot;
+    int field = 1;
+    for (bool finished = false; !finished;) {
+      const std::uint8_t exit_key = EditField(slot, field);
+      switch (exit_key) {
+        case kExitEnter:
+        case kExitTab:
+        case kExitDown:
+          field = field == 4 ? 1 : field + 1;
+          break;
+        case kExitShiftTab:
+        case kExitUp:
+          field = field == 1 ? 4 : field - 1;
+          break;
+        case kExitF7:
+          finished = true;
+          break;
+        case kExitEsc:
+          slot.Name = saved.Name;
+          slot.Apr = saved.Apr;
+          slot.Balance = saved.Balance;
+          slot.MinimumPayment = saved.MinimumPayment;
+          finished = true;
+          break;
+        default:
+          break;
+      }
+    }
+
+    screen.CloseWindow(window);
+    ClearPromptLine(app_);
+    screen.CursorHidden();
+  }
+
+ private:
+  static constexpr int kLeft = 17, kTop = 9, kRight = 63, kBottom = 14;
+  static constexpr int kFieldColumn = 52;  // 17 + the label width of 35
+  static constexpr std::uint8_t kExitEnter = 13, kExitTab = 9, kExitEsc = 27;
+  static constexpr std::uint8_t kExitF7 = 65, kExitShiftTab = 15, kExitUp = 72, kExitDown = 80;
+  static constexpr std::uint8_t kExitNone = 0;
+
+  struct FormField {
+    std::string_view Label;
+    std::string_view Prompt;
+    int MaxLen;
+  };
+  static constexpr std::array<FormField, 4> kFields = {{
+      {" Update Creditor Name............. ",
+       "Update Creditor   <F1> Help  <F2> Whoops  <Esc> Abandon  <F7> Done", engine::kNameLength},
+      {" Update Annual Percentage Rate.... ",
+       "Update APR        <F1> Help  <F2> Whoops  <Esc> Abandon  <F7> Done", 5},
+      {" Update Current Balance........... ",
+       "Update Balance    <F1> Help  <F2> Whoops  <Esc> Abandon  <F7> Done", 8},
+      {" Update Minimum Monthly Payment... ",
+       "Update Payment    <F1> Help  <F2> Whoops  <Esc> Abandon  <F7> Done", 8},
+  }};
+
+  static int RowOf(int field) { return 10 + field; }
+
+  // The stored value as the form first shows it, cut to its field's cells.
+  static std::string ShownValue(const engine::Creditor& slot, int field) {
+    switch (field) {
+      case 1:
+        return slot.Name.substr(0, engine::kNameLength);
+      case 2:
+        return tui::FormatFixed(slot.Apr, 2).substr(0, 5 + tui::kNumberFieldExtraCells);
+      case 3:
+        return tui::FormatFixed(slot.Balance, 2).substr(0, 8 + tui::kNumberFieldExtraCells);
+      default:
+        return tui::FormatFixed(slot.MinimumPayment, 2).substr(0, 8 + tui::kNumberFieldExtraCells);
+    }
+  }
+
+  template <typename Field>
+  void Place(Field& editor, int field) {
+    editor.Column = kFieldColumn;
+    editor.Row = static_cast<std::uint8_t>(RowOf(field));
+    editor.EditFg = c_.DialogHighlightFg;
+    editor.EditBg = c_.DialogHighlightBg;
+    editor.RestFg = c_.DialogForeground;
+    editor.RestBg = c_.DialogBackground;
+    editor.NavExits = true;
+    editor.NoStatus = false;
+    editor.MaxLen = static_cast<std::uint8_t>(kFields[field - 1].MaxLen);
+    editor.HelpId = tui::HelpId::kUpdateRecord;
+  }
+
+  void Prepare(int field) {
+    ShowPrompt(app_, kFields[field - 1].Prompt);
+    if (field > 1) {
+      app_.screen().WriteAt(kLeft, RowOf(field), c_.DialogForeground, c_.DialogBackground,
+                            kFields[field - 1].Label);
+    }
+  }
+
+  // A failed check shows its box and makes the exit key none; the checks after it still
+  // run, so one value can bring up two boxes.
+  void Reject(std::uint8_t& exit_key, std::string_view message) {
+    ShowErrorBox(app_, message);
+    exit_key = kExitNone;
+  }
+
+  // Edits the field until it ends with Esc or its value passes the checks; answers the
+  // exit key.
+  std::uint8_t EditField(engine::Creditor& slot, int field) {
+    for (;;) {
+      Prepare(field);
+      std::uint8_t exit_key = field == 1 ? EditName(slot) : EditAmount(slot, field);
+      if (exit_key != kExitNone) return exit_key;
+    }
+  }
+
+  std::uint8_t EditName(engine::Creditor& slot) {
+    tui::TextField editor;
+    Place(editor, 1);
+    std::string shown = slot.Name;
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    editor.Text = shown;
+    tui::EditText(app_.console, editor);
+    std::uint8_t exit_key = editor.ExitKey;
+    if (exit_key == kExitEsc) return exit_key;
+    const std::string name = CleanName(editor.Text);
+    if (name.empty()) Reject(exit_key, kBlankNameMessage);
+    if (exit_key != kExitNone) slot.Name = PaddedName(name);
+    return exit_key;
+  }
+
+  std::uint8_t EditAmount(engine::Creditor& slot, int field) {
+    double& stored = field == 2 ? slot.Apr : field == 3 ? slot.Balance : slot.MinimumPayment;
+    tui::NumberField editor;
+    Place(editor, field);
+    editor.Decimals = 2;
+    editor.Value = stored;
+    tui::EditNumber(app_.console, editor);
+    std::uint8_t exit_key = editor.ExitKey;
+    if (exit_key == kExitEsc) return exit_key;
+    const double value = editor.Value;
+    if (field == 2) {
+      if (value < 0) Reject(exit_key, kNegativeAprMessage);
+      if (value > kMaxApr) Reject(exit_key, kAprTooLargeMessage);
+    } else if (field == 3) {
+      const double b = engine::RoundToCents(value);
+      if (b <= 0) Reject(exit_key, kBalanceNotPositiveMessage);
+      if (b > kMaxBalance) Reject(exit_key, kBalanceTooLargeMessage);
+      if (slot.MinimumPayment > b)
+        Reject(exit_key, BalanceBelowPaymentMessage(slot.MinimumPayment));
+    } else {
+      const double lowest = LowestPayment(slot), highest = HighestPayment(slot);
+      if (value < lowest) Reject(exit_key, PaymentTooLowMessage(lowest));
+      if (value > highest) Reject(exit_key, PaymentTooHighMessage(highest));
+    }
+    if (exit_key != kExitNone) stored = field == 3 ? engine::RoundToCents(value) : value;
+    return exit_key;
+  }
+
+  App& app_;
+  const config::ColourScheme& c_;
+  int k_;
+};
+
+}  // namespace
+
+int ArrowTarget(platform::Key key, int current, int count) {
+  if (count < 1) return current;
+  const int last_odd = count % 2 == 1 ? count : count - 1;
+  const int last_even = count % 2 == 0 ? count : count - 1;
+  if (key == keys::kRight) return current >= count ? 1 : current + 1;
+  if (key == keys::kLeft) return current <= 1 ? count : current - 1;
+  if (key == keys::kDown) {
+    if (current >= count - 1) return current % 2 == 1 ? 1 : 2;
+    return current + 2;
+  }
+  if (key == keys::kUp) {
+    if (current == 1) return last_odd;
+    if (current == 2) return last_even;
+    return current - 2;
+  }
+  return current;
+}
+
+void UpdateCreditorRecord(App& app, int k) {
+  if (k < 1 || k > engine::CreditorsInUse(app.Plan)) return;
+  UpdateForm(app, k).Run();
+}
+
+namespace {
+
+void ClearSlot(engine::Creditor& slot) {
+  slot.Name.clear();
+  slot.Apr = 0;
+  slot.Balance = 0;
+  slot.MinimumPayment = 0;
+}
+
+}  // namespace
+
+void DeleteCreditor(App& app, ListState& state) {
+  engine::Plan& plan = app.Plan;
+  const int count = engine::CreditorsInUse(plan);
+  const int current = state.Current;
+  if (current < 1 || current > count) return;
+  if (count == 1) {
+    ClearSlot(plan.Creditors[0]);
+    state.Current = state.Target = 0;
+    plan.CreditorCount = 0;
+    return;
+  }
+  // The elimination ratios stay in their slots; the engine recomputes them before use.
+  for (int k = current; k < count; ++k) {
+    engine::Creditor& to = plan.Creditors[k - 1];
+    engine::Creditor& from = plan.Creditors[k];
+    to.Name = std::move(from.Name);
+    to.Apr = from.Apr;
+    to.Balance = from.Balance;
+    to.MinimumPayment = from.MinimumPayment;
+  }
+  ClearSlot(plan.Creditors[count - 1]);
+  if (state.Target == count) --state.Target;
+  plan.CreditorCount = static_cast<std::uint8_t>(count - 1);
+  ListScreen(app, state).Redraw();
+}
+
+void ViewUpdateCreditors(App& app) {
+  if (engine::CreditorsInUse(app.Plan) == 0) {
+    ShowErrorBox(app, kNoRecordsToViewMessage);
+    return;
+  }
+  tui::Screen& screen = app.screen();
+  const config::ColourScheme& c = app.Colours;
+  tui::SavedWindow window;
+  screen.OpenWindow(window, tui::kFrameDouble, 4, 4, 77, 22, c.BackdropBorder, c.BackdropBackground,
+                    c.BackdropBorder, c.BackdropBackground, "");
+  screen.SetTextWindow(3, 4, 78, 22);
+
+  ListState state;
+  ListScreen list(app, state);
+  list.DrawHeader();
+  list.DrawList();
+  list.PaintBar(state.Current, true);
+
+  bool done = false;
+  bool repaint = false;
+  while (!done) {
+    const platform::Key key = app.console.WaitKey(false);
+    const int count = engine::CreditorsInUse(app.Plan);
+    if (key.ch == keys::kEnter.ch) {
+      UpdateCreditorRecord(app, state.Current);
+      list.DrawList();
+      repaint = true;
+    } else if (key.ch == keys::kEsc.ch) {
+      done = true;
+    } else if (key == keys::kF1) {
+      tui::ShowHelp(app.console, tui::HelpId::kViewUpdate);
+    } else if (key == keys::kF2) {
+      ChooseStartMonth(app);
+      list.DrawHeader();
+    } else if (key == keys::kF3) {
+      ChoosePlanKind(app);
+      list.DrawHeader();
+    } else if (key == keys::kF4) {
+      InputPledgeMoney(app);
+      list.DrawHeader();
+    } else if (key == keys::kF5) {
+      EnterCreditors(app);
+      list.DrawList();
+      repaint = true;
+    } else if (key == keys::kF9) {
+      DeleteCreditor(app, state);
+      done = engine::CreditorsInUse(app.Plan) == 0;
+      repaint = true;
+    } else if (key == keys::kAltF1) {
+      state.SecondPrompt = !state.SecondPrompt;
+      list.ShowListPrompt();
+    } else if (key.ch == 0) {
+      state.Target = ArrowTarget(key, state.Current, count);
+    }
+    if (done) break;
+    if (state.Target != state.Current || repaint) {
+      list.PaintBar(state.Current, false);
+      list.PaintBar(state.Target, true);
+      state.Current = state.Target;
+      repaint = false;
+    }
+  }
+
+  screen.CloseWindow(window);
+  ClearPromptLine(app);
+}
+
+}  // namespace planner

@@ -1,0 +1,140 @@
+#include "planner/main_menu.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "planfiles/file_options.h"
+#include "planner/backdrop.h"
+#include "planner/creditor_entry.h"
+#include "planner/creditor_list.h"
+#include "planner/financial_profile.h"
+#include "planner/plan_settings.h"
+#include "planner/strategy_picker.h"
+#include "reports/worksheet.h"
+#include "tui/help.h"
+
+namespace planner {
+
+namespace {
+
+void FileSaveLoad(App& app) {
+  planfiles::FileContext context{app.console,
+                                 app.files,
+                                 app.Plan,
+                                 [&app] { ClearPromptLine(app); },
+                                 [&app](std::string_view text) { ShowPrompt(app, text); },
+                                 [&app] { ShowFileName(app); }};
+  planfiles::FileOptions(context);
+}
+
+void PrintWorksheet(App& app) {
+  reports::PrintWorksheet(app.console, app.Sink, app.ActivePrinter);
+}
+
+constexpr std::array<MainMenuEntry, kMainMenuItems> kEntries = {{
+    {" [1] Choose Start Month", "The month when you put debt liquidation plan into action", 'C',
+     ChooseStartMonth},
+    {" [2] Select Liquidation Plan", "Select a liquidation plan that fits your budget", 'S',
+     ChoosePlanKind},
+    {" [3] Input Pledge Money", "The extra amount pledged each month toward debt liquidation", 'I',
+     InputPledgeMoney},
+    {" [4] Enter Creditor Information", "Data entry for Name, APR, Balance, Minimum Payment", 'E',
+     EnterCreditors},
+    {" [5] View/Update Creditor Information",
+     "View/Update creditor information before printing (Recommended)", 'V', ViewUpdateCreditors},
+    {" [6] Tulmo Payoff Strategy", "Pick a Tulmo payoff strategy", 'T', ChooseStrategy},
+    {" [7] Print Tulmo Reports", "Calculates/Sends the Tulmo reports to the screen for viewing",
+     'P', ShowFinancialProfile},
+    {" [8] File Save/Load", "Saves/Loads a debt liquidation work file", 'F', FileSaveLoad},
+    {" [9] WorkSheet for Data Entry", "Prints a debt liquidation worksheet", 'W', PrintWorksheet},
+    {" [Q] Quit Program", "Quit the Vove Dazuvdation Program", 0, nullptr},
+}};
+
+constexpr int kFirstRow = 8;  // item k is on row 7 + k
+
+constexpr int LongestLabel() {
+  std::size_t longest = 0;
+  for (const auto& entry : kEntries) longest = std::max(longest, entry.Label.size());
+  return static_cast<int>(longest);
+}
+
+// The item a key runs at once (0 for none): a digit 1..9 or an item's letter in either case.
+int HotKeyItem(platform::Key key) {
+  if (key.ch >= '1' && key.ch <= '9') return key.ch - '0';
+  const int upper = std::toupper(key.ch);
+  for (int item = 1; item <= kMainMenuItems; ++item)
+    if (kEntries[item - 1].HotLetter != 0 && kEntries[item - 1].HotLetter == upper) return item;
+  return 0;
+}
+
+}  // namespace
+
+const std::array<MainMenuEntry, kMainMenuItems>& MainMenuEntries() {
+  return kEntries;
+}
+
+void RunMainMenu(App& app) {
+  tui::Screen& screen = app.screen();
+  const config::ColourScheme& c = app.Colours;
+  const int longest = LongestLabel();
+  const int width = longest + 1;
+  const int left = 40 - width / 2;
+  const int bar_column = left - 1;
+  const int bar_cells = longest + 3;
+  const int row_of = kFirstRow - 1;
+
+  tui::SavedWindow window;
+  screen.OpenShadowWindow(window, tui::kFrameSingle, left, kFirstRow, left + width - 1,
+                          kFirstRow + kMainMenuItems - 1, c.MenuBorder, c.MenuBackground,
+                          c.MenuTitle, c.MenuBackground, " Main Menu ");
+  auto paint_letters = [&](int item) {
+    screen.PaintAttr(left + 2, row_of + item, c.MenuFirstLetter, c.MenuBackground, 1);
+    screen.PaintAttr(left + 5, row_of + item, c.MenuFirstLetter, c.MenuBackground, 1);
+  };
+  for (int item = 1; item <= kMainMenuItems; ++item) {
+    screen.WriteAt(left, row_of + item, c.MenuOptions, c.MenuBackground, kEntries[item - 1].Label);
+    paint_letters(item);
+  }
+
+  int current = std::clamp(app.MainMenuItem, 1, kMainMenuItems);
+  screen.PaintAttr(bar_column, row_of + current, c.MenuHighlightFg, c.MenuHighlightBg, bar_cells);
+
+  auto move_to = [&](int target) {
+    if (target == current) return;
+    screen.PaintAttr(bar_column, row_of + current, c.MenuOptions, c.MenuBackground, bar_cells);
+    screen.PaintAttr(bar_column, row_of + target, c.MenuHighlightFg, c.MenuHighlightBg, bar_cells);
+    paint_letters(current);
+    current = target;
+    ShowPrompt(app, kEntries[current - 1].Description);
+  };
+
+  for (;;) {
+    ShowPrompt(app, kEntries[current - 1].Description);
+    int run = 0;
+    while (run == 0) {
+      const platform::Key key = app.console.WaitKey(false);
+      if (key == platform::keys::kUp) {
+        move_to(current == 1 ? kMainMenuItems : current - 1);
+      } else if (key == platform::keys::kDown) {
+        move_to(current == kMainMenuItems ? 1 : current + 1);
+      } else if (key == platform::keys::kF1) {
+        tui::ShowHelp(app.console, tui::HelpId::kOverview);
+      } else if (key.ch == '\r') {
+        run = current;
+      } else if (key.ch == 'Q' || key.ch == 'q' || key.ch == 27) {
+        move_to(kQuitItem);
+      } else if (const int item = HotKeyItem(key); item != 0) {
+        move_to(item);
+        run = item;
+      }
+    }
+    if (run == kQuitItem) break;
+    kEntries[run - 1].Run(app);
+    app.MainMenuItem = current;
+  }
+
+  screen.CloseWindow(window);
+  ClearPromptLine(app);
+}
+
+}  // namespace planner

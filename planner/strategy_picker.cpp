@@ -1,0 +1,97 @@
+#include "planner/strategy_picker.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "planner/backdrop.h"
+#include "tui/help.h"
+
+namespace planner {
+
+namespace {
+
+struct StrategyLine {
+  std::string_view Text;
+  std::string_view Explanation;
+  std::uint8_t Strategy;
+};
+
+constexpr std::array<StrategyLine, 3> kLines = {{
+    {"         Highest Annual Percentage Rate         ",
+     "Extra money goes to debts with the highest APR", engine::kHighestRate},
+    {"         Highest Monthly Finance Charge         ",
+     "Extra money goes to debts with the highest monthly finance charge",
+     engine::kHighestFinanceCharge},
+    {"         Quick Elimination                      ",
+     "Extra money goes to debts that can be eliminated the quickest", engine::kQuickElimination},
+}};
+
+constexpr int kFirstRow = 12;  // line n is on row 11 + n
+
+// The picker line of a strategy; a value no line has counts as the first line's.
+int LineOf(std::uint8_t strategy) {
+  for (int line = 1; line <= 3; ++line)
+    if (kLines[line - 1].Strategy == strategy) return line;
+  return 1;
+}
+
+}  // namespace
+
+void ChooseStrategy(App& app) {
+  tui::Screen& screen = app.screen();
+  const config::ColourScheme& c = app.Colours;
+  const std::uint8_t in_force = app.Plan.Strategy;
+
+  std::size_t longest_text = 0;
+  for (const auto& line : kLines) longest_text = std::max(longest_text, line.Text.size());
+  const int longest = static_cast<int>(longest_text);
+  const int width = longest + 1;
+  const int left = 40 - width / 2;
+  const int bar_column = left - 1;
+  const int bar_cells = longest + 3;
+  const int row_of = kFirstRow - 1;
+
+  tui::SavedWindow window;
+  screen.OpenShadowWindow(window, tui::kFrameSingle, left, kFirstRow, left + width - 1,
+                          kFirstRow + 2, c.PrefBorder, c.PrefBackground, c.PrefBorder,
+                          c.PrefBackground, "");
+  for (int line = 1; line <= 3; ++line)
+    screen.WriteAt(left, row_of + line, c.PrefForeground, c.PrefBackground, kLines[line - 1].Text);
+
+  int current = std::clamp(app.StrategyHighlight, 1, 3);
+  screen.PaintAttr(bar_column, row_of + current, c.PrefHighlightFg, c.PrefHighlightBg, bar_cells);
+  ShowPrompt(app, kLines[current - 1].Explanation);
+
+  for (;;) {
+    const platform::Key key = app.console.WaitKey(false);
+    if (key.ch == 13) {
+      app.Plan.Strategy = kLines[current - 1].Strategy;
+      app.StrategyHighlight = current;
+      break;
+    }
+    if (key.ch == 27) {
+      app.Plan.Strategy = in_force;
+      app.StrategyHighlight = LineOf(in_force);
+      break;
+    }
+    int target = current;
+    if (key == platform::keys::kUp)
+      target = current == 1 ? 3 : current - 1;
+    else if (key == platform::keys::kDown)
+      target = current == 3 ? 1 : current + 1;
+    else if (key == platform::keys::kF1)
+      tui::ShowHelp(app.console, tui::HelpId::kPayoffStrategy);
+    if (target != current) {
+      screen.PaintAttr(bar_column, row_of + current, c.PrefForeground, c.PrefBackground, bar_cells);
+      screen.PaintAttr(bar_column, row_of + target, c.PrefHighlightFg, c.PrefHighlightBg,
+                       bar_cells);
+      current = target;
+      ShowPrompt(app, kLines[current - 1].Explanation);
+    }
+  }
+  screen.CloseWindow(window);
+  ClearPromptLine(app);
+}
+
+}  // namespace planner

@@ -173,10 +173,7 @@ void InputPledgeMoney(App& app) {
     field.NoStatus = false;
     field.HelpId = tui::HelpId::kTotalMonthlyObligation;
     tui::EditNumber(app.console, field);
-    if (field.ExitKey == kEscChar) break;
-    // Only Enter accepts here: F7 drops what was typed and the edit starts again from the
-    // stored amount.
-    if (field.ExitKey != kEnterChar) continue;
+    if (field.ExitKey != kEnterChar) break;  // Esc, or F7: the stored amount stays
     if (field.Value < 0) {
       ShowErrorBox(app, kPledgeNegativeMessage);
     } else if (field.Value > kMaxPledgeMoney) {

@@ -234,22 +234,15 @@ TEST_F(PledgeTest, OutOfRangeAmountsAreRejectedAndEditedAgainFromTheStoredValue)
   }
 }
 
-TEST_F(PledgeTest, EscLeavesTheStoredAmountAndF7StartsTheEditAgain) {
-  app.Plan.PledgeMoney = 40;
-  vc.Press(keys::kF6)
-      .Type("-5")
-      .Press(keys::kF7)
-      .Then([&] {
-        EXPECT_EQ(Field(), "40          ") << "the box stays, the field back at the stored amount";
-        EXPECT_EQ(Shown().Text(18, 12, 27), " Enter Pledge Money....... ");
-      })
-      .Press(keys::kF6)
-      .Type("-5")
-      .Press(keys::kEsc);
-  planner::InputPledgeMoney(app);
-  EXPECT_DOUBLE_EQ(app.Plan.PledgeMoney, 40);
-  EXPECT_TRUE(vc.Tones().empty());
-  ExpectClosed();
+TEST_F(PledgeTest, EscAndF7LeaveTheStoredAmount) {
+  for (platform::Key key : {keys::kEsc, keys::kF7}) {
+    app.Plan.PledgeMoney = 40;
+    vc.Press(keys::kF6).Type("-5").Press(key);
+    planner::InputPledgeMoney(app);
+    EXPECT_DOUBLE_EQ(app.Plan.PledgeMoney, 40);
+    EXPECT_TRUE(vc.Tones().empty());
+    ExpectClosed();
+  }
 }
 
 }  // namespace

@@ -242,9 +242,11 @@ std::string PickFile(tui::Console& console, platform::FileStore& files, std::str
     if (!PickerLists(entry, pattern)) continue;
     std::string text = " " + entry.name;
     text.resize(kEntryWidth, ' ');
-    // Before the first greater text, so the list stays sorted by character code.
-    entries.insert(std::upper_bound(entries.begin(), entries.end(), text), std::move(text));
+    entries.push_back(std::move(text));
   }
+  // By character code. The texts are distinct, so this is the order that inserting each
+  // before the first greater one gives, without its quadratic cost in a large directory.
+  std::sort(entries.begin(), entries.end());
 
   std::string result;
   if (entries.empty()) {

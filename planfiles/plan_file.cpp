@@ -54,17 +54,15 @@ PlanFileLoad DecodePlanFile(std::string_view bytes, engine::Plan& plan) {
       record[kThirdMarkerOffset] != kThirdMarker) {
     return PlanFileLoad::kNotPlanFile;
   }
-  // Every screen indexes its month and plan tables by these two; a file that holds neither a
-  // month nor a plan kind is not one the planner wrote.
+  // Loaded values are not range-checked, but a plan kind or start month outside its range
+  // takes the value every screen and the engine already treat it as (Plan 1, January), so
+  // that what is shown, computed and saved again agree.
   const std::uint8_t plan_kind = record[kPlanKindOffset];
   const std::uint8_t start_month = record[kStartMonthOffset];
-  if (plan_kind < 1 || plan_kind > 2 || start_month < 1 || start_month > 12) {
-    return PlanFileLoad::kNotPlanFile;
-  }
 
   plan.CreditorCount = 0;
-  plan.PlanKind = plan_kind;
-  plan.StartMonth = start_month;
+  plan.PlanKind = plan_kind == 2 ? 2 : 1;
+  plan.StartMonth = start_month >= 1 && start_month <= 12 ? start_month : 1;
   plan.PledgeMoney = DecodeSixByteReal(record + kPledgeMoneyOffset);
   for (int slot = 0; slot < engine::kMaxCreditors; ++slot) {
     engine::Creditor& creditor = plan.Creditors[slot];

@@ -45,7 +45,7 @@ PlanFileRecord MakePlanFileRecord(const engine::Plan& plan);
 enum class PlanFileLoad {
   kLoaded,
   kCannotOpen,
-  kNotPlanFile,  // too short, a wrong marker, or a plan kind or start month out of range
+  kNotPlanFile,  // too short, or a wrong marker
   kReadError,
 };
 

@@ -20,9 +20,9 @@ bool IsPlainName(const std::string& name) {
 }
 
 // Opens a regular file for reading. O_NONBLOCK keeps a FIFO put in the file's place from
-// blocking the open; the regular-file check then refuses it.
-int OpenRegularForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+// blocking the open; the regular-file check then refuses it. extra_flags may add O_NOFOLLOW.
+int OpenRegularForReading(const std::string& path, int extra_flags = 0) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | extra_flags);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -81,7 +81,8 @@ std::optional<std::string> PosixFileStore::ReadFile(const std::string& name) {
 
 FileRead PosixFileStore::ReadFileStart(const std::string& name, std::size_t max_bytes) {
   if (!IsPlainName(name)) return {};
-  const int fd = OpenRegularForReading(PathOf(name));
+  // A symbolic link could lead out of the directory.
+  const int fd = OpenRegularForReading(PathOf(name), O_NOFOLLOW);
   if (fd < 0) return {};
   FileRead read;
   read.status = ReadUpTo(fd, max_bytes, read.bytes) ? ReadStatus::kOk : ReadStatus::kReadError;
@@ -93,6 +94,13 @@ FileRead PosixFileStore::ReadFileStart(const std::string& name, std::size_t max_
 bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view content) {
   if (!IsPlainName(name)) return false;
   const std::string target = PathOf(name);
+
+  // The rename would replace a file that may not be written; such a file stays as it is.
+  struct stat old {};
+  const bool replaces_file = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replaces_file && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+    return false;
+  }
 
   // A hidden name beside the target, so that the rename stays within one file system and no
   // file list shows it.
@@ -107,10 +115,7 @@ bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view c
   if (fd < 0) return false;
 
   // A replaced file keeps its permissions.
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd, old.st_mode & 07777);
-  }
+  if (replaces_file) ::fchmod(fd, old.st_mode & 07777);
 
   bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -143,8 +148,9 @@ std::vector<DirectoryEntry> PosixFileStore::ListDirectory() {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     struct stat st {};
-    // Follows symbolic links: a link to a regular file is listed as one.
-    const bool regular = ::fstatat(dir_fd, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    // A symbolic link is not listed as a regular file: it could lead out of the directory.
+    const bool regular =
+        ::fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
     entries.push_back({name, regular});
   }
   ::closedir(dir);

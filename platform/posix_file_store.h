@@ -12,9 +12,11 @@ class PosixFileStore : public FileStore {
   explicit PosixFileStore(std::string directory = ".");
 
   std::optional<std::string> ReadFile(const std::string& name) override;
+  // Never follows a symbolic link, which could lead out of the directory.
   FileRead ReadFileStart(const std::string& name, std::size_t max_bytes) override;
   // Writes a hidden temporary file beside the target, flushes it to disk and renames it over
-  // the target; on any failure the temporary file is removed and the target is untouched.
+  // the target; on any failure the temporary file is removed and the target is untouched. A
+  // read-only target (no write permission, or none for anyone) is refused and kept.
   bool WriteFileAtomic(const std::string& name, std::string_view content) override;
   bool Exists(const std::string& name) override;
   std::vector<DirectoryEntry> ListDirectory() override;

@@ -18,7 +18,7 @@ wait_for_text " There are no records to print   Press any key... "
 send_text x
 wait_for_no_text "There are no records to print"
 wait_for_main_menu
-capture | grep -qF "Financial Profile" && fail "the profile opened without creditors"
+if screen_has "Financial Profile"; then fail "the profile opened without creditors"; fi
 
 enter_creditors "${creditors[@]}"
 set_pledge "$pledge"
@@ -144,7 +144,7 @@ for i in "${!labels[@]}"; do
   [ "${got[$i]}" = "${want[$i]}" ] ||
     fail "${labels[$i]}: shown \"${got[$i]}\", expected \"${want[$i]}\""
 done
-grep -qF "Undetermined" <<<"$screen" && fail "a figure is undetermined"
+if grep -qF "Undetermined" <<<"$screen"; then fail "a figure is undetermined"; fi
 
 # The engine leaves the creditors in priority order: View/Update lists them so.
 send_keys Escape

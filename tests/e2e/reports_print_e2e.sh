@@ -117,14 +117,16 @@ wait_for_text "Sending Payment Report to the printer  Please standby..."
 send_text x
 send_text r
 wait_for_text "$error_box"
-[[ $(screen_row 24) == *"$profile_prompt"* ]] && fail "the print run ended while the box was up"
+if [[ $(screen_row 24) == *"$profile_prompt"* ]]; then
+  fail "the print run ended while the box was up"
+fi
 
 # Abort: the print run stops (the balance and priority reports would bring the box back)
 # and the profile carries on.
 send_text A
 wait_for_no_text "$error_box"
 wait_for_text "$profile_prompt"
-capture | grep -qF "Sending" && fail "a sending box is still shown"
+if screen_has "Sending"; then fail "a sending box is still shown"; fi
 send_keys F10
 wait_for_text "$viewer_prompt"
 wait_for_text "Payoff Priority Rep"

@@ -161,6 +161,18 @@ TEST_F(FilePickerTest, HundredFilesPageDownTwiceAndUp) {
   EXPECT_EQ(Pick(), "F002.TDF");
 }
 
+// After a scroll the page does not start at a multiple of 32: Page up stops at the first entry.
+TEST_F(FilePickerTest, PageUpFromAScrolledPageStopsAtTheFirstEntry) {
+  AddFiles(40);
+  vc.Press(kDown, 8);  // the eighth Down scrolls one row with the highlight
+  ExpectPage("F004.TDF", "F032.TDF");
+  vc.Press(kPgUp);
+  ExpectPage("F000.TDF", "F000.TDF");
+  vc.Then([this] { EXPECT_EQ(vc.Char(70, 17), 25); });
+  vc.Press(kEnter);
+  EXPECT_EQ(Pick(), "F000.TDF");
+}
+
 TEST_F(FilePickerTest, PageKeysOnTheFirstAndLastPageStayInTheColumn) {
   AddFiles(10);
   vc.Press(kDown, 2).Press(kRight);  // position 9

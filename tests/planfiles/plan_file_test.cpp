@@ -222,10 +222,6 @@ TEST(PlanFileRecord, ForeignAndShortFilesAreRefusedAndThePlanStays) {
       {"first marker", with(188, 0)},
       {"second marker", with(369, 4)},
       {"third marker", with(550, 1)},
-      {"plan kind 0", with(0, 0)},
-      {"plan kind 3", with(0, 3)},
-      {"start month 0", with(1, 0)},
-      {"start month 13", with(1, 13)},
       {"text", std::string(2000, 'x')},
   };
   for (const Case& c : cases) {
@@ -241,6 +237,29 @@ TEST(PlanFileRecord, ForeignAndShortFilesAreRefusedAndThePlanStays) {
   engine::Plan plan;
   EXPECT_EQ(planfiles::DecodePlanFile(good + "trailing", plan), planfiles::PlanFileLoad::kLoaded);
   EXPECT_EQ(plan.CreditorCount, 2);
+}
+
+// A plan kind or start month out of range does not refuse the file: it loads as the value the
+// screens and the engine use for it, Plan 1 and January, and the rest of the plan with it.
+TEST(PlanFileRecord, OutOfRangePlanKindAndStartMonthLoadClamped) {
+  struct Case {
+    std::uint8_t plan_kind, start_month;
+    int loaded_kind, loaded_month;
+  };
+  const Case cases[] = {{0, 5, 1, 5}, {3, 5, 1, 5},  {255, 12, 1, 12},
+                        {2, 0, 2, 1}, {1, 13, 1, 1}, {2, 255, 2, 1}};
+  for (const Case& c : cases) {
+    planfiles::PlanFileRecord record = planfiles::MakePlanFileRecord(TwoCreditorPlan());
+    record.Bytes[0] = c.plan_kind;
+    record.Bytes[1] = c.start_month;
+    engine::Plan plan;
+    ASSERT_EQ(planfiles::DecodePlanFile(AsText(record), plan), planfiles::PlanFileLoad::kLoaded)
+        << int{c.plan_kind} << "/" << int{c.start_month};
+    EXPECT_EQ(plan.PlanKind, c.loaded_kind) << int{c.plan_kind};
+    EXPECT_EQ(plan.StartMonth, c.loaded_month) << int{c.start_month};
+    EXPECT_EQ(plan.CreditorCount, 2);
+    EXPECT_EQ(plan.PledgeMoney, 150.25);
+  }
 }
 
 TEST(PlanFileNames, CleaningAndValidation) {

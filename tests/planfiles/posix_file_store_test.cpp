@@ -111,26 +111,48 @@ TEST_F(PosixFileStoreTest, AFailedSaveLeavesTheOldFileIntact) {
   EXPECT_EQ(Names(), std::vector<std::string>{"BUDGET.TDF"});
 }
 
+// Symbolic links are neither listed as files nor read as plans: one can lead out of the
+// directory. Saving under a link's name replaces the link, never the file it leads to.
 TEST_F(PosixFileStoreTest, ListsEntriesAndTellsRegularFiles) {
-  Write("A.TDF", "a");
-  Write("target", "t");
-  fs::create_directory(dir / "D.TDF");
-  fs::create_symlink("target", dir / "LINK.TDF");
-  fs::create_symlink("missing", dir / "DANGLE.TDF");
-  ASSERT_EQ(::mkfifo((dir / "PIPE.TDF").c_str(), 0600), 0);
-  platform::PosixFileStore store(dir.string());
+  fs::create_directory(dir / "sub");
+  const fs::path sub = dir / "sub";
+  Write("OUT.TDF", "outside");
+  std::ofstream(sub / "A.TDF") << "a";
+  std::ofstream(sub / "target") << "t";
+  fs::create_directory(sub / "D.TDF");
+  fs::create_symlink("target", sub / "LINK.TDF");
+  fs::create_symlink("../OUT.TDF", sub / "OUT.TDF");
+  fs::create_symlink("missing", sub / "DANGLE.TDF");
+  ASSERT_EQ(::mkfifo((sub / "PIPE.TDF").c_str(), 0600), 0);
+  platform::PosixFileStore store(sub.string());
   std::map<std::string, bool> listed;
   for (const platform::DirectoryEntry& e : store.ListDirectory())
     listed[e.name] = e.is_regular_file;
-  const std::map<std::string, bool> expected = {{"A.TDF", true},       {"target", true},
-                                                {"D.TDF", false},      {"LINK.TDF", true},
-                                                {"DANGLE.TDF", false}, {"PIPE.TDF", false}};
+  const std::map<std::string, bool> expected = {
+      {"A.TDF", true},    {"target", true},      {"D.TDF", false},   {"LINK.TDF", false},
+      {"OUT.TDF", false}, {"DANGLE.TDF", false}, {"PIPE.TDF", false}};
   EXPECT_EQ(listed, expected);
-  // Neither a FIFO nor a directory blocks or reads as a file.
-  EXPECT_EQ(store.ReadFileStart("PIPE.TDF", 10).status, platform::ReadStatus::kCannotOpen);
-  EXPECT_EQ(store.ReadFileStart("D.TDF", 10).status, platform::ReadStatus::kCannotOpen);
-  EXPECT_EQ(store.ReadFileStart("LINK.TDF", 10).bytes, "t");
+  // Neither a FIFO, a directory nor a link blocks or reads as a file.
+  for (const char* name : {"PIPE.TDF", "D.TDF", "LINK.TDF", "OUT.TDF", "DANGLE.TDF"}) {
+    EXPECT_EQ(store.ReadFileStart(name, 10).status, platform::ReadStatus::kCannotOpen) << name;
+  }
+  EXPECT_EQ(store.ReadFileStart("A.TDF", 10).bytes, "a");
   EXPECT_TRUE(store.Exists("DANGLE.TDF"));
+
+  ASSERT_TRUE(store.WriteFileAtomic("OUT.TDF", "new"));
+  EXPECT_EQ(Read("OUT.TDF"), "outside");
+  EXPECT_FALSE(fs::is_symlink(sub / "OUT.TDF"));
+  EXPECT_EQ(Read("sub/OUT.TDF"), "new");
+}
+
+// A file without write permission is not replaced, as the system would refuse to write it.
+TEST_F(PosixFileStoreTest, AReadOnlyFileIsNotReplaced) {
+  platform::PosixFileStore store(dir.string());
+  Write("A.TDF", "old");
+  fs::permissions(dir / "A.TDF", fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(store.WriteFileAtomic("A.TDF", "new"));
+  EXPECT_EQ(Read("A.TDF"), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"A.TDF"});
 }
 
 }  // namespace

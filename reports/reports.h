@@ -52,8 +52,8 @@ void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, std::uin
 void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
 void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
 
-// The priority report's money format: two decimals, a comma before the last three integer
-// digits from 1,000.00 on, right-aligned in `width` characters (wider when needed).
+// The priority report's money format: two decimals, thousands separated by commas from
+// 1,000.00 on, right-aligned in `width` characters (wider when needed).
 std::string PriorityMoney(double value, int width);
 
 }  // namespace reports

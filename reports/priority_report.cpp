@@ -66,10 +66,9 @@ void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint
 
   for (int k = 1; k <= count && !sink.SinkStopped; ++k) {
     const engine::Creditor& creditor = plan.Creditors[k - 1];
-    std::string name = creditor.Name.substr(0, engine::kNameLength);
-    name.resize(engine::kNameLength, ' ');
-    SendReportLine(run, Blanks(26) + "Priority " + tui::FormatFixed(k, 2, 0) + Blanks(6) + name +
-                            Blanks(9) + tui::FormatFixed(creditor.Apr, 5, 2) + "%" + Blanks(9) +
+    SendReportLine(run, Blanks(26) + "Priority " + tui::FormatFixed(k, 2, 0) + Blanks(6) +
+                            ReportName(creditor.Name) + Blanks(9) +
+                            tui::FormatFixed(creditor.Apr, 5, 2) + "%" + Blanks(9) +
                             PriorityMoney(creditor.Balance, 9) + Blanks(8) +
                             PriorityMoney(creditor.MinimumPayment, 8) + Blanks(1));
   }

@@ -28,11 +28,6 @@ constexpr int kWhite = 15, kYellow = 14, kRed = 4;
 constexpr int kErrorToneHz = 777, kErrorToneMs = 50, kErrorPauseMs = 25;
 constexpr std::uint8_t kEscChar = 27;
 
-void Put(tui::Screen& screen, int column, int row, std::uint8_t ch, int fg, int bg) {
-  const char c = static_cast<char>(ch);
-  screen.WriteAt(column, row, fg, bg, std::string_view(&c, 1));
-}
-
 void PutRun(tui::Screen& screen, int first, int last, int row, std::uint8_t ch, int fg, int bg) {
   if (last < first) return;
   screen.WriteAt(first, row, fg, bg,
@@ -40,6 +35,18 @@ void PutRun(tui::Screen& screen, int first, int last, int row, std::uint8_t ch, 
 }
 
 }  // namespace
+
+void PutChar(tui::Screen& screen, int column, int row, std::uint8_t ch, int fg, int bg) {
+  const char c = static_cast<char>(ch);
+  screen.WriteAt(column, row, fg, bg, std::string_view(&c, 1));
+}
+
+void ErrorBeeps(tui::Console& console) {
+  for (int beep = 0; beep < 3; ++beep) {
+    console.Tone(kErrorToneHz, kErrorToneMs);
+    console.Wait(kErrorPauseMs);
+  }
+}
 
 void DrawBackdrop(App& app, tui::FrameStyle line_style) {
   tui::Screen& screen = app.screen();
@@ -49,33 +56,33 @@ void DrawBackdrop(App& app, tui::FrameStyle line_style) {
 
   const BoxCharacters& box = kBoxCharacters[std::min<int>(line_style, 2)];
   // Row 1: top edge with the junctions of the title-bar compartments.
-  Put(screen, 2, 1, box.TopLeft, fg, bg);
+  PutChar(screen, 2, 1, box.TopLeft, fg, bg);
   PutRun(screen, 3, 19, 1, box.Horizontal, fg, bg);
-  Put(screen, 20, 1, box.TopJunction, fg, bg);
+  PutChar(screen, 20, 1, box.TopJunction, fg, bg);
   PutRun(screen, 21, 60, 1, box.Horizontal, fg, bg);
-  Put(screen, 61, 1, box.TopJunction, fg, bg);
+  PutChar(screen, 61, 1, box.TopJunction, fg, bg);
   PutRun(screen, 62, 78, 1, box.Horizontal, fg, bg);
-  Put(screen, 79, 1, box.TopRight, fg, bg);
+  PutChar(screen, 79, 1, box.TopRight, fg, bg);
   // Row 2: the title bar's dividers.
-  for (int column : {2, 20, 61, 79}) Put(screen, column, 2, box.Vertical, fg, bg);
+  for (int column : {2, 20, 61, 79}) PutChar(screen, column, 2, box.Vertical, fg, bg);
   // Row 3: the title bar's lower edge.
-  Put(screen, 2, 3, box.LeftJunction, fg, bg);
+  PutChar(screen, 2, 3, box.LeftJunction, fg, bg);
   PutRun(screen, 3, 78, 3, box.Horizontal, fg, bg);
-  Put(screen, 20, 3, box.BottomJunction, fg, bg);
-  Put(screen, 61, 3, box.BottomJunction, fg, bg);
-  Put(screen, 79, 3, box.RightJunction, fg, bg);
+  PutChar(screen, 20, 3, box.BottomJunction, fg, bg);
+  PutChar(screen, 61, 3, box.BottomJunction, fg, bg);
+  PutChar(screen, 79, 3, box.RightJunction, fg, bg);
   // Rows 4..22 and 24: the sides; row 23 divides off the prompt line; row 25 is the bottom.
   for (int row = 4; row <= 24; ++row) {
     if (row == 23) continue;
-    Put(screen, 2, row, box.Vertical, fg, bg);
-    Put(screen, 79, row, box.Vertical, fg, bg);
+    PutChar(screen, 2, row, box.Vertical, fg, bg);
+    PutChar(screen, 79, row, box.Vertical, fg, bg);
   }
-  Put(screen, 2, 23, box.LeftJunction, fg, bg);
+  PutChar(screen, 2, 23, box.LeftJunction, fg, bg);
   PutRun(screen, 3, 78, 23, box.Horizontal, fg, bg);
-  Put(screen, 79, 23, box.RightJunction, fg, bg);
-  Put(screen, 2, 25, box.BottomLeft, fg, bg);
+  PutChar(screen, 79, 23, box.RightJunction, fg, bg);
+  PutChar(screen, 2, 25, box.BottomLeft, fg, bg);
   PutRun(screen, 3, 78, 25, box.Horizontal, fg, bg);
-  Put(screen, 79, 25, box.BottomRight, fg, bg);
+  PutChar(screen, 79, 25, box.BottomRight, fg, bg);
 
   const int title = c.BackdropTitle;
   screen.WriteCentered(2, title, bg, kProgramTitle);
@@ -122,10 +129,7 @@ void ShowErrorBox(tui::Console& console, std::string_view message) {
   screen.OpenShadowWindow(box, tui::kFrameSingle, left, kErrorBoxRow, right, kErrorBoxRow, kWhite,
                           kRed, kWhite, kRed, "");
   screen.WriteAt(left, kErrorBoxRow, kYellow, kRed, message);
-  for (int beep = 0; beep < 3; ++beep) {
-    console.Tone(kErrorToneHz, kErrorToneMs);
-    console.Wait(kErrorPauseMs);
-  }
+  ErrorBeeps(console);
   while (console.WaitKey(false).ch != kEscChar) {
   }
   screen.CloseWindow(box);

@@ -2,6 +2,7 @@
 // data-entry screens share: the file-name field, the prompt line and the error box.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "planner/app.h"
@@ -22,6 +23,12 @@ void DrawBackdrop(App& app, tui::FrameStyle line_style);
 
 // Shows the plan's file name (upper-cased in the plan itself) in the title bar.
 void ShowFileName(App& app);
+
+// One character (a box character, say) at a cell.
+void PutChar(tui::Screen& screen, int column, int row, std::uint8_t ch, int fg, int bg);
+
+// The three beeps of every error box: 777 Hz for 50 ms, then 25 ms of silence.
+void ErrorBeeps(tui::Console& console);
 
 // Blanks columns 4..78 of the prompt line; the frame stays.
 void ClearPromptLine(App& app);

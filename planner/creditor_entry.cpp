@@ -1,5 +1,6 @@
 #include "planner/creditor_entry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "planner/backdrop.h"
@@ -17,15 +18,6 @@ constexpr int kFieldColumn = 51;  // 17 + the label width of 34
 constexpr int kNameRow = 11, kRateRow = 12, kBalanceRow = 13, kPaymentRow = 14;
 
 constexpr std::uint8_t kExitEnter = 13, kExitF7 = 65, kExitEsc = 27;
-
-// Esc in any field drops what the record had so far; the slot stays free. The elimination
-// ratio belongs to the engine and is left alone.
-void DiscardEntry(engine::Creditor& slot) {
-  slot.Name.clear();
-  slot.Apr = 0;
-  slot.Balance = 0;
-  slot.MinimumPayment = 0;
-}
 
 bool Accepting(std::uint8_t exit_key) {
   return exit_key == kExitEnter || exit_key == kExitF7;
@@ -130,7 +122,7 @@ class EntryWindow {
       editor.Value = 0;
       tui::EditNumber(app_.console, editor);
       if (editor.ExitKey == kExitEsc) {
-        DiscardEntry(slot);
+        ClearCreditor(slot);  // the partial record goes; the slot stays free
         return false;
       }
       if (!Accepting(editor.ExitKey)) continue;
@@ -149,7 +141,7 @@ class EntryWindow {
       Place(editor, kName);
       tui::EditText(app_.console, editor);
       if (editor.ExitKey == kExitEsc) {
-        DiscardEntry(slot);
+        ClearCreditor(slot);  // the partial record goes; the slot stays free
         return false;
       }
       if (!Accepting(editor.ExitKey)) continue;
@@ -215,9 +207,19 @@ class EntryWindow {
 
 }  // namespace
 
+void ClearCreditor(engine::Creditor& slot) {
+  slot.Name.clear();
+  slot.Apr = 0;
+  slot.Balance = 0;
+  slot.MinimumPayment = 0;
+}
+
 double LowestPayment(const engine::Creditor& creditor) {
-  if (creditor.Apr == 0) return 0.01;
-  return engine::RoundToCents(creditor.Apr * creditor.Balance / 1200);
+  // A month's interest that rounds to nothing would let a payment of 0 through, and such a
+  // debt never clears: a cent is the least any creditor takes.
+  constexpr double kLeastPayment = 0.01;
+  if (creditor.Apr == 0) return kLeastPayment;
+  return std::max(kLeastPayment, engine::RoundToCents(creditor.Apr * creditor.Balance / 1200));
 }
 
 double HighestPayment(const engine::Creditor& creditor) {

@@ -28,8 +28,12 @@ inline constexpr std::string_view kBalanceNotPositiveMessage =
 inline constexpr std::string_view kBalanceTooLargeMessage =
     " Maximum Balance allowed is $99,999.99     Press <Esc> ";
 
-// The smallest payment a creditor accepts: 0.01 at rate 0, otherwise one month's interest
-// on the balance, in cents.
+// Frees a slot: empty name, zero rate, balance and payment. The elimination ratio belongs
+// to the engine and is left alone.
+void ClearCreditor(engine::Creditor& slot);
+
+// The smallest payment a creditor accepts: one month's interest on the balance, in cents,
+// and never less than 0.01.
 double LowestPayment(const engine::Creditor& creditor);
 // The largest: the balance, in cents.
 double HighestPayment(const engine::Creditor& creditor);

@@ -57,11 +57,6 @@ std::string FieldNumber(double value, int width) {
   return tui::FormatFixed(value, width, 2).substr(0, static_cast<std::size_t>(width));
 }
 
-void Put(tui::Screen& screen, int column, int row, std::uint8_t ch, int fg, int bg) {
-  const char c = static_cast<char>(ch);
-  screen.WriteAt(column, row, fg, bg, std::string_view(&c, 1));
-}
-
 class ListScreen {
  public:
   ListScreen(App& app, const ListState& state) : app_(app), c_(app.Colours), state_(state) {}
@@ -71,24 +66,24 @@ class ListScreen {
   void DrawHeader() {
     tui::Screen& screen = app_.screen();
     const int border = c_.BackdropBorder, bg = c_.BackdropBackground;
-    Put(screen, 2, 3, kDoubleLeftJunction, border, bg);
-    Put(screen, 20, 3, kDoubleBottomJunction, border, bg);
-    Put(screen, 61, 3, kDoubleBottomJunction, border, bg);
-    Put(screen, 79, 3, kDoubleRightJunction, border, bg);
-    Put(screen, 2, 23, kDoubleLeftJunction, border, bg);
-    Put(screen, 79, 23, kDoubleRightJunction, border, bg);
+    PutChar(screen, 2, 3, kDoubleLeftJunction, border, bg);
+    PutChar(screen, 20, 3, kDoubleBottomJunction, border, bg);
+    PutChar(screen, 61, 3, kDoubleBottomJunction, border, bg);
+    PutChar(screen, 79, 3, kDoubleRightJunction, border, bg);
+    PutChar(screen, 2, 23, kDoubleLeftJunction, border, bg);
+    PutChar(screen, 79, 23, kDoubleRightJunction, border, bg);
     for (int row : {5, 7}) {
-      Put(screen, 2, row, kDoubleToSingleRight, border, bg);
+      PutChar(screen, 2, row, kDoubleToSingleRight, border, bg);
       screen.WriteAt(3, row, border, bg, std::string(76, static_cast<char>(kSingleHorizontal)));
-      Put(screen, 79, row, kDoubleToSingleLeft, border, bg);
+      PutChar(screen, 79, row, kDoubleToSingleLeft, border, bg);
     }
     for (int column : {40, 41}) {
-      Put(screen, column, 5, kSingleTopJunction, border, bg);
-      Put(screen, column, 6, kSingleVertical, border, bg);
-      Put(screen, column, 7, kSingleCross, border, bg);
+      PutChar(screen, column, 5, kSingleTopJunction, border, bg);
+      PutChar(screen, column, 6, kSingleVertical, border, bg);
+      PutChar(screen, column, 7, kSingleCross, border, bg);
       for (int row = kFirstListRow; row <= kLastListRow; ++row)
-        Put(screen, column, row, kSingleVertical, border, bg);
-      Put(screen, column, 23, kSingleIntoDouble, border, bg);
+        PutChar(screen, column, row, kSingleVertical, border, bg);
+      PutChar(screen, column, 23, kSingleIntoDouble, border, bg);
     }
 
     const engine::Plan& plan = app_.Plan;
@@ -369,24 +364,13 @@ void UpdateCreditorRecord(App& app, int k) {
   UpdateForm(app, k).Run();
 }
 
-namespace {
-
-void ClearSlot(engine::Creditor& slot) {
-  slot.Name.clear();
-  slot.Apr = 0;
-  slot.Balance = 0;
-  slot.MinimumPayment = 0;
-}
-
-}  // namespace
-
 void DeleteCreditor(App& app, ListState& state) {
   engine::Plan& plan = app.Plan;
   const int count = engine::CreditorsInUse(plan);
   const int current = state.Current;
   if (current < 1 || current > count) return;
   if (count == 1) {
-    ClearSlot(plan.Creditors[0]);
+    ClearCreditor(plan.Creditors[0]);
     state.Current = state.Target = 0;
     plan.CreditorCount = 0;
     return;
@@ -400,7 +384,7 @@ void DeleteCreditor(App& app, ListState& state) {
     to.Balance = from.Balance;
     to.MinimumPayment = from.MinimumPayment;
   }
-  ClearSlot(plan.Creditors[count - 1]);
+  ClearCreditor(plan.Creditors[count - 1]);
   if (state.Target == count) --state.Target;
   plan.CreditorCount = static_cast<std::uint8_t>(count - 1);
   ListScreen(app, state).Redraw();

@@ -144,10 +144,7 @@ void ShowNoRecordsBox(App& app) {
   tui::SavedWindow box;
   screen.OpenShadowWindow(box, tui::kFrameSingle, 15, 5, 64, 5, kWhite, kRed, kWhite, kRed, "");
   screen.WriteAt(15, 5, kYellow, kRed, kNoRecordsToPrintMessage);
-  for (int beep = 0; beep < 3; ++beep) {
-    app.console.Tone(777, 50);
-    app.console.Wait(25);
-  }
+  ErrorBeeps(app.console);
   app.console.WaitKey(false);
   screen.CloseWindow(box);
 }

@@ -61,39 +61,64 @@ std::string_view ShapeSequence(CursorShape shape, const TerminalProfile& profile
   return shape == CursorShape::kBlock ? "\x1b[1 q" : "\x1b[3 q";
 }
 
-// Moves the terminal cursor to (column, row), by the shortest of the forms every terminal
-// understands, or by writing the cells in between again when that is shorter.
+std::string Csi(int n, char final_byte) {
+  std::string out = "\x1b[";
+  if (n != 1) AppendNumber(out, n);
+  out += final_byte;
+  return out;
+}
+
+void KeepShorter(std::string& best, std::string candidate) {
+  if (candidate.size() < best.size()) best = std::move(candidate);
+}
+
+// Moves the terminal cursor to (column, row) by the shortest of the moves every terminal
+// understands: absolute, relative, carriage return and line feed, or writing the cells in
+// between again where they already show what they should.
 void MoveTo(std::string& out, PresenterState& state, const ScreenBuffer& frame, int column, int row,
             const TerminalProfile& profile) {
   if (state.cursor_known && state.cursor_row == row && state.cursor_column == column) return;
-  if (state.cursor_known && state.cursor_row == row && state.cursor_column < column) {
-    const int gap = column - state.cursor_column;
-    std::string forward = "\x1b[";
-    if (gap > 1) AppendNumber(forward, gap);
-    forward += 'C';
-    // The cells in between are on the terminal already; writing them again in the colours
-    // in force can be shorter than the move.
-    std::string rewrite;
-    bool same_colours = state.attr_known;
-    for (int c = state.cursor_column; c < column && same_colours; ++c) {
-      const Cell& cell = frame.at(c, row);
-      same_colours = Visible(cell.attr, profile) == Visible(state.attr, profile);
-      rewrite += Cp437ToUtf8(cell.ch);
-    }
-    out += same_colours && rewrite.size() <= forward.size() ? rewrite : forward;
-  } else if (state.cursor_known && column == 1 && state.cursor_row == row) {
-    out += '\r';
-  } else if (state.cursor_known && column == 1 && state.cursor_row + 1 == row) {
-    out += "\r\n";
-  } else {
-    out += "\x1b[";
-    if (row > 1 || column > 1) AppendNumber(out, row);
-    if (column > 1) {
-      out += ';';
-      AppendNumber(out, column);
-    }
-    out += 'H';
+  std::string best = "\x1b[";
+  if (row > 1 || column > 1) AppendNumber(best, row);
+  if (column > 1) {
+    best += ';';
+    AppendNumber(best, column);
   }
+  best += 'H';
+  if (state.cursor_known) {
+    const int down = row - state.cursor_row;
+    std::string vertical;
+    if (down == 1 || down == 2) {
+      vertical.assign(static_cast<std::size_t>(down), '\n');  // line feeds keep the column
+    } else if (down > 0) {
+      vertical = Csi(down, 'B');
+    } else if (down < 0) {
+      vertical = Csi(-down, 'A');
+    }
+    // Past column 80 terminals disagree about the column: only a carriage return is sure.
+    KeepShorter(best, "\r" + vertical + (column > 1 ? Csi(column - 1, 'C') : ""));
+    const int from = state.cursor_column;
+    if (from <= kScreenColumns) {
+      if (column > from) {
+        KeepShorter(best, vertical + Csi(column - from, 'C'));
+      } else if (column < from) {
+        KeepShorter(best, vertical + Csi(from - column, 'D'));
+      } else {
+        KeepShorter(best, vertical);
+      }
+      if (down == 0 && column > from && state.attr_known) {
+        std::string rewrite;
+        bool same_colours = true;
+        for (int c = from; c < column && same_colours; ++c) {
+          const Cell& cell = frame.at(c, row);
+          same_colours = Visible(cell.attr, profile) == Visible(state.attr, profile);
+          rewrite += Cp437ToUtf8(cell.ch);
+        }
+        if (same_colours && rewrite.size() <= best.size()) best = std::move(rewrite);
+      }
+    }
+  }
+  out += best;
   state.cursor_known = true;
   state.cursor_column = column;
   state.cursor_row = row;
@@ -110,7 +135,9 @@ TerminalProfile DetectProfile(const char* term, const char* no_color, int termin
   const std::string_view name = term != nullptr ? term : "";
   profile.linux_console = name == "linux" || name.starts_with("linux-");
   int colours = terminfo_colours;
-  if (colours < 0) colours = name.empty() || name == "dumb" ? 0 : 8;  // unknown: plain ANSI
+  if (colours < 0) {  // terminfo does not know it: judge by the name
+    colours = name.empty() || name == "dumb" ? 0 : name.find("256col") != name.npos ? 256 : 8;
+  }
   if (no_color != nullptr && no_color[0] != '\0') colours = 0;
   if (colours >= 16) {
     profile.colours = ColourMode::kSixteen;

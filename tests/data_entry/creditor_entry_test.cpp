@@ -134,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{"0", "500", "0",
                     " Payment must be greater than or equal to $0.01     Press <Esc> ", ".01",
                     0.01},
+        // 0.05 % on 100 is less than half a cent a month: still at least a cent.
+        PaymentCase{"0.05", "100", "0",
+                    " Payment must be greater than or equal to $0.01     Press <Esc> ", ".01",
+                    0.01},
         PaymentCase{"18", "1000", "14.99",
                     " Payment must be greater than or equal to $15.00     Press <Esc> ", "15", 15},
         PaymentCase{"12", "1234", "1234.01",

@@ -378,6 +378,25 @@ TEST_F(UpdateFormTest, PaymentBoundsFollowTheValuesJustAccepted) {
   EXPECT_EQ(app.Plan.Creditors[0].MinimumPayment, 30);
 }
 
+TEST_F(UpdateFormTest, APaymentOfZeroIsRejectedAlsoWhenTheInterestRoundsToNothing) {
+  AddCreditor("Tiny", 0.05, 100, 10);  // 0.004 a month
+  Press(keys::kDown);
+  Press(keys::kEnter);
+  Press(keys::kShiftTab);
+  Press(keys::kF6);
+  Type("0");
+  Press(keys::kF7);
+  Box();
+  Press(keys::kF6);
+  Type(".01");
+  Press(keys::kF7);
+  Press(keys::kEsc);
+  ViewUpdateCreditors(app);
+  EXPECT_THAT(boxes,
+              ElementsAre(" Payment must be greater than or equal to $0.01     Press <Esc> "));
+  EXPECT_EQ(app.Plan.Creditors[2].MinimumPayment, 0.01);
+}
+
 TEST_F(UpdateFormTest, F7KeepsAChangeMadeBeforeTabbingOnAndEscUndoesItAll) {
   // Payment changed, Tab back round to the name, then F7 there.
   Press(keys::kEnter);

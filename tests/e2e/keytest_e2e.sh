@@ -8,7 +8,7 @@ wait_for_text "Waiting for a key"
 
 # Box, block and control-code glyphs.
 for glyph in "╔═" "═╗" "║" "┌──" "└──" "☺☻♥♦♣♠" "⌂" "░▒▓│┤" "█▄▌▐▀" "αßΓπ" "Display: colour"; do
-  capture | grep -qF -- "$glyph" || fail "glyph $glyph missing"
+  screen_has "$glyph" || fail "glyph $glyph missing"
 done
 
 # Colours: the double frame bright yellow on blue, its title bright white on red, the
@@ -55,7 +55,7 @@ wait_for_text "at least 80x25 (it is 60x20)"
 send_text "x"
 resize_to 80 25
 wait_for_text "Key $n: ch=0 scan=60 "
-capture | grep -qF "╔═" || fail "not redrawn after the resize"
+screen_has "╔═" || fail "not redrawn after the resize"
 check_key "0 scan=61" send_keys F3
 
 # Normal exit: modes back, the alternate screen left, the cursor shown.
@@ -63,7 +63,7 @@ send_text "q"
 wait_for_exit 0
 [ "$(pane_value '#{alternate_on}')" = 0 ] || fail "alternate screen not left"
 [ "$(pane_value '#{cursor_flag}')" = 1 ] || fail "cursor not shown"
-capture | grep -qF "Glyphs" && fail "the program's screen is still shown"
+if screen_has "Glyphs"; then fail "the program's screen is still shown"; fi
 
 # Killed: the terminal is given back all the same.
 for signal in TERM HUP SEGV; do
@@ -78,7 +78,7 @@ done
 # NO_COLOR: the monochrome display, no colour at all on the screen.
 e2e_start env NO_COLOR=1 "$BIN_DIR/keytest"
 wait_for_text "Display: monochrome"
-if capture_colour | grep -qE $'\e\\[(3[0-7]|9[0-7]|4[0-7]|10[0-7])m'; then
+if grep -qE $'\e\\[(3[0-7]|9[0-7]|4[0-7]|10[0-7])m' <<<"$(capture_colour)"; then
   fail "colours sent although NO_COLOR is set"
 fi
 send_text "q"

@@ -85,10 +85,18 @@ screen_row() { capture | sed -n "${1}p"; }
 # A tmux format of the pane, e.g. pane_value '#{alternate_on}'.
 pane_value() { tmux_cmd display-message -p -t "$E2E_SESSION" "$1"; }
 
+# True when the screen shows the text. (The screen is read whole first: with pipefail a
+# grep that stops early would fail the capture piped into it.)
+screen_has() {
+  local screen
+  screen=$(capture)
+  grep -qF -- "$1" <<<"$screen"
+}
+
 wait_for_text() {
   local text=$1 timeout=${2:-$E2E_TIMEOUT}
   local deadline=$((SECONDS + timeout))
-  while ! capture | grep -qF -- "$text"; do
+  while ! screen_has "$text"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "\"$text\" did not appear within ${timeout}s"
     sleep 0.1
   done
@@ -97,7 +105,7 @@ wait_for_text() {
 wait_for_no_text() {
   local text=$1 timeout=${2:-$E2E_TIMEOUT}
   local deadline=$((SECONDS + timeout))
-  while capture | grep -qF -- "$text"; do
+  while screen_has "$text"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "\"$text\" was still shown after ${timeout}s"
     sleep 0.1
   done

@@ -79,6 +79,12 @@ struct AnsiScreen {
       row = arg(0, 1), column = arg(1, 1);
     } else if (final_byte == 'C') {
       column += arg(0, 1);
+    } else if (final_byte == 'D') {
+      column -= arg(0, 1);
+    } else if (final_byte == 'A') {
+      row -= arg(0, 1);
+    } else if (final_byte == 'B') {
+      row += arg(0, 1);
     } else if (final_byte == 'm') {
       Sgr(numbers);
     } else if (final_byte == 'J' && arg(0, 0) == 2) {
@@ -86,7 +92,7 @@ struct AnsiScreen {
     } else {
       Fault(std::string("CSI ") + std::string(params) + final_byte);
     }
-    if (column > 80 || row > 25) Fault("cursor moved off the screen");
+    if (column < 1 || column > 80 || row < 1 || row > 25) Fault("cursor moved off the screen");
   }
 
   void Apply(std::string_view bytes) {
@@ -109,7 +115,11 @@ struct AnsiScreen {
       } else if (b == '\r') {
         column = 1, wrap_pending = false, ++i;
       } else if (b == '\n') {
+        // The column stays; past column 80 terminals disagree about it, so from there
+        // only an absolute move or a carriage return may follow.
         if (++row > 25) Fault("line feed scrolled");
+        if (wrap_pending) column = -1000;
+        wrap_pending = false;
         ++i;
       } else if (b < 0x20 || b == 0x7F || (b >= 0x80 && b < 0xC0)) {
         Fault("control byte " + std::to_string(b));
@@ -125,6 +135,10 @@ struct AnsiScreen {
         std::uint8_t ch = 0;
         if (!platform::UnicodeToCp437(cp, ch)) Fault("glyph outside CP437");
         if (wrap_pending) Fault("glyph relies on the terminal wrapping");
+        if (column < 1 || column > 80 || row < 1 || row > 25) {
+          Fault("glyph written off the screen");
+          continue;
+        }
         cells.at(column, row) = {ch, static_cast<std::uint8_t>(fg + 16 * bg)};
         if (column == 80) {
           wrap_pending = true;

@@ -91,6 +91,28 @@ TEST(Presenter, ShortGapsAreRewrittenLongGapsSkipped) {
   EXPECT_EQ(RenderFrame(state, frame, kSixteen), "\x1b[3;10Ha b\x1b[17Cc");
 }
 
+TEST(Presenter, CursorMovesTakeTheShortestForm) {
+  struct Case {
+    int column, row;
+    const char* move;  // from just after (10, 5)
+  };
+  const Case cases[] = {
+      {8, 6, "\n\x1b[3D"},      // down a line, back three
+      {11, 7, "\n\n"},          // two line feeds keep the column
+      {2, 6, "\r\n\x1b[C"},     // carriage return, line feed, one on
+      {40, 20, "\x1b[20;40H"},  // far away: absolute
+  };
+  for (const Case& c : cases) {
+    PresenterState state;
+    ScreenBuffer frame = Blank();
+    RenderFrame(state, frame, kSixteen);
+    frame.at(10, 5).ch = 'a';
+    frame.at(c.column, c.row).ch = 'b';
+    EXPECT_EQ(RenderFrame(state, frame, kSixteen), std::string("\x1b[5;10Ha") + c.move + "b")
+        << c.column << "," << c.row;
+  }
+}
+
 TEST(Presenter, OnlyTheColourParametersThatChangeAreSent) {
   PresenterState state;
   ScreenBuffer frame = Blank(0x1F);
@@ -200,6 +222,7 @@ TEST(TerminalProfile, FromTermNoColorAndTerminfo) {
       {"xterm-256color", "1", 256, ColourMode::kMonochrome, false},
       {"xterm-256color", "", 256, ColourMode::kSixteen, false},  // empty NO_COLOR: unset
       {"strange-term", nullptr, -1, ColourMode::kEight, false},
+      {"strange-256color", nullptr, -1, ColourMode::kSixteen, false},
       {nullptr, nullptr, -1, ColourMode::kMonochrome, false},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -175,6 +176,57 @@ TEST_F(TerminalSessionTest, NoTerminalIsAClearError) {
   EXPECT_NE(error.find("terminal"), std::string::npos);
   close(fds[0]);
   close(fds[1]);
+}
+
+TEST_F(TerminalSessionTest, EachToneIsOneBellAndLastsItsDuration) {
+  for (const char* term : {"xterm-256color", "linux"}) {
+    setenv("TERM", term, 1);
+    Pty pty;
+    std::string error;
+    auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+    ASSERT_TRUE(session) << error;
+    pty.Output();
+    const auto start = std::chrono::steady_clock::now();
+    session->Tone(777, 50);
+    session->Wait(25);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(75));
+    const bool console = std::string_view(term) == "linux";
+    EXPECT_EQ(session->profile().linux_console, console);
+    EXPECT_EQ(pty.Output(), console ? "\x1b[10;777]\x1b[11;50]\a" : "\a") << term;
+  }
+}
+
+TEST_F(TerminalSessionTest, AStopGivesTheTerminalBackAndContinuingTakesItAgain) {
+  Pty pty;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pty.master());
+    std::string error;
+    auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+    if (!session) _exit(2);
+    session->Present(Frame('D'));
+    for (;;) session->ReadKey(60'000);
+  }
+  EXPECT_NE(pty.Output(300).find(std::string(80, 'D')), std::string::npos);
+  kill(child, SIGTSTP);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  EXPECT_TRUE(WIFSTOPPED(status));
+  EXPECT_TRUE(pty.Output().ends_with("\x1b[?1049l")) << "the shell gets its screen back";
+  termios stopped{};
+  tcgetattr(pty.slave(), &stopped);
+  EXPECT_NE(stopped.c_lflag & ICANON, 0u) << "and its modes";
+
+  kill(child, SIGCONT);
+  const std::string again = pty.Output(300);
+  EXPECT_NE(again.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(again.find(std::string(80, 'D')), std::string::npos) << "redrawn";
+  termios resumed{};
+  tcgetattr(pty.slave(), &resumed);
+  EXPECT_EQ(resumed.c_lflag & ICANON, 0u);
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
 }
 
 // In a child: the session, then the signal. The terminal must be given back before the

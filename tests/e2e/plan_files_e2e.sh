@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plan files on a real directory: a plan file is listed and loaded, saved again byte for byte
-# under a new name, a symbolic link is never listed, and a read-only file survives a save.
+# under a new name, a symbolic link to a file is listed like one, and a read-only file
+# survives a save.
 source "$E2E_LIB"
 
 # A plan file: Plan 2 from April, pledge 100, two creditors, 28 free slots.
@@ -35,12 +36,12 @@ ln -s ../SECRET.TDF "$E2E_DIR/LINK.TDF"
 e2e_start "$BIN_DIR/planner"
 wait_for_text " Main Menu "
 
-# Load: the picker lists the plan file but not the link.
+# Load: the picker lists the plan file and the link beside it.
 send_text 8
 wait_for_text " File Options  (S)ave  (L)oad  (N)ew   <Esc> "
 send_text l
 wait_for_text " BUDGET.TDF "
-capture | grep -qF "LINK.TDF" && fail "the symbolic link is listed"
+capture | grep -qF "LINK.TDF" || fail "the symbolic link is not listed"
 send_keys Enter
 wait_for_no_text " BUDGET.TDF "
 [[ $(screen_row 2) == *"File:  BUDGET"* ]] || fail "file name not shown: $(screen_row 2)"

@@ -74,7 +74,7 @@ class Printer {
 
 struct DirectoryEntry {
   std::string name;
-  bool is_regular_file = false;  // a symbolic link is not one, whatever it leads to
+  bool is_regular_file = false;  // a symbolic link to a regular file counts as one
 };
 
 enum class ReadStatus { kOk, kCannotOpen, kReadError };

@@ -60,7 +60,14 @@ bool LptPrinter::Open() {
   }
   fd_ = fd;
   regular_ = S_ISREG(info.st_mode);
+  device_ = info.st_dev;
+  inode_ = info.st_ino;
   return true;
+}
+
+bool LptPrinter::StillAtPath() const {
+  struct stat info {};
+  return ::stat(path_.c_str(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_;
 }
 
 void LptPrinter::Close() {
@@ -69,6 +76,9 @@ void LptPrinter::Close() {
 }
 
 bool LptPrinter::Write(std::string_view bytes) {
+  // A printout file the user removed or moved away between prints is started afresh, so
+  // that later printouts do not vanish into the old file.
+  if (fd_ >= 0 && regular_ && !StillAtPath()) Close();
   if (fd_ < 0 && !Open()) return false;
   // A regular file that fills up mid-write is cut back, so that a retry does not leave
   // the beginning of the text twice.

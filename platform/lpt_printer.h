@@ -3,6 +3,8 @@
 // command reads. Every byte is written unchanged.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -19,16 +21,19 @@ class LptPrinter : public Printer {
 
   // Opens the path for appending on the first write (never blocking: a FIFO without a
   // reader is a failure) and keeps it open. A failed write closes it, so that the next
-  // attempt opens it afresh.
+  // attempt opens it afresh; so does a regular file no longer found at the path.
   bool Write(std::string_view bytes) override;
 
  private:
   bool Open();
   void Close();
+  bool StillAtPath() const;
 
   std::string path_;
   int fd_ = -1;
   bool regular_ = false;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
 };
 
 }  // namespace platform

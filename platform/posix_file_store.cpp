@@ -20,9 +20,9 @@ bool IsPlainName(const std::string& name) {
 }
 
 // Opens a regular file for reading. O_NONBLOCK keeps a FIFO put in the file's place from
-// blocking the open; the regular-file check then refuses it. extra_flags may add O_NOFOLLOW.
-int OpenRegularForReading(const std::string& path, int extra_flags = 0) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | extra_flags);
+// blocking the open; the regular-file check then refuses it.
+int OpenRegularForReading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -81,8 +81,7 @@ std::optional<std::string> PosixFileStore::ReadFile(const std::string& name) {
 
 FileRead PosixFileStore::ReadFileStart(const std::string& name, std::size_t max_bytes) {
   if (!IsPlainName(name)) return {};
-  // A symbolic link could lead out of the directory.
-  const int fd = OpenRegularForReading(PathOf(name), O_NOFOLLOW);
+  const int fd = OpenRegularForReading(PathOf(name));
   if (fd < 0) return {};
   FileRead read;
   read.status = ReadUpTo(fd, max_bytes, read.bytes) ? ReadStatus::kOk : ReadStatus::kReadError;
@@ -148,9 +147,9 @@ std::vector<DirectoryEntry> PosixFileStore::ListDirectory() {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     struct stat st {};
-    // A symbolic link is not listed as a regular file: it could lead out of the directory.
-    const bool regular =
-        ::fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    // Follows symbolic links: a link to a regular file is listed as one, as the user put
+    // it there to be used.
+    const bool regular = ::fstatat(dir_fd, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
     entries.push_back({name, regular});
   }
   ::closedir(dir);

@@ -12,7 +12,7 @@ class PosixFileStore : public FileStore {
   explicit PosixFileStore(std::string directory = ".");
 
   std::optional<std::string> ReadFile(const std::string& name) override;
-  // Never follows a symbolic link, which could lead out of the directory.
+  // Follows a symbolic link to a regular file; anything else is refused without blocking.
   FileRead ReadFileStart(const std::string& name, std::size_t max_bytes) override;
   // Writes a hidden temporary file beside the target, flushes it to disk and renames it over
   // the target; on any failure the temporary file is removed and the target is untouched. A

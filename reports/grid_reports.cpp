@@ -41,12 +41,6 @@ std::string Blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
 }
 
-std::string PaddedName(const std::string& name) {
-  std::string text = name.substr(0, engine::kNameLength);
-  text.resize(engine::kNameLength, ' ');
-  return text;
-}
-
 void SendYearHeading(ReportRun& run, int year_label) {
   SendReportLine(run, "");
   SendReportLine(run, "");
@@ -96,7 +90,7 @@ void PrintGridReport(const GridReport& report, const ReportInputs& inputs, Repor
       }
       if (!any) continue;
       SendReportLine(
-          run, PaddedName(creditor.Name) + Blanks(5) + tui::FormatFixed(creditor.Apr, 5, 2) + "%" +
+          run, ReportName(creditor.Name) + Blanks(5) + tui::FormatFixed(creditor.Apr, 5, 2) + "%" +
                    Blanks(5) + "$" + tui::FormatFixed(creditor.Balance, 8, 2) +
                    Blanks(report.blanks_after_balance) + "$" +
                    tui::FormatFixed(creditor.MinimumPayment, report.minimum_width, 2) + months);
@@ -124,6 +118,15 @@ int FirstYearBase(const platform::Date& date, int start_month) {
 ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
   return ReportRun{sink, destination, DateText(inputs.today),
                    FirstYearBase(inputs.today, inputs.plan.StartMonth)};
+}
+
+std::string ReportName(const std::string& name) {
+  std::string text = name.substr(0, engine::kNameLength);
+  text.resize(engine::kNameLength, ' ');
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  }
+  return text;
 }
 
 std::string FitReportLine(std::string text) {

@@ -36,8 +36,10 @@ std::string PriorityMoney(double value, int width) {
   std::string text = tui::FormatFixed(value, 2);
   const std::size_t digits_start = text[0] == '-' ? 1 : 0;
   const std::size_t point = text.find('.');
-  if (point - digits_start > 3) {
-    text = text.substr(0, point - 3) + "," + text.substr(point - 3);
+  // Entered amounts stay below 100,000 and take one comma at most; an amount read from a
+  // plan file is not limited, and a million gets its second comma rather than "1000,000.00".
+  if (point != std::string::npos) {
+    for (std::size_t at = point; at > digits_start + 3; at -= 3) text.insert(at - 3, 1, ',');
   }
   const std::size_t wanted = static_cast<std::size_t>(width);
   return text.size() < wanted ? std::string(wanted - text.size(), ' ') + text : text;
@@ -64,10 +66,9 @@ void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint
 
   for (int k = 1; k <= count && !sink.SinkStopped; ++k) {
     const engine::Creditor& creditor = plan.Creditors[k - 1];
-    std::string name = creditor.Name.substr(0, engine::kNameLength);
-    name.resize(engine::kNameLength, ' ');
-    SendReportLine(run, Blanks(26) + "Priority " + tui::FormatFixed(k, 2, 0) + Blanks(6) + name +
-                            Blanks(9) + tui::FormatFixed(creditor.Apr, 5, 2) + "%" + Blanks(9) +
+    SendReportLine(run, Blanks(26) + "Priority " + tui::FormatFixed(k, 2, 0) + Blanks(6) +
+                            ReportName(creditor.Name) + Blanks(9) +
+                            tui::FormatFixed(creditor.Apr, 5, 2) + "%" + Blanks(9) +
                             PriorityMoney(creditor.Balance, 9) + Blanks(8) +
                             PriorityMoney(creditor.MinimumPayment, 8) + Blanks(1));
   }

@@ -39,6 +39,10 @@ std::string DateText(const platform::Date& date);
 // The year before this one, or this year for a plan made in December to start in January.
 int FirstYearBase(const platform::Date& date, int start_month);
 
+// A creditor name in its 12 characters. Control bytes, which only a plan file can bring in,
+// are blanked: on the printer they would eject the page or start an escape sequence.
+std::string ReportName(const std::string& name);
+
 // Pads with blanks to the report width, or cuts at it.
 std::string FitReportLine(std::string text);
 
@@ -52,8 +56,8 @@ void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, std::uin
 void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
 void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
 
-// The priority report's money format: two decimals, a comma before the last three integer
-// digits from 1,000.00 on, right-aligned in `width` characters (wider when needed).
+// The priority report's money format: two decimals, thousands separated by commas from
+// 1,000.00 on, right-aligned in `width` characters (wider when needed).
 std::string PriorityMoney(double value, int width);
 
 }  // namespace reports

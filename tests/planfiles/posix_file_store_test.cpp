@@ -111,8 +111,8 @@ TEST_F(PosixFileStoreTest, AFailedSaveLeavesTheOldFileIntact) {
   EXPECT_EQ(Names(), std::vector<std::string>{"BUDGET.TDF"});
 }
 
-// Symbolic links are neither listed as files nor read as plans: one can lead out of the
-// directory. Saving under a link's name replaces the link, never the file it leads to.
+// A symbolic link to a regular file is listed and read as one; a dangling link, a FIFO or a
+// directory is not. Saving under a link's name replaces the link, never the file it leads to.
 TEST_F(PosixFileStoreTest, ListsEntriesAndTellsRegularFiles) {
   fs::create_directory(dir / "sub");
   const fs::path sub = dir / "sub";
@@ -129,14 +129,16 @@ TEST_F(PosixFileStoreTest, ListsEntriesAndTellsRegularFiles) {
   for (const platform::DirectoryEntry& e : store.ListDirectory())
     listed[e.name] = e.is_regular_file;
   const std::map<std::string, bool> expected = {
-      {"A.TDF", true},    {"target", true},      {"D.TDF", false},   {"LINK.TDF", false},
-      {"OUT.TDF", false}, {"DANGLE.TDF", false}, {"PIPE.TDF", false}};
+      {"A.TDF", true},   {"target", true},      {"D.TDF", false},   {"LINK.TDF", true},
+      {"OUT.TDF", true}, {"DANGLE.TDF", false}, {"PIPE.TDF", false}};
   EXPECT_EQ(listed, expected);
-  // Neither a FIFO, a directory nor a link blocks or reads as a file.
-  for (const char* name : {"PIPE.TDF", "D.TDF", "LINK.TDF", "OUT.TDF", "DANGLE.TDF"}) {
+  // Neither a FIFO, a directory nor a dangling link blocks or reads as a file.
+  for (const char* name : {"PIPE.TDF", "D.TDF", "DANGLE.TDF"}) {
     EXPECT_EQ(store.ReadFileStart(name, 10).status, platform::ReadStatus::kCannotOpen) << name;
   }
   EXPECT_EQ(store.ReadFileStart("A.TDF", 10).bytes, "a");
+  EXPECT_EQ(store.ReadFileStart("LINK.TDF", 10).bytes, "t");
+  EXPECT_EQ(store.ReadFileStart("OUT.TDF", 10).bytes, "outside");
   EXPECT_TRUE(store.Exists("DANGLE.TDF"));
 
   ASSERT_TRUE(store.WriteFileAtomic("OUT.TDF", "new"));

@@ -157,6 +157,20 @@ TEST_F(GridReportTest, WideMinimumPushesTheRowAndCutsItAt132) {
   EXPECT_EQ(row.substr(126), tui::FormatFixed(schedule.MonthlyBalances[0][12], 7, 0).substr(0, 6));
 }
 
+TEST_F(GridReportTest, ControlBytesInALoadedNameDoNotReachThePrinter) {
+  plan.Creditors[0].Name = "A\fB\x1b@C\r\nD\x7f";
+  for (auto print :
+       {reports::PrintPaymentSchedule, reports::PrintBalanceReport, reports::PrintPriorityReport}) {
+    printer.ClearReceived();
+    print(Inputs(), sink, kToPrinter);
+    const std::string& bytes = printer.received();
+    EXPECT_NE(bytes.find("A B @C  D   "), std::string::npos);
+    // One form feed and one normal-print sequence, both at the very end.
+    EXPECT_EQ(bytes.find('\f'), bytes.size() - 3);
+    EXPECT_EQ(bytes.find('\x1b'), bytes.size() - 2);
+  }
+}
+
 TEST_F(GridReportTest, AbortSendsNothingMore) {
   printer.OfflineAfter(10);  // the sequence and nine lines
   vc.Type("A");

@@ -50,6 +50,19 @@ TEST_F(LptPrinterTest, RegularFileAppearsOnFirstWriteAndCollectsRawBytes) {
                                    9));
 }
 
+TEST_F(LptPrinterTest, PrintoutFileTakenAwayBetweenPrintsIsStartedAgain) {
+  platform::LptPrinter device(lpt.string());
+  EXPECT_TRUE(device.Write("first"));
+  fs::rename(lpt, dir / "kept.txt");
+  EXPECT_TRUE(device.Write("second"));
+  EXPECT_EQ(Content(), "second");
+  fs::remove(lpt);
+  EXPECT_TRUE(device.Write("third"));
+  EXPECT_EQ(Content(), "third");
+  std::ifstream kept(dir / "kept.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "first");
+}
+
 TEST_F(LptPrinterTest, MissingDeviceAndFifoWithoutReaderFailAtOnce) {
   platform::LptPrinter nowhere((dir / "no" / "LPT1").string());
   EXPECT_FALSE(nowhere.Write("x"));

@@ -132,6 +132,8 @@ class ShowReportsTest : public ViewerTest {
 TEST_F(ShowReportsTest, AllThreeFollowEachOtherOnTheScreen) {
   console.screen().Present();
   const std::string row10 = vc.Row(10);
+  const int outside = vc.Attr(40, 3);
+  ASSERT_NE(outside, colours.ReportData + 16 * colours.BackdropBackground);
   vc.Then([&] {
       EXPECT_EQ(vc.Text(6, 24, 70),
                 "<F1> Help    \u2191 \u2193 \u2192 \u2190  <Pgup>  <Pgdn>  <Home>  <End>  "
@@ -143,6 +145,14 @@ TEST_F(ShowReportsTest, AllThreeFollowEachOtherOnTheScreen) {
       EXPECT_LT(all.find("Monthly Payment Schedule"), all.find("Monthly Balance Report"));
       EXPECT_LT(all.find("Monthly Balance Report"), all.find("Payoff Priority Report"));
       EXPECT_EQ(vc.Text(4, 7, 74), std::string(74, ' ').replace(0, 74, ScreenLines()[3], 0, 74));
+      // The blank frame covers columns 3..78 of rows 4..22, and nothing around it.
+      const int window_attr = colours.ReportData + 16 * colours.BackdropBackground;
+      for (const auto& [col, row] : {std::pair{3, 4}, {78, 4}, {3, 22}, {78, 22}, {40, 13}}) {
+        EXPECT_EQ(vc.Attr(col, row), window_attr) << col << "," << row;
+      }
+      for (const auto& [col, row] : {std::pair{2, 10}, {79, 10}, {40, 3}, {40, 23}}) {
+        EXPECT_EQ(vc.Attr(col, row), outside) << col << "," << row;
+      }
     }).Press(k::kEsc);
   auto context = Context();
   reports::ShowReports(context, reports::kAllReports);

@@ -5,6 +5,7 @@
 
 #include "planfiles/file_options.h"
 #include "planner/backdrop.h"
+#include "planner/bar_menu.h"
 #include "planner/creditor_entry.h"
 #include "planner/creditor_list.h"
 #include "planner/financial_profile.h"
@@ -76,15 +77,11 @@ const std::array<MainMenuEntry, kMainMenuItems>& MainMenuEntries() {
 void RunMainMenu(App& app) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
-  const int longest = LongestLabel();
-  const int width = longest + 1;
-  const int left = 40 - width / 2;
-  const int bar_column = left - 1;
-  const int bar_cells = longest + 3;
+  const auto [left, right, bar_column, bar_cells] = CentredBarMenu(LongestLabel());
   const int row_of = kFirstRow - 1;
 
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, left, kFirstRow, left + width - 1,
+  screen.OpenShadowWindow(window, tui::kFrameSingle, left, kFirstRow, right,
                           kFirstRow + kMainMenuItems - 1, c.MenuBorder, c.MenuBackground,
                           c.MenuTitle, c.MenuBackground, " Main Menu ");
   auto paint_letters = [&](int item) {

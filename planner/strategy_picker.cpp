@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "planner/backdrop.h"
+#include "planner/bar_menu.h"
 #include "tui/help.h"
 
 namespace planner {
@@ -45,17 +46,12 @@ void ChooseStrategy(App& app) {
 
   std::size_t longest_text = 0;
   for (const auto& line : kLines) longest_text = std::max(longest_text, line.Text.size());
-  const int longest = static_cast<int>(longest_text);
-  const int width = longest + 1;
-  const int left = 40 - width / 2;
-  const int bar_column = left - 1;
-  const int bar_cells = longest + 3;
+  const auto [left, right, bar_column, bar_cells] = CentredBarMenu(static_cast<int>(longest_text));
   const int row_of = kFirstRow - 1;
 
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, left, kFirstRow, left + width - 1,
-                          kFirstRow + 2, c.PrefBorder, c.PrefBackground, c.PrefBorder,
-                          c.PrefBackground, "");
+  screen.OpenShadowWindow(window, tui::kFrameSingle, left, kFirstRow, right, kFirstRow + 2,
+                          c.PrefBorder, c.PrefBackground, c.PrefBorder, c.PrefBackground, "");
   for (int line = 1; line <= 3; ++line)
     screen.WriteAt(left, row_of + line, c.PrefForeground, c.PrefBackground, kLines[line - 1].Text);
 

@@ -209,7 +209,9 @@ Parsed ParseSequence(std::string_view s) {
     // SS3, with the modifier digit some terminals put before the final byte.
     std::size_t i = 2;
     int modifier = 0;
-    while (i < size && s[i] >= '0' && s[i] <= '9') modifier = modifier * 10 + (s[i++] - '0');
+    for (; i < size && s[i] >= '0' && s[i] <= '9'; ++i) {
+      if (modifier <= 99) modifier = modifier * 10 + (s[i] - '0');  // more is no modifier
+    }
     if (i == size) return {};
     const auto c = static_cast<unsigned char>(s[i]);
     if (!IsFinal(c)) return {Status::kSwallow, i, {}};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,8 +182,8 @@ TEST(KeyDecoder, GarbageNeverCrashesHangsOrSpoilsTheNextKey) {
     const int length = static_cast<int>(random() % 120);
     std::string bytes;
     for (int i = 0; i < length; ++i) {
-      bytes += random() % 8 == 0 ? static_cast<char>(random())
-                                 : alphabet[random() % alphabet.size()];
+      bytes +=
+          random() % 8 == 0 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
     }
     if (round % 50 == 0) bytes += "\x1bO" + std::string(40, '9') + "P";  // endless modifier
     for (std::size_t at = 0; at < bytes.size();) {
@@ -201,6 +202,31 @@ TEST(KeyDecoder, GarbageNeverCrashesHangsOrSpoilsTheNextKey) {
     EXPECT_EQ(decoder.Next(now), keys::kUp) << testing::PrintToString(bytes);
     EXPECT_EQ(decoder.Next(now + 1000), std::nullopt) << testing::PrintToString(bytes);
   }
+}
+
+// A parameter string longer than any key, arriving in pieces: none of it becomes keys.
+TEST(KeyDecoder, EndlessParametersInPiecesLeakNoKeys) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\x1b[", "1234;"}, {"\x1b\x1b[", "5;67;"}, {"\x1bO", "98765"}};
+  for (const auto& [start, piece] : cases) {
+    KeyDecoder decoder;
+    std::int64_t now = 0;
+    std::vector<Key> got;
+    decoder.Feed(start, now);
+    for (int i = 0; i < 100; ++i) {
+      decoder.Feed(piece, ++now);
+      while (auto key = decoder.Next(now)) got.push_back(*key);
+    }
+    decoder.Feed("~x", ++now);
+    while (auto key = decoder.Next(now + 1000)) got.push_back(*key);
+    EXPECT_EQ(got, (std::vector<Key>{{'x', 45}})) << testing::PrintToString(std::string(start));
+  }
+  // Cut off without its final byte: after a pause, digits are typed keys again.
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[" + std::string(100, '1'), 0);
+  EXPECT_EQ(decoder.Next(0), std::nullopt);
+  decoder.Feed("7", 100);
+  EXPECT_EQ(decoder.Next(100), (Key{'7', 8}));
 }
 
 }  // namespace

@@ -209,7 +209,9 @@ Parsed ParseSequence(std::string_view s) {
     // SS3, with the modifier digit some terminals put before the final byte.
     std::size_t i = 2;
     int modifier = 0;
-    while (i < size && s[i] >= '0' && s[i] <= '9') modifier = modifier * 10 + (s[i++] - '0');
+    for (; i < size && s[i] >= '0' && s[i] <= '9'; ++i) {
+      if (modifier <= 99) modifier = modifier * 10 + (s[i] - '0');  // more is no modifier
+    }
     if (i == size) return {};
     const auto c = static_cast<unsigned char>(s[i]);
     if (!IsFinal(c)) return {Status::kSwallow, i, {}};
@@ -302,12 +304,27 @@ std::optional<Key> KeyForSequence(std::string_view sequence) {
 
 void KeyDecoder::Feed(std::string_view bytes, std::int64_t now_ms) {
   if (bytes.empty()) return;
+  // After a pause the runaway sequence has ended: what comes now is typed anew.
+  if (discarding_ && pending_.empty() && now_ms - last_feed_ms_ >= kEscapeTimeoutMs) {
+    discarding_ = false;
+  }
   pending_.append(bytes);
   last_feed_ms_ = now_ms;
 }
 
 std::optional<Key> KeyDecoder::Next(std::int64_t now_ms) {
   while (!pending_.empty()) {
+    if (discarding_) {
+      // The rest of the runaway: parameter and intermediate bytes, then its final byte.
+      std::size_t i = 0;
+      while (i < pending_.size() && pending_[i] >= 0x20 && pending_[i] <= 0x3F) ++i;
+      if (i < pending_.size()) {
+        discarding_ = false;
+        if (IsFinal(static_cast<unsigned char>(pending_[i]))) ++i;
+      }
+      pending_.erase(0, i);
+      continue;
+    }
     const Parsed parsed = ParseAt(pending_);
     if (parsed.status == Status::kKey) {
       pending_.erase(0, parsed.length);
@@ -319,6 +336,7 @@ std::optional<Key> KeyDecoder::Next(std::int64_t now_ms) {
     }
     if (pending_.size() > kMaxSequence) {
       pending_.clear();
+      discarding_ = true;
       break;
     }
     if (now_ms - last_feed_ms_ < kEscapeTimeoutMs) break;

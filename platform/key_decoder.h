@@ -26,10 +26,15 @@ class KeyDecoder {
   // Milliseconds until waiting bytes resolve by time alone; -1 when none wait.
   int MillisecondsToResolve(std::int64_t now_ms) const;
   bool HasPending() const { return !pending_.empty(); }
-  void Clear() { pending_.clear(); }
+  void Clear() {
+    pending_.clear();
+    discarding_ = false;
+  }
 
  private:
   std::string pending_;
+  // A sequence grew past any key: its remaining parameter bytes are dropped as they come.
+  bool discarding_ = false;
   std::int64_t last_feed_ms_ = 0;
 };
 

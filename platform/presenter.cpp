@@ -92,6 +92,8 @@ void MoveTo(std::string& out, PresenterState& state, const ScreenBuffer& frame, 
       vertical.assign(static_cast<std::size_t>(down), '\n');  // line feeds keep the column
     } else if (down > 0) {
       vertical = Csi(down, 'B');
+    } else if (down == -1) {
+      vertical = "\x1bM";  // reverse index: up a line, keeping the column
     } else if (down < 0) {
       vertical = Csi(-down, 'A');
     }
@@ -102,7 +104,9 @@ void MoveTo(std::string& out, PresenterState& state, const ScreenBuffer& frame, 
       if (column > from) {
         KeepShorter(best, vertical + Csi(column - from, 'C'));
       } else if (column < from) {
-        KeepShorter(best, vertical + Csi(from - column, 'D'));
+        const int back = from - column;
+        KeepShorter(best, vertical + (back <= 3 ? std::string(static_cast<std::size_t>(back), '\b')
+                                                : Csi(back, 'D')));
       } else {
         KeepShorter(best, vertical);
       }

@@ -7,9 +7,12 @@ namespace platform {
 namespace {
 
 tm LocalNow() {
-  const time_t now = time(nullptr);
+  // The same clock the wait for the next second is measured on; time() lags it by up to a
+  // tick, which would show the old second just after the wait ends.
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&now.tv_sec, &local);
   return local;
 }
 

@@ -31,6 +31,10 @@ struct Prepared {
   };
   std::array<Previous, kHandled> previous{};
   int previous_count = 0;
+  // The fatal handlers run here, so that a stack overflow still restores the terminal.
+  alignas(16) char stack[64 * 1024] = {};
+  stack_t previous_stack{};
+  bool stack_set = false;
 };
 
 Prepared g_prepared;
@@ -105,7 +109,11 @@ bool ArmTerminalRestore(int tty_fd, int out_fd, const termios& saved, std::strin
   g_prepared.length = bytes.size();
   g_prepared.previous_count = 0;
   g_prepared.armed = 1;
-  for (int s : kFatalSignals) Install(s, OnFatal, 0);
+  stack_t stack{};
+  stack.ss_sp = g_prepared.stack;
+  stack.ss_size = sizeof g_prepared.stack;
+  g_prepared.stack_set = sigaltstack(&stack, &g_prepared.previous_stack) == 0;
+  for (int s : kFatalSignals) Install(s, OnFatal, SA_ONSTACK);
   for (int s : kWakeSignals) Install(s, OnWake, SA_RESTART);
   Install(SIGTSTP, OnStop, SA_RESTART);
   return true;
@@ -117,6 +125,8 @@ void DisarmTerminalRestore() {
     sigaction(g_prepared.previous[i].signal, &g_prepared.previous[i].action, nullptr);
   }
   g_prepared.previous_count = 0;
+  if (g_prepared.stack_set) sigaltstack(&g_prepared.previous_stack, nullptr);
+  g_prepared.stack_set = false;
   g_prepared.armed = 0;
 }
 

@@ -99,7 +99,13 @@ struct AnsiScreen {
     std::size_t i = 0;
     while (i < bytes.size()) {
       const auto b = static_cast<unsigned char>(bytes[i]);
-      if (b == 0x1B) {
+      if (b == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == 'M') {
+        // Reverse index: up a line in the same column; on the top row it would scroll.
+        if (--row < 1) Fault("reverse index scrolled");
+        if (wrap_pending) column = -1000;
+        wrap_pending = false;
+        i += 2;
+      } else if (b == 0x1B) {
         if (i + 1 >= bytes.size() || bytes[i + 1] != '[') {
           Fault("ESC not followed by [");
           return;
@@ -112,6 +118,11 @@ struct AnsiScreen {
         }
         Csi(bytes.substr(i + 2, j - i - 2), bytes[j]);
         i = j + 1;
+      } else if (b == '\b') {
+        if (wrap_pending) column = -1000;  // terminals disagree here too
+        if (--column < 1) Fault("backspace at the first column");
+        wrap_pending = false;
+        ++i;
       } else if (b == '\r') {
         column = 1, wrap_pending = false, ++i;
       } else if (b == '\n') {

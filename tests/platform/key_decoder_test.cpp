@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,6 +167,66 @@ TEST(KeyDecoder, KeyForSequenceNamesOnlyWholeKeys) {
   EXPECT_EQ(platform::KeyForSequence("\x1b[6~a"), std::nullopt);
   EXPECT_EQ(platform::KeyForSequence("\x1b[6"), std::nullopt);
   EXPECT_EQ(platform::KeyForSequence("\x1b[99~"), std::nullopt);
+}
+
+// Garbage of every kind, in pieces at uneven times: the decoder never crashes or hangs,
+// settles with nothing left over, and the next real key comes through alone.
+TEST(KeyDecoder, GarbageNeverCrashesHangsOrSpoilsTheNextKey) {
+  // Bytes weighted towards what starts, continues and ends sequences.
+  const std::string alphabet = std::string("\x1b\x1b\x1b[[[OOO;;;0123456789~$^@ABPZa?<\x7f\x03") +
+                               "\xc3\xe2\xf0\x80\x94\xa9\xff\xc0";
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 3000; ++round) {
+    KeyDecoder decoder;
+    std::int64_t now = 0;
+    const int length = static_cast<int>(random() % 120);
+    std::string bytes;
+    for (int i = 0; i < length; ++i) {
+      bytes +=
+          random() % 8 == 0 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
+    }
+    if (round % 50 == 0) bytes += "\x1bO" + std::string(40, '9') + "P";  // endless modifier
+    for (std::size_t at = 0; at < bytes.size();) {
+      const std::size_t piece = 1 + random() % 9;
+      decoder.Feed(std::string_view(bytes).substr(at, piece), now);
+      at += piece;
+      now += static_cast<std::int64_t>(random() % 80);
+      for (int guard = 0; decoder.Next(now); ++guard) ASSERT_LT(guard, 1000);
+      ASSERT_LE(decoder.MillisecondsToResolve(now), KeyDecoder::kEscapeTimeoutMs);
+    }
+    now += 1000;
+    while (decoder.Next(now)) {
+    }
+    ASSERT_FALSE(decoder.HasPending()) << testing::PrintToString(bytes);
+    decoder.Feed("\x1b[A", now);
+    EXPECT_EQ(decoder.Next(now), keys::kUp) << testing::PrintToString(bytes);
+    EXPECT_EQ(decoder.Next(now + 1000), std::nullopt) << testing::PrintToString(bytes);
+  }
+}
+
+// A parameter string longer than any key, arriving in pieces: none of it becomes keys.
+TEST(KeyDecoder, EndlessParametersInPiecesLeakNoKeys) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\x1b[", "1234;"}, {"\x1b\x1b[", "5;67;"}, {"\x1bO", "98765"}};
+  for (const auto& [start, piece] : cases) {
+    KeyDecoder decoder;
+    std::int64_t now = 0;
+    std::vector<Key> got;
+    decoder.Feed(start, now);
+    for (int i = 0; i < 100; ++i) {
+      decoder.Feed(piece, ++now);
+      while (auto key = decoder.Next(now)) got.push_back(*key);
+    }
+    decoder.Feed("~x", ++now);
+    while (auto key = decoder.Next(now + 1000)) got.push_back(*key);
+    EXPECT_EQ(got, (std::vector<Key>{{'x', 45}})) << testing::PrintToString(std::string(start));
+  }
+  // Cut off without its final byte: after a pause, digits are typed keys again.
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[" + std::string(100, '1'), 0);
+  EXPECT_EQ(decoder.Next(0), std::nullopt);
+  decoder.Feed("7", 100);
+  EXPECT_EQ(decoder.Next(100), (Key{'7', 8}));
 }
 
 }  // namespace

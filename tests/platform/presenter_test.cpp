@@ -97,7 +97,8 @@ TEST(Presenter, CursorMovesTakeTheShortestForm) {
     const char* move;  // from just after (10, 5)
   };
   const Case cases[] = {
-      {8, 6, "\n\x1b[3D"},      // down a line, back three
+      {8, 6, "\n\b\b\b"},       // down a line, back three by backspaces
+      {5, 6, "\n\x1b[6D"},      // further back: one move
       {11, 7, "\n\n"},          // two line feeds keep the column
       {2, 6, "\r\n\x1b[C"},     // carriage return, line feed, one on
       {40, 20, "\x1b[20;40H"},  // far away: absolute
@@ -111,6 +112,15 @@ TEST(Presenter, CursorMovesTakeTheShortestForm) {
     EXPECT_EQ(RenderFrame(state, frame, kSixteen), std::string("\x1b[5;10Ha") + c.move + "b")
         << c.column << "," << c.row;
   }
+  // The cursor left a line above the last cell written: up by reverse index.
+  PresenterState state;
+  ScreenBuffer frame = Blank();
+  frame.cursor_shape = CursorShape::kNormal;
+  RenderFrame(state, frame, kSixteen);
+  frame.at(10, 5).ch = 'a';
+  frame.cursor_column = 10;
+  frame.cursor_row = 4;
+  EXPECT_EQ(RenderFrame(state, frame, kSixteen), "\x1b[5;10Ha\x1bM\b");
 }
 
 TEST(Presenter, OnlyTheColourParametersThatChangeAreSent) {

@@ -261,6 +261,37 @@ TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
   }
 }
 
+// Deeper and deeper until the stack runs out.
+[[gnu::noinline]] int Descend(volatile int& depth) {
+  volatile char frame[512];
+  frame[depth % 512] = static_cast<char>(depth);
+  depth = depth + 1;
+  if (depth < 0) return 0;
+  return Descend(depth) + frame[0];
+}
+
+TEST_F(TerminalSessionTest, AStackOverflowGivesTheTerminalBack) {
+  Pty pty;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pty.master());
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    std::string error;
+    auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+    if (!session) _exit(2);
+    session->Present(Frame('S'));
+    volatile int depth = 0;
+    _exit(Descend(depth));
+  }
+  int status = 0;
+  const std::string output = pty.Output(1000);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << status;
+  EXPECT_TRUE(output.ends_with("\x1b[?1049l")) << "the handler ran on its own stack";
+}
+
 TEST_F(TerminalSessionTest, AVanishedTerminalEndsTheWait) {
   Pty pty;
   const pid_t child = fork();

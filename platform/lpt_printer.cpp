@@ -1,6 +1,7 @@
 #include "platform/lpt_printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -48,13 +49,13 @@ LptPrinter::~LptPrinter() {
 }
 
 bool LptPrinter::Open() {
-  // O_NONBLOCK only for the open itself: a FIFO without a reader fails with ENXIO at once.
+  // Non-blocking: a FIFO without a reader fails with ENXIO at once, and a printer that takes
+  // no more bytes is waited for with a time limit (Write).
   const int fd =
       ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const int flags = ::fcntl(fd, F_GETFL);
   struct stat info {};
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 || ::fstat(fd, &info) < 0) {
+  if (::fstat(fd, &info) < 0) {
     ::close(fd);
     return false;
   }
@@ -68,6 +69,15 @@ bool LptPrinter::Open() {
 bool LptPrinter::StillAtPath() const {
   struct stat info {};
   return ::stat(path_.c_str(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_;
+}
+
+bool LptPrinter::WaitWritable() const {
+  pollfd ready{fd_, POLLOUT, 0};
+  for (;;) {
+    const int n = ::poll(&ready, 1, stall_ms_);
+    if (n < 0 && errno == EINTR) continue;  // a resize or a clock tick: the wait starts again
+    return n > 0;  // a time-out or a poll failure ends the write as a failure
+  }
 }
 
 void LptPrinter::Close() {
@@ -96,6 +106,7 @@ bool LptPrinter::Write(std::string_view bytes) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitWritable()) continue;
     if (n < 0 && errno == EPIPE) guard.Raised();
     if (size_before >= 0 && done > 0) {
       while (::ftruncate(fd_, size_before) < 0 && errno == EINTR) {

@@ -1,6 +1,8 @@
 // LPT1 on Linux: the file named LPT1 in the current directory, which may be a regular file
 // that collects the printouts, a symbolic link to a printer device, or a FIFO that a print
-// command reads. Every byte is written unchanged.
+// command reads. Every byte is written unchanged. A printer that stops taking bytes (a full
+// FIFO whose reader has stalled, a busy device) fails the write after a while, as a real
+// printer times out, instead of holding the program for ever.
 #pragma once
 
 #include <sys/types.h>
@@ -14,22 +16,28 @@ namespace platform {
 
 class LptPrinter : public Printer {
  public:
-  explicit LptPrinter(std::string path = "LPT1") : path_(std::move(path)) {}
+  static constexpr int kDefaultStallMs = 2000;
+
+  explicit LptPrinter(std::string path = "LPT1", int stall_ms = kDefaultStallMs)
+      : path_(std::move(path)), stall_ms_(stall_ms) {}
   ~LptPrinter() override;
   LptPrinter(const LptPrinter&) = delete;
   LptPrinter& operator=(const LptPrinter&) = delete;
 
   // Opens the path for appending on the first write (never blocking: a FIFO without a
   // reader is a failure) and keeps it open. A failed write closes it, so that the next
-  // attempt opens it afresh; so does a regular file no longer found at the path.
+  // attempt opens it afresh; so does a regular file no longer found at the path. A write
+  // that makes no progress for stall_ms fails.
   bool Write(std::string_view bytes) override;
 
  private:
   bool Open();
   void Close();
   bool StillAtPath() const;
+  bool WaitWritable() const;
 
   std::string path_;
+  int stall_ms_;
   int fd_ = -1;
   bool regular_ = false;
   dev_t device_ = 0;

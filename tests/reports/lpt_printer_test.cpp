@@ -82,6 +82,27 @@ TEST_F(LptPrinterTest, MissingDeviceAndFifoWithoutReaderFailAtOnce) {
   EXPECT_FALSE(fifo.Write("again"));
 }
 
+TEST_F(LptPrinterTest, PrinterThatStopsTakingBytesFailsInsteadOfHanging) {
+  ASSERT_EQ(mkfifo(lpt.c_str(), 0600), 0);
+  const int reader = open(lpt.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  platform::LptPrinter stalled(lpt.string(), 50);
+  const std::string line(130, 'x');
+  // The reader takes nothing: once the pipe is full a line is refused.
+  int accepted = 0;
+  while (stalled.Write(line)) ASSERT_LT(++accepted, 100000);
+  EXPECT_GT(accepted, 0);
+  EXPECT_FALSE(stalled.Write(line));  // the retry waits again and fails again
+
+  // The printer takes bytes again: the next attempt goes through.
+  char buf[4096];
+  while (read(reader, buf, sizeof buf) > 0) {
+  }
+  EXPECT_TRUE(stalled.Write("after"));
+  EXPECT_EQ(read(reader, buf, sizeof buf), 5);
+  close(reader);
+}
+
 TEST_F(LptPrinterTest, FullDeviceGoesThroughTheBoxAndRetryReopens) {
   fs::create_symlink("/dev/full", lpt);
   platform::LptPrinter device(lpt.string());

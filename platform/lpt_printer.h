@@ -16,7 +16,7 @@ namespace platform {
 
 class LptPrinter : public Printer {
  public:
-  static constexpr int kDefaultStallMs = 2000;
+  static constexpr int kDefaultStallMs = 5000;
 
   explicit LptPrinter(std::string path = "LPT1", int stall_ms = kDefaultStallMs)
       : path_(std::move(path)), stall_ms_(stall_ms) {}

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 namespace platform {
@@ -92,22 +95,37 @@ FileRead PosixFileStore::ReadFileStart(const std::string& name, std::size_t max_
 
 bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view content) {
   if (!IsPlainName(name)) return false;
-  const std::string target = PathOf(name);
+  std::string target = PathOf(name);
 
-  // The rename would replace a file that may not be written; such a file stays as it is.
+  // A link to a regular file is saved through: the file the user linked is the one replaced,
+  // beside itself, and the link stays. A dangling link is replaced by the file.
   struct stat old {};
-  const bool replaces_file = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  bool replaces_file = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (::lstat(target.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(target.c_str(), resolved) != nullptr && ::stat(resolved, &old) == 0 &&
+        S_ISREG(old.st_mode)) {
+      target = resolved;
+      replaces_file = true;
+    }
+  }
+  // The rename would replace a file that may not be written; such a file stays as it is.
   if (replaces_file && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
     return false;
   }
+  const std::filesystem::path target_path(target);
+  const std::string target_dir =
+      target_path.has_parent_path() ? target_path.parent_path().string() : directory_;
 
   // A hidden name beside the target, so that the rename stays within one file system and no
   // file list shows it.
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary =
-        PathOf("." + name + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
+    temporary = (std::filesystem::path(target_dir) /
+                 ("." + target_path.filename().string() + ".tmp" + std::to_string(::getpid()) +
+                  "-" + std::to_string(attempt)))
+                    .string();
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }
@@ -124,7 +142,7 @@ bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view c
     return false;
   }
   // The rename itself reaches the disk with the directory.
-  const int dir_fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir_fd = ::open(target_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd >= 0) {
     ::fsync(dir_fd);
     ::close(dir_fd);

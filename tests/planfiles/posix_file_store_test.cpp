@@ -112,7 +112,8 @@ TEST_F(PosixFileStoreTest, AFailedSaveLeavesTheOldFileIntact) {
 }
 
 // A symbolic link to a regular file is listed and read as one; a dangling link, a FIFO or a
-// directory is not. Saving under a link's name replaces the link, never the file it leads to.
+// directory is not. Saving under a link's name replaces the file it leads to and keeps the
+// link; a dangling link is replaced by the file.
 TEST_F(PosixFileStoreTest, ListsEntriesAndTellsRegularFiles) {
   fs::create_directory(dir / "sub");
   const fs::path sub = dir / "sub";
@@ -142,9 +143,13 @@ TEST_F(PosixFileStoreTest, ListsEntriesAndTellsRegularFiles) {
   EXPECT_TRUE(store.Exists("DANGLE.TDF"));
 
   ASSERT_TRUE(store.WriteFileAtomic("OUT.TDF", "new"));
-  EXPECT_EQ(Read("OUT.TDF"), "outside");
-  EXPECT_FALSE(fs::is_symlink(sub / "OUT.TDF"));
-  EXPECT_EQ(Read("sub/OUT.TDF"), "new");
+  EXPECT_TRUE(fs::is_symlink(sub / "OUT.TDF"));
+  EXPECT_EQ(Read("OUT.TDF"), "new");
+  ASSERT_TRUE(store.WriteFileAtomic("DANGLE.TDF", "own"));
+  EXPECT_FALSE(fs::is_symlink(sub / "DANGLE.TDF"));
+  EXPECT_EQ(Read("sub/DANGLE.TDF"), "own");
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
 }
 
 // A file without write permission is not replaced, as the system would refuse to write it.

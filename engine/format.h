@@ -11,6 +11,10 @@ inline constexpr int kFigureWidth = 13;
 // characters (a longer text is not cut).
 std::string FormatAmount(double value);
 
+// A comma before every third integer digit from the point of a fixed-notation number
+// ("-1234567.00" becomes "-1,234,567.00"); a text without a point stays as it is.
+void InsertThousandsCommas(std::string& text);
+
 // A whole number of months (a fraction rounds up), right-aligned in 10 characters and
 // followed by 3 blanks.
 std::string FormatMonths(double value);

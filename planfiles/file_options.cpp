@@ -54,13 +54,6 @@ bool IsEsc(Key key) {
   return key.ch == keys::kEsc.ch;
 }
 
-void ThreeBeeps(tui::Console& console) {
-  for (int i = 0; i < 3; ++i) {
-    console.Tone(777, 50);
-    console.Wait(25);
-  }
-}
-
 // A one-line box on row 5 centred over the message, in the error colours, with three beeps.
 void OpenMessageBox(FileContext& context, tui::SavedWindow& window, tui::FrameStyle style,
                     std::string_view message) {
@@ -72,20 +65,12 @@ void OpenMessageBox(FileContext& context, tui::SavedWindow& window, tui::FrameSt
   screen.OpenShadowWindow(window, style, left, kBoxRow, left + length - 1, kBoxRow,
                           colours.error_fg, colours.error_bg, 0, colours.error_bg, "");
   screen.WriteAt(left, kBoxRow, colours.error_fg, colours.error_bg, message);
-  ThreeBeeps(context.console);
+  context.console.ErrorBeeps();
 }
 
 bool IsLetter(Key key, char upper) {
   return key.ch == static_cast<std::uint8_t>(upper) ||
          key.ch == static_cast<std::uint8_t>(upper - 'A' + 'a');
-}
-
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
 }
 
 }  // namespace
@@ -206,7 +191,7 @@ FileOptionsResult LoadPlanFlow(FileContext& context) {
   if (chosen.empty()) return context.Result = FileOptionsResult::kAbandon;
   // The plan takes the chosen file's name before the file is read, refused or not.
   const std::string base = chosen.substr(0, chosen.rfind('.'));
-  context.plan.FileName = UpperCase(base.substr(0, engine::kFileNameLength));
+  context.plan.FileName = UpperCaseName(base.substr(0, engine::kFileNameLength));
   context.Result = FileOptionsResult::kLoad;
   const PlanFileLoad load = ReadPlanFile(context, chosen);
   context.ShowFileName();

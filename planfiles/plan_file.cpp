@@ -106,11 +106,15 @@ std::string CleanFileName(std::string_view typed) {
   const std::size_t first = typed.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const std::size_t last = typed.find_last_not_of(' ');
-  std::string name(typed.substr(first, last - first + 1));
-  for (char& c : name) {
+  return UpperCaseName(typed.substr(first, last - first + 1));
+}
+
+std::string UpperCaseName(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return name;
+  return upper;
 }
 
 bool IsPlanBaseName(std::string_view name) {

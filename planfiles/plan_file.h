@@ -63,6 +63,8 @@ PlanFileLoad FetchPlanFile(platform::FileStore& store, const std::string& file_n
 
 // A typed file name without its leading and trailing spaces, letters in upper case.
 std::string CleanFileName(std::string_view typed);
+// The name with its letters a..z in upper case and every other byte as it was.
+std::string UpperCaseName(std::string_view name);
 // A base name the planner saves under and lists again: 1 to 8 characters, none of them a
 // blank, a control character, a byte outside ASCII or one of | < > , . / \ " : ; * ?
 // It can therefore never name a path outside the current directory.

@@ -15,7 +15,7 @@ void StartPrinterSetUp(App&) {}
 // values (with the monochrome scheme on a monochrome display).
 void LoadConfiguration(App& app) {
   config::SetFactoryColours(app.Colours);
-  if (app.screen().IsMonochrome()) config::SetMonochromeColours(app.Colours);
+  config::ApplyMonochromeOverride(app.Colours, app.screen().IsMonochrome());
   app.ActivePrinter = config::FactoryPrinter();
   app.WorkingPrinter = app.ActivePrinter;
 }

@@ -25,7 +25,6 @@ constexpr std::array<BoxCharacters, 3> kBoxCharacters = {{
 constexpr int kErrorBoxMaxLength = 74;
 constexpr int kErrorBoxRow = 5;
 constexpr int kWhite = 15, kYellow = 14, kRed = 4;
-constexpr int kErrorToneHz = 777, kErrorToneMs = 50, kErrorPauseMs = 25;
 constexpr std::uint8_t kEscChar = 27;
 
 void PutRun(tui::Screen& screen, int first, int last, int row, std::uint8_t ch, int fg, int bg) {
@@ -39,13 +38,6 @@ void PutRun(tui::Screen& screen, int first, int last, int row, std::uint8_t ch, 
 void PutChar(tui::Screen& screen, int column, int row, std::uint8_t ch, int fg, int bg) {
   const char c = static_cast<char>(ch);
   screen.WriteAt(column, row, fg, bg, std::string_view(&c, 1));
-}
-
-void ErrorBeeps(tui::Console& console) {
-  for (int beep = 0; beep < 3; ++beep) {
-    console.Tone(kErrorToneHz, kErrorToneMs);
-    console.Wait(kErrorPauseMs);
-  }
 }
 
 void DrawBackdrop(App& app, tui::FrameStyle line_style) {
@@ -129,7 +121,7 @@ void ShowErrorBox(tui::Console& console, std::string_view message) {
   screen.OpenShadowWindow(box, tui::kFrameSingle, left, kErrorBoxRow, right, kErrorBoxRow, kWhite,
                           kRed, kWhite, kRed, "");
   screen.WriteAt(left, kErrorBoxRow, kYellow, kRed, message);
-  ErrorBeeps(console);
+  console.ErrorBeeps();
   while (console.WaitKey(false).ch != kEscChar) {
   }
   screen.CloseWindow(box);

@@ -27,9 +27,6 @@ void ShowFileName(App& app);
 // One character (a box character, say) at a cell.
 void PutChar(tui::Screen& screen, int column, int row, std::uint8_t ch, int fg, int bg);
 
-// The three beeps of every error box: 777 Hz for 50 ms, then 25 ms of silence.
-void ErrorBeeps(tui::Console& console);
-
 // Blanks columns 4..78 of the prompt line; the frame stays.
 void ClearPromptLine(App& app);
 

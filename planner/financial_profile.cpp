@@ -144,7 +144,7 @@ void ShowNoRecordsBox(App& app) {
   tui::SavedWindow box;
   screen.OpenShadowWindow(box, tui::kFrameSingle, 15, 5, 64, 5, kWhite, kRed, kWhite, kRed, "");
   screen.WriteAt(15, 5, kYellow, kRed, kNoRecordsToPrintMessage);
-  ErrorBeeps(app.console);
+  app.console.ErrorBeeps();
   app.console.WaitKey(false);
   screen.CloseWindow(box);
 }

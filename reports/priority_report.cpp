@@ -34,13 +34,9 @@ constexpr ProfileRow kProfileRows[] = {
 
 std::string PriorityMoney(double value, int width) {
   std::string text = tui::FormatFixed(value, 2);
-  const std::size_t digits_start = text[0] == '-' ? 1 : 0;
-  const std::size_t point = text.find('.');
   // Entered amounts stay below 100,000 and take one comma at most; an amount read from a
   // plan file is not limited, and a million gets its second comma rather than "1000,000.00".
-  if (point != std::string::npos) {
-    for (std::size_t at = point; at > digits_start + 3; at -= 3) text.insert(at - 3, 1, ',');
-  }
+  engine::InsertThousandsCommas(text);
   const std::size_t wanted = static_cast<std::size_t>(width);
   return text.size() < wanted ? std::string(wanted - text.size(), ' ') + text : text;
 }

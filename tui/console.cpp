@@ -65,4 +65,11 @@ void Console::ShortBeep() {
   Tone(1100, 15);
 }
 
+void Console::ErrorBeeps() {
+  for (int beep = 0; beep < 3; ++beep) {
+    Tone(777, 50);
+    Wait(25);
+  }
+}
+
 }  // namespace tui

@@ -44,6 +44,8 @@ class Console {
   void Wait(int ms);
   // The field editors' error beep: 1100 Hz for 15 ms.
   void ShortBeep();
+  // The three beeps of every error box: 777 Hz for 50 ms, then 25 ms of silence.
+  void ErrorBeeps();
 
   // The help colours every help screen uses.
   void SetHelpColours(const HelpColours& colours) { help_colours_ = colours; }

@@ -94,6 +94,13 @@ void LineEdit::Type(char c) {
   Place();
 }
 
+void LineEdit::RestoreStartText() {
+  text_ = start_text_;
+  Draw();
+  pos_ = 1;
+  Place();
+}
+
 void LineEdit::Finish() {
   const Visible area = Clip(area_.column, area_.row, area_.width);
   if (!area.empty()) {
@@ -146,10 +153,7 @@ std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, HelpId help, const Ch
         Place();
         break;
       case keys::kF2.scan:
-        text_ = start_text_;
-        Draw();
-        pos_ = 1;
-        Place();
+        RestoreStartText();
         break;
       case keys::kF6.scan:
         if (!text_.empty() && pos_ <= length()) {

@@ -38,7 +38,6 @@ class LineEdit {
   std::uint8_t Run(bool nav_exits, bool no_status, HelpId help, const CharAction& on_char);
 
   std::string& text() { return text_; }
-  const std::string& start_text() const { return start_text_; }
   int pos() const { return pos_; }
   void set_pos(int pos) { pos_ = pos; }
   int length() const { return static_cast<int>(text_.size()); }
@@ -50,6 +49,9 @@ class LineEdit {
   void Beep();
   // Types c at pos: inserted or written over by the mode, never past max_len.
   void Type(char c);
+  // The start text back in the field, drawn, with the cursor on its first cell (F2, and
+  // Esc in both editors).
+  void RestoreStartText();
   // The field in its rest colours and the cursor hidden: how every edit ends.
   void Finish();
 

@@ -99,10 +99,7 @@ void EditNumber(Console& console, NumberField& field) {
   field.ExitKey =
       edit.Run(field.NavExits, field.NoStatus, NumberFieldHelp(field.HelpId), TypeNumberChar);
   if (field.ExitKey == 27) {
-    edit.text() = NumberDisplayText(field.Value, field.Decimals);
-    edit.Draw();
-    edit.set_pos(1);
-    edit.Place();
+    edit.RestoreStartText();
   } else {
     // Rounded by writing the number with its decimals and reading that back, so Value
     // carries exactly what the field shows.

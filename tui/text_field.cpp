@@ -36,10 +36,7 @@ void EditText(Console& console, TextField& field) {
   field.ExitKey = edit.Run(field.NavExits, field.NoStatus, TextFieldHelp(field.HelpId),
                            [](detail::LineEdit& e, char c) { e.Type(c); });
   if (field.ExitKey == 27) {
-    edit.text() = edit.start_text();
-    edit.Draw();
-    edit.set_pos(1);
-    edit.Place();
+    edit.RestoreStartText();
     field.Text = original;
   } else {
     edit.Draw();

@@ -1,6 +1,7 @@
 #include "config/colour_scheme.h"
 
 #include <algorithm>
+#include <array>
 
 namespace config {
 

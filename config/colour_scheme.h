@@ -3,7 +3,6 @@
 // range-checked. A new scheme holds the factory values.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace config {

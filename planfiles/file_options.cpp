@@ -1,7 +1,5 @@
 #include "planfiles/file_options.h"
 
-#include <algorithm>
-
 #include "planfiles/file_picker.h"
 #include "tui/help.h"
 #include "tui/text_field.h"

@@ -1,6 +1,7 @@
 #include "platform/cp437.h"
 
 #include <array>
+#include <string>
 
 namespace platform {
 
@@ -65,13 +66,6 @@ char32_t Cp437ToUnicode(std::uint8_t ch) {
 
 std::string_view Cp437ToUtf8(std::uint8_t ch) {
   return Table().text[ch];
-}
-
-std::string Cp437TextToUtf8(std::string_view cp437) {
-  std::string out;
-  out.reserve(cp437.size());
-  for (char c : cp437) out += Cp437ToUtf8(static_cast<std::uint8_t>(c));
-  return out;
 }
 
 bool UnicodeToCp437(char32_t code_point, std::uint8_t& ch) {

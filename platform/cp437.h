@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace platform {
@@ -12,9 +11,6 @@ char32_t Cp437ToUnicode(std::uint8_t ch);
 
 // The UTF-8 form of a CP437 character; never a control character.
 std::string_view Cp437ToUtf8(std::uint8_t ch);
-
-// A CP437 text converted to UTF-8, glyph by glyph.
-std::string Cp437TextToUtf8(std::string_view cp437);
 
 // The CP437 code of a Unicode code point, if it has one.
 bool UnicodeToCp437(char32_t code_point, std::uint8_t& ch);

@@ -12,7 +12,6 @@
 
 #include <termios.h>
 
-#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>

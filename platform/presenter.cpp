@@ -1,7 +1,6 @@
 #include "platform/presenter.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 #include "platform/cp437.h"

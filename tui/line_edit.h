@@ -42,7 +42,6 @@ class LineEdit {
   void set_pos(int pos) { pos_ = pos; }
   int length() const { return static_cast<int>(text_.size()); }
   int max_len() const { return max_len_; }
-  bool insert_mode() const { return insert_mode_; }
 
   void Draw();   // blanks the field area in the edit colours and writes the text over it
   void Place();  // the screen cursor to the cell at pos

@@ -1,7 +1,5 @@
 #include "tui/status_line.h"
 
-#include <cstdio>
-
 namespace tui {
 
 namespace {

@@ -29,8 +29,6 @@ class StatusLine {
   // Returns whether anything on the screen changed.
   bool Poll(Screen& screen, const LockStates& locks, const platform::TimeOfDay& now);
 
-  bool initialised() const { return initialised_; }
-
  private:
   void Show(Screen& screen, int first, int last, const char* text);
   void Restore(Screen& screen, int first, int last);

@@ -8,7 +8,8 @@ namespace planner {
 
 namespace {
 
-// The printer set-up's own help windows pick their fixed colours by the display type.
+// A stand-in until the printer set-up is built; its own help windows will pick their fixed
+// colours by the display type.
 void StartPrinterSetUp(App&) {}
 
 // Colours and printer from the configuration file; until that file is read, the factory

@@ -1,4 +1,5 @@
-// The set-up program: colours and printer.
+// The set-up program for the colours and the printer; a stub until it is written, it exits
+// at once.
 int main() {
   return 0;
 }

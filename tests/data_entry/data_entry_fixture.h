@@ -14,8 +14,10 @@
 #include "planner/app.h"
 #include "planner/backdrop.h"
 #include "platform/keys.h"
+#include "tests/support/memory_file_store.h"
+#include "tests/support/recording_printer.h"
+#include "tests/support/screen_test.h"
 #include "tests/support/virtual_console.h"
-#include "tui/console.h"
 
 namespace data_entry_test {
 
@@ -23,26 +25,12 @@ using platform::Key;
 namespace keys = platform::keys;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testsupport::MakeAttr;
 
-class AcceptingPrinter : public platform::Printer {
- public:
-  bool Write(std::string_view) override { return true; }
-};
-
-class EmptyDirectory : public platform::FileStore {
- public:
-  std::optional<std::string> ReadFile(const std::string&) override { return std::nullopt; }
-  bool WriteFileAtomic(const std::string&, std::string_view) override { return false; }
-  bool Exists(const std::string&) override { return false; }
-  std::vector<platform::DirectoryEntry> ListDirectory() override { return {}; }
-};
-
-class DataEntryTest : public ::testing::Test {
+class DataEntryTest : public testsupport::ScreenTest {
  protected:
-  testsupport::VirtualConsole vc;
-  tui::Console console{tui::Devices{vc, vc, vc, vc}};
-  AcceptingPrinter printer;
-  EmptyDirectory files;
+  testsupport::RecordingPrinter printer;
+  testsupport::MemoryFileStore files;  // empty
   planner::App app{console, printer, files};
   // The message of every error box, in the order they appeared.
   std::vector<std::string> boxes;
@@ -92,7 +80,6 @@ class DataEntryTest : public ::testing::Test {
 
   std::string Text(int column, int row, int count) const { return vc.Text(column, row, count); }
   std::uint8_t Attr(int column, int row) const { return vc.Attr(column, row); }
-  static std::uint8_t MakeAttr(int fg, int bg) { return static_cast<std::uint8_t>(fg + 16 * bg); }
 
   // The screen as the program last presented it, taken now.
   platform::ScreenBuffer Snapshot() {
@@ -119,11 +106,7 @@ class DataEntryTest : public ::testing::Test {
     return (row == 2 && column >= 70 && column <= 77) || (row == 25 && column >= 67);
   }
 
-  int ErrorTones() const {
-    int n = 0;
-    for (const auto& tone : vc.Tones()) n += tone == testsupport::VirtualConsole::Sound{777, 50};
-    return n;
-  }
+  int ErrorTones() const { return vc.CountTones({777, 50}); }
 };
 
 }  // namespace data_entry_test

@@ -173,8 +173,8 @@ class FrameRecorder : public testsupport::VirtualConsole {
 TEST(FinancialProfileProgressTest, ShowsComputingSortingComputingBeforeTheFigures) {
   FrameRecorder vc;
   tui::Console console{tui::Devices{vc, vc, vc, vc}};
-  AcceptingPrinter printer;
-  EmptyDirectory files;
+  testsupport::RecordingPrinter printer;
+  testsupport::MemoryFileStore files;
   planner::App app{console, printer, files};
   config::SetFactoryColours(app.Colours);
   engine::Creditor& visa = app.Plan.Creditors[0];

@@ -1,4 +1,4 @@
-// A console on the virtual devices, and key scripts written as text and keys.
+// The editors on the test console, and key scripts written as text and keys.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "tests/support/screen_test.h"
 #include "tests/support/virtual_console.h"
-#include "tui/console.h"
 
 namespace editors_test {
 
@@ -38,11 +38,8 @@ inline Script Repeat(Key key, int times) {
   return s;
 }
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public testsupport::ScreenTest {
  protected:
-  testsupport::VirtualConsole vc;
-  tui::Console console{tui::Devices{vc, vc, vc, vc}};
-
   // The keyboard's Insert lock on, as if the user had pressed Ins before the edit.
   void SetInsertLock() {
     vc.Press(keys::kIns);
@@ -57,11 +54,7 @@ class EditorTest : public ::testing::Test {
     console.screen().Present();
     return vc.Text(column, row, count);
   }
-  int Beeps() const {
-    int n = 0;
-    for (const auto& tone : vc.Tones()) n += tone == testsupport::VirtualConsole::Sound{1100, 15};
-    return n;
-  }
+  int Beeps() const { return vc.CountTones({1100, 15}); }
   int OtherTones() const { return static_cast<int>(vc.Tones().size()) - Beeps(); }
 };
 

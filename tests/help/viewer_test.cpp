@@ -16,9 +16,7 @@ namespace keys = platform::keys;
 using platform::KeyForChar;
 using tui::HelpId;
 
-constexpr int Attr(int fg, int bg) {
-  return fg + 16 * bg;
-}
+using testsupport::MakeAttr;
 
 class HelpViewerTest : public ::testing::Test {
  protected:
@@ -49,9 +47,9 @@ class HelpViewerTest : public ::testing::Test {
     EXPECT_EQ(now.cursor_row, before.cursor_row);
   }
 
-  int TextAttr() const { return Attr(colours.Foreground, colours.Background); }
-  int HighlightAttr() const { return Attr(colours.HighlightFg, colours.HighlightBg); }
-  int InsideAttr() const { return Attr(colours.Border, colours.Background); }
+  int TextAttr() const { return MakeAttr(colours.Foreground, colours.Background); }
+  int HighlightAttr() const { return MakeAttr(colours.HighlightFg, colours.HighlightBg); }
+  int InsideAttr() const { return MakeAttr(colours.Border, colours.Background); }
 
   // The highlighted runs of the help window's inside, row by row.
   std::vector<std::string> HighlightedRuns() const {
@@ -105,19 +103,19 @@ TEST_F(HelpViewerTest, EveryScreenShowsItsTitleFrameAndFirstPage) {
     const int length = static_cast<int>(help.Title.size());
     vc.Then([&] {
       EXPECT_EQ(vc.Text(40 - length / 2, 4, length), help.Title) << vc.Dump();
-      EXPECT_EQ(vc.Attr(40 - length / 2, 4), Attr(colours.Title, colours.Background));
+      EXPECT_EQ(vc.Attr(40 - length / 2, 4), MakeAttr(colours.Title, colours.Background));
       // The single-line frame over columns 5..76 and rows 4..22.
       EXPECT_EQ(vc.Text(5, 4, 2), " ┌");
       EXPECT_EQ(vc.Text(75, 4, 2), "┐ ");
       EXPECT_EQ(vc.Text(5, 22, 2), " └");
       EXPECT_EQ(vc.Text(5, 13, 3), " │ ");
       EXPECT_EQ(vc.Text(74, 13, 3), " │ ");
-      EXPECT_EQ(vc.Attr(6, 4), Attr(colours.Border, colours.Background));
+      EXPECT_EQ(vc.Attr(6, 4), MakeAttr(colours.Border, colours.Background));
       ExpectPage(help.Page);
       const bool paged = help.Second != tui::HelpSecondPage::kNone;
       EXPECT_EQ(vc.Text(70, 22, 4), paged ? "PgDn" : "────");
       if (paged) {
-        EXPECT_EQ(vc.Attr(70, 22), Attr(colours.Title, colours.Background));
+        EXPECT_EQ(vc.Attr(70, 22), MakeAttr(colours.Title, colours.Background));
       }
     });
     vc.Press(keys::kEsc);
@@ -180,7 +178,7 @@ TEST_F(HelpViewerTest, FieldScreenPagesWithPgDnAndPgUp) {
   auto expect_second = [&] {
     ExpectPage(second);
     EXPECT_EQ(vc.Text(70, 22, 4), "PgUp");
-    EXPECT_EQ(vc.Attr(73, 22), Attr(colours.Title, colours.Background));
+    EXPECT_EQ(vc.Attr(73, 22), MakeAttr(colours.Title, colours.Background));
   };
   vc.Press(keys::kPgUp).Then(expect_first);  // PgUp on the first page does nothing
   vc.Press(keys::kPgDn).Then(expect_second);

@@ -27,11 +27,11 @@ class PlanSettingsTest : public PlannerTest {
     for (int row = 3; row <= 23; ++row)
       for (int column = 1; column <= 80; ++column)
         ASSERT_EQ(now.at(column, row), before.at(column, row)) << column << "," << row;
-    EXPECT_EQ(Now().Text(4, 24, 75), std::string(75, ' '));
+    EXPECT_EQ(Live().Text(4, 24, 75), std::string(75, ' '));
   }
 
-  int PrefAttr() const { return Attr(c().PrefForeground, c().PrefBackground); }
-  int PrefBar() const { return Attr(c().PrefHighlightFg, c().PrefHighlightBg); }
+  int PrefAttr() const { return MakeAttr(c().PrefForeground, c().PrefBackground); }
+  int PrefBar() const { return MakeAttr(c().PrefHighlightFg, c().PrefHighlightBg); }
 
   // The one month painted in the highlight colours, 0 when none or several are.
   int HighlightedMonth() const {
@@ -177,11 +177,12 @@ TEST_F(PledgeTest, ShowsTheBoxAndStoresAnAcceptedAmount) {
   app.Plan.PledgeMoney = 12.5;
   vc.Then([&] {
     EXPECT_EQ(Shown().Text(18, 12, 27), " Enter Pledge Money....... ");
-    EXPECT_TRUE(Shown().AttrRun(18, 12, 27, Attr(c().DialogForeground, c().DialogBackground)));
+    EXPECT_TRUE(Shown().AttrRun(18, 12, 27, MakeAttr(c().DialogForeground, c().DialogBackground)));
     EXPECT_EQ(Field(), "12.5        ");
-    EXPECT_TRUE(Shown().AttrRun(45, 12, 12, Attr(c().DialogHighlightFg, c().DialogHighlightBg)));
+    EXPECT_TRUE(
+        Shown().AttrRun(45, 12, 12, MakeAttr(c().DialogHighlightFg, c().DialogHighlightBg)));
     EXPECT_EQ(Shown().Char(16, 11), 0xDA);
-    EXPECT_EQ(Shown().Attr(16, 11), Attr(c().DialogBorder, c().DialogBackground));
+    EXPECT_EQ(Shown().Attr(16, 11), MakeAttr(c().DialogBorder, c().DialogBackground));
     EXPECT_EQ(PromptText(), "Input a number    <Enter> Accept   <Esc> No Change    <F2> Whoops");
     EXPECT_EQ(vc.screen().cursor_shape, platform::CursorShape::kNormal);
   });

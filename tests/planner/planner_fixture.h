@@ -11,21 +11,18 @@
 #include "platform/keys.h"
 #include "tests/support/memory_file_store.h"
 #include "tests/support/recording_printer.h"
+#include "tests/support/screen_test.h"
 #include "tests/support/virtual_console.h"
-#include "tui/console.h"
 
 namespace plannertest {
 
 namespace keys = platform::keys;
 using platform::KeyForChar;
 
-constexpr int Attr(int fg, int bg) {
-  return fg + 16 * bg;
-}
-
+using testsupport::MakeAttr;
 using testsupport::ScreenView;
 
-class PlannerTest : public ::testing::Test {
+class PlannerTest : public testsupport::ScreenTest {
  protected:
   // Slot n holds n mod 16, so that neighbouring slots of a group differ and a cell painted
   // from the wrong slot shows.
@@ -34,12 +31,11 @@ class PlannerTest : public ::testing::Test {
       config::Slot(app.Colours, n) = static_cast<std::uint8_t>(n % 16);
   }
 
-  // The screen as the program last presented it, and as it stands in memory.
+  // The screen as the program last presented it (Live() gives it as it stands in memory).
   ScreenView Shown() const { return vc.View(); }
-  ScreenView Now() { return ScreenView(console.screen().buffer()); }
 
   const config::ColourScheme& c() const { return app.Colours; }
-  int PromptAttr() const { return Attr(c().BackdropHelpCaption, c().BackdropBackground); }
+  int PromptAttr() const { return MakeAttr(c().BackdropHelpCaption, c().BackdropBackground); }
 
   // The prompt line's text between the frame characters, without the surrounding blanks.
   std::string PromptText() const {
@@ -49,8 +45,6 @@ class PlannerTest : public ::testing::Test {
     return row.substr(first, row.find_last_not_of(' ') - first + 1);
   }
 
-  testsupport::VirtualConsole vc;
-  tui::Console console{tui::Devices{vc, vc, vc, vc}};
   testsupport::RecordingPrinter printer;
   testsupport::MemoryFileStore files;
   planner::App app{console, printer, files};

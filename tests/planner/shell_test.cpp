@@ -21,9 +21,9 @@ class ShellTest : public PlannerTest {
     UseDistinctColours();
   }
 
-  int OptionsAttr() const { return Attr(c().MenuOptions, c().MenuBackground); }
-  int BarAttr() const { return Attr(c().MenuHighlightFg, c().MenuHighlightBg); }
-  int LetterAttr() const { return Attr(c().MenuFirstLetter, c().MenuBackground); }
+  int OptionsAttr() const { return MakeAttr(c().MenuOptions, c().MenuBackground); }
+  int BarAttr() const { return MakeAttr(c().MenuHighlightFg, c().MenuHighlightBg); }
+  int LetterAttr() const { return MakeAttr(c().MenuFirstLetter, c().MenuBackground); }
 
   // Item k's row shows the bar over columns 20..59, or its resting colours.
   void ExpectBarOn(int item) const {
@@ -52,9 +52,9 @@ class ShellTest : public PlannerTest {
 
 TEST_F(ShellTest, BackdropDrawsTheDoubleFrameTitleBarAndTitleBlock) {
   planner::DrawBackdrop(app, tui::kFrameDouble);
-  const ScreenView view = Now();
-  const int frame = Attr(c().BackdropBorder, c().BackdropBackground);
-  const int title = Attr(c().BackdropTitle, c().BackdropBackground);
+  const ScreenView view = Live();
+  const int frame = MakeAttr(c().BackdropBorder, c().BackdropBackground);
+  const int title = MakeAttr(c().BackdropTitle, c().BackdropBackground);
   struct Expected {
     int column, row;
     std::uint8_t ch;
@@ -97,16 +97,16 @@ TEST_F(ShellTest, FileNameIsUpperCasedAndAShorterNameBlanksTheLongerOne) {
   app.Plan.FileName = "longname";
   planner::ShowFileName(app);
   EXPECT_EQ(app.Plan.FileName, "LONGNAME");
-  EXPECT_EQ(Now().Text(11, 2, 8), "LONGNAME");
+  EXPECT_EQ(Live().Text(11, 2, 8), "LONGNAME");
   app.Plan.FileName = "ab";
   planner::ShowFileName(app);
-  EXPECT_EQ(Now().Text(11, 2, 9), "AB       ");
-  EXPECT_EQ(Now().Attr(11, 2), Attr(c().BackdropTitle, c().BackdropBackground));
+  EXPECT_EQ(Live().Text(11, 2, 9), "AB       ");
+  EXPECT_EQ(Live().Attr(11, 2), MakeAttr(c().BackdropTitle, c().BackdropBackground));
   // A name too long for the field stops short of the divider.
   app.Plan.FileName = "much_too_long";
   planner::ShowFileName(app);
-  EXPECT_EQ(Now().Text(11, 2, 9), "MUCH_TOO ");
-  EXPECT_EQ(Now().Char(20, 2), 0xBA);
+  EXPECT_EQ(Live().Text(11, 2, 9), "MUCH_TOO ");
+  EXPECT_EQ(Live().Char(20, 2), 0xBA);
 }
 
 TEST_F(ShellTest, ClearPromptLineBlanksBetweenTheFrameCharacters) {
@@ -114,9 +114,9 @@ TEST_F(ShellTest, ClearPromptLineBlanksBetweenTheFrameCharacters) {
   auto& screen = console.screen();
   screen.WriteAt(3, 24, 14, 4, std::string(76, 'x'));
   planner::ClearPromptLine(app);
-  const ScreenView view = Now();
+  const ScreenView view = Live();
   EXPECT_EQ(view.Text(4, 24, 75), std::string(75, ' '));
-  EXPECT_TRUE(view.AttrRun(4, 24, 75, Attr(c().BackdropBackground, c().BackdropBackground)));
+  EXPECT_TRUE(view.AttrRun(4, 24, 75, MakeAttr(c().BackdropBackground, c().BackdropBackground)));
   EXPECT_EQ(view.Char(2, 24), 0xBA);
   EXPECT_EQ(view.Char(79, 24), 0xBA);
 }
@@ -127,10 +127,10 @@ TEST_F(ShellTest, ErrorBoxBeepsThreeTimesAndClosesOnlyOnEsc) {
   const std::string message = " Bad value     Press <Esc> ";  // 27 characters: columns 27..53
   auto box_shown = [&] {
     EXPECT_EQ(vc.Text(27, 5, 27), message);
-    EXPECT_TRUE(Shown().AttrRun(27, 5, 27, Attr(14, 4)));
+    EXPECT_TRUE(Shown().AttrRun(27, 5, 27, MakeAttr(14, 4)));
     EXPECT_EQ(vc.Char(25, 4), 0xDA);
     EXPECT_EQ(vc.Char(55, 6), 0xD9);
-    EXPECT_EQ(vc.Attr(25, 4), Attr(15, 4));
+    EXPECT_EQ(vc.Attr(25, 4), MakeAttr(15, 4));
     EXPECT_EQ(vc.screen().cursor_shape, platform::CursorShape::kHidden);
   };
   vc.Then([&] {
@@ -183,7 +183,7 @@ TEST_F(ShellTest, QAndEscOnlyMoveTheBarToQuitAndEnterThenQuits) {
   // The menu window is gone and the prompt line blank; the backdrop shows again.
   EXPECT_EQ(console.screen().buffer().at(21, 12).ch, ' ');
   EXPECT_EQ(PromptText(), "");
-  EXPECT_EQ(Now().Text(4, 24, 75), std::string(75, ' '));
+  EXPECT_EQ(Live().Text(4, 24, 75), std::string(75, ' '));
 }
 
 TEST_F(ShellTest, KeysThatNameNoItemAreIgnored) {
@@ -290,7 +290,7 @@ TEST_F(PlannerRunTest, RunsFromTheMainScreenToAClearedScreen) {
   vc.SetDate(2026, 12, 20);
   vc.SetTime(10, 0, 0);
   planner::StartUp(app);
-  const int bar = Attr(c().MenuHighlightFg, c().MenuHighlightBg);
+  const int bar = MakeAttr(c().MenuHighlightFg, c().MenuHighlightBg);
   vc.Then([&] {
       EXPECT_EQ(vc.Text(11, 2, 8), "????????");
       EXPECT_EQ(vc.Text(70, 2, 8), "10:00:00");

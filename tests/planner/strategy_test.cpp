@@ -31,10 +31,12 @@ class StrategyTest : public PlannerTest {
   void ExpectBarOn(int line) const {
     for (int n = 1; n <= 3; ++n) {
       if (n == line)
-        EXPECT_TRUE(Shown().AttrRun(15, 11 + n, 51, Attr(c().PrefHighlightFg, c().PrefHighlightBg)))
+        EXPECT_TRUE(
+            Shown().AttrRun(15, 11 + n, 51, MakeAttr(c().PrefHighlightFg, c().PrefHighlightBg)))
             << "line " << n;
       else
-        EXPECT_TRUE(Shown().AttrRun(16, 11 + n, 48, Attr(c().PrefForeground, c().PrefBackground)))
+        EXPECT_TRUE(
+            Shown().AttrRun(16, 11 + n, 48, MakeAttr(c().PrefForeground, c().PrefBackground)))
             << "line " << n;
     }
     EXPECT_EQ(PromptText(), kExplanations[line - 1]);
@@ -76,7 +78,7 @@ TEST_F(StrategyTest, ShowsTheThreeStrategiesAndWrapsAtBothEnds) {
   for (int row = 3; row <= 23; ++row)
     for (int column = 1; column <= 80; ++column)
       ASSERT_EQ(now.at(column, row), before.at(column, row)) << column << "," << row;
-  EXPECT_EQ(Now().Text(4, 24, 75), std::string(75, ' '));
+  EXPECT_EQ(Live().Text(4, 24, 75), std::string(75, ' '));
 }
 
 TEST_F(StrategyTest, QuickEliminationStoresZeroAndTheNextOpeningHighlightsIt) {

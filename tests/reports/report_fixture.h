@@ -1,4 +1,4 @@
-// Shared set-up of the report tests: a virtual console, a recording printer behind the
+// Shared set-up of the report tests: the test console, a recording printer behind the
 // printer channel, a sink, and small plans run through the engine.
 #pragma once
 
@@ -16,8 +16,7 @@
 #include "reports/report_sink.h"
 #include "reports/reports.h"
 #include "tests/support/recording_printer.h"
-#include "tests/support/virtual_console.h"
-#include "tui/console.h"
+#include "tests/support/screen_test.h"
 #include "tui/printer_channel.h"
 
 namespace reportstest {
@@ -98,7 +97,7 @@ inline void ExpectGolden(const std::string& name, const std::string& actual) {
   EXPECT_EQ(expected, actual) << name;
 }
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public testsupport::ScreenTest {
  protected:
   ReportTest() { vc.SetDate(2026, 3, 7); }
 
@@ -118,8 +117,6 @@ class ReportTest : public ::testing::Test {
     engine::RunEngine(plan, schedule);
   }
 
-  testsupport::VirtualConsole vc;
-  tui::Console console{{vc, vc, vc, vc}};
   testsupport::RecordingPrinter printer;
   tui::PrinterChannel channel{printer, console};
   reports::ReportSink sink{channel};

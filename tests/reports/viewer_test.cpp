@@ -14,8 +14,6 @@ const VirtualConsole::Sound kBeep{600, 50};
 
 class ViewerTest : public ReportTest {
  protected:
-  ViewerTest() { config::SetFactoryColours(colours); }
-
   // Lines "Lnn" with the column number's last digit everywhere else.
   void FillLines(int count) {
     for (int n = 1; n <= count; ++n) {
@@ -25,11 +23,7 @@ class ViewerTest : public ReportTest {
       reports::SendLine(sink, reports::kToScreen, text, reports::kWholeLine);
     }
   }
-  int Beeps() const {
-    int n = 0;
-    for (const auto& tone : vc.Tones()) n += tone == kBeep ? 1 : 0;
-    return n;
-  }
+  int Beeps() const { return vc.CountTones(kBeep); }
   // The label of the line on screen row `row`, or "" for a blank row.
   std::string LabelAt(int row) const { return vc.Text(4, row, 3); }
   // Checks the top line, the bottom line and the offset of the page on screen.
@@ -50,8 +44,6 @@ class ViewerTest : public ReportTest {
   reports::ReportContext Context() {
     return reports::ReportContext{console, colours, sink, plan, schedule, printer_def};
   }
-
-  config::ColourScheme colours;
 };
 
 TEST_F(ViewerTest, NineteenLinesScrollOnlySideways) {

@@ -53,6 +53,11 @@ std::vector<VirtualConsole::Sound> VirtualConsole::Tones() const {
   return tones;
 }
 
+int VirtualConsole::CountTones(const Sound& tone) const {
+  const std::vector<Sound> tones = Tones();
+  return static_cast<int>(std::count(tones.begin(), tones.end(), tone));
+}
+
 VirtualConsole& VirtualConsole::PressCapsLock() {
   return Then([this] { caps_ = !caps_; });
 }

@@ -15,6 +15,11 @@
 
 namespace testsupport {
 
+// A screen attribute from its colours, as the program composes it: fg + 16 x bg.
+constexpr std::uint8_t MakeAttr(int fg, int bg) {
+  return static_cast<std::uint8_t>(fg + 16 * bg);
+}
+
 // Reads the cells of a screen buffer as text (decoded to UTF-8) and attributes.
 class ScreenView {
  public:
@@ -92,6 +97,8 @@ class VirtualConsole : public platform::Display,
   const std::vector<Sound>& sounds() const { return sounds_; }
   // Only the tones, without the silent waits.
   std::vector<Sound> Tones() const;
+  // How many of the tones were this one.
+  int CountTones(const Sound& tone) const;
   void ClearSounds() { sounds_.clear(); }
   int presents() const { return presents_; }
 

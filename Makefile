@@ -1,6 +1,6 @@
 # make run   - build and run the planner in the current directory
 # make test  - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
-# make bench - build and run the benchmarks and measurements
+# make bench - build and run the benchmarks (bench/idle_cpu.sh measures idle CPU apart)
 # make fuzz  - build the plan-file fuzzer with clang and run it FUZZ_SECONDS (default 60)
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja

@@ -177,16 +177,9 @@ void Screen::OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, int 
   };
   if (shadow) {
     // Cast down and to the right: the bottom row from the third column, and the two
-    // right-most columns from the second row to the last but one. A shadowed cell keeps
-    // its dim foreground on black; black text (a highlight bar, an input field) would
-    // vanish there, so it turns dark grey, or light grey on a monochrome display, where
-    // dark grey does not show.
-    const std::uint8_t unlit = IsMonochrome() ? 0x07 : 0x08;
+    // right-most columns from the second row to the last but one.
     auto dim = [&](int column, int row) {
-      if (!saved(column, row)) return;
-      std::uint8_t& attr = buffer_.at(column, row).attr;
-      attr &= 0x07;
-      if (attr == 0) attr = unlit;
+      if (saved(column, row)) buffer_.at(column, row).attr &= 0x07;
     };
     for (int column = x1 + 2; column <= save_right; ++column) dim(column, save_bottom);
     for (int row = y1 + 1; row <= save_bottom - 1; ++row) {

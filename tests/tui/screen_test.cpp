@@ -286,30 +286,6 @@ TEST_F(WindowTest, ShadowDimsTheCellsBelowAndRightOfTheFrame) {
   EXPECT_EQ(Live().Attr(40, 13), 0x4E);
 }
 
-// Black text under a shadow (a highlight bar, an input field) stays readable: dark grey
-// on a colour display, light grey on a monochrome one.
-TEST_F(WindowTest, ShadowKeepsBlackTextReadable) {
-  for (bool monochrome : {false, true}) {
-    SCOPED_TRACE(monochrome ? "monochrome" : "colour");
-    vc.SetMonochrome(monochrome);
-    for (auto& cell : screen.buffer().cells) cell = {'x', 0x70};
-    screen.buffer().at(33, 13).attr = 0x30;  // black on cyan
-    screen.buffer().at(34, 13).attr = 0x31;  // blue on cyan keeps its blue
-    tui::SavedWindow w;
-    // Frame 27..40 x 9..12; shadow row 13 from column 29, columns 41..42 of rows 10..13.
-    screen.OpenShadowWindow(w, tui::kFrameSingle, 30, 10, 37, 11, 11, 1, 11, 1, "");
-    const std::uint8_t unlit = monochrome ? 0x07 : 0x08;
-    EXPECT_TRUE(Live().AttrRun(29, 13, 4, unlit));
-    EXPECT_EQ(Live().Attr(33, 13), unlit);
-    EXPECT_EQ(Live().Attr(34, 13), 0x01);
-    for (int row = 10; row <= 13; ++row) EXPECT_TRUE(Live().AttrRun(41, row, 2, unlit));
-    EXPECT_EQ(Live().Attr(28, 13), 0x70);
-    screen.CloseWindow(w);
-    EXPECT_EQ(Live().Attr(33, 13), 0x30);
-    EXPECT_EQ(Live().Attr(41, 10), 0x70);
-  }
-}
-
 TEST_F(WindowTest, MonochromeWindowIsGreyOnBlack) {
   vc.SetMonochrome(true);
   tui::SavedWindow w;

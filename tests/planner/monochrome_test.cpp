@@ -17,6 +17,9 @@ class MonochromeTest : public PlannerTest {
       for (int column = 1; column <= 80; ++column) {
         const int ch = vc.Char(column, row), attr = vc.Attr(column, row);
         if (ch == ' ' || ch == 0 || ch == 0xFF) continue;
+        // A shadow keeps the low three foreground bits on black, so black text it falls on
+        // (the inverse bar) is dark while the window is open, as on the PC.
+        if (attr == 0x00) continue;
         ASSERT_NE(attr & 7, (attr >> 4) & 7) << where << ": cell " << column << "," << row << "\n"
                                              << vc.Dump();
       }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,18 @@ struct Script {
     return a;
   }
 };
+
+// The keys that end an edit with the text accepted, the same for both editors: with NavExits
+// the field also ends on the keys that move between the fields of a form.
+struct ExitCase {
+  Key key;
+  bool nav;
+  std::uint8_t code;
+};
+inline constexpr ExitCase kAcceptingExits[] = {
+    {keys::kEnter, false, 13}, {keys::kF7, false, 65}, {keys::kEnter, true, 13},
+    {keys::kF7, true, 65},     {keys::kTab, true, 9},  {keys::kShiftTab, true, 15},
+    {keys::kUp, true, 72},     {keys::kDown, true, 80}};
 
 inline Script Repeat(Key key, int times) {
   Script s;

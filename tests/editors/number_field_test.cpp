@@ -189,16 +189,7 @@ TEST_F(NumberFieldTest, EscLeavesTheValueAndShowsItAgain) {
 }
 
 TEST_F(NumberFieldTest, ExitKeys) {
-  struct Exit {
-    Key key;
-    bool nav;
-    std::uint8_t code;
-  };
-  const Exit exits[] = {{keys::kEnter, false, 13}, {keys::kF7, false, 65},
-                        {keys::kEnter, true, 13},  {keys::kF7, true, 65},
-                        {keys::kTab, true, 9},     {keys::kShiftTab, true, 15},
-                        {keys::kUp, true, 72},     {keys::kDown, true, 80}};
-  for (const Exit& e : exits) {
+  for (const ExitCase& e : kAcceptingExits) {
     SCOPED_TRACE(testing::Message() << "exit " << int(e.code) << " nav " << e.nav);
     tui::NumberField f = Field(12.5, 2, 8, e.nav);
     Feed(Script(keys::kEnd) + "4" + e.key);

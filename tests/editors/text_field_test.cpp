@@ -150,16 +150,7 @@ TEST_F(TextFieldTest, EscRestoresTheStartingText) {
 }
 
 TEST_F(TextFieldTest, ExitKeys) {
-  struct Exit {
-    Key key;
-    bool nav;
-    std::uint8_t code;
-  };
-  const Exit exits[] = {{keys::kEnter, false, 13}, {keys::kF7, false, 65},
-                        {keys::kEnter, true, 13},  {keys::kF7, true, 65},
-                        {keys::kTab, true, 9},     {keys::kShiftTab, true, 15},
-                        {keys::kUp, true, 72},     {keys::kDown, true, 80}};
-  for (const Exit& e : exits) {
+  for (const ExitCase& e : kAcceptingExits) {
     SCOPED_TRACE(testing::Message() << "exit " << int(e.code) << " nav " << e.nav);
     tui::TextField f = Field("Visa", 12, e.nav);
     Feed(Script(keys::kEnd) + "X" + e.key);

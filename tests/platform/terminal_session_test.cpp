@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
@@ -91,6 +92,26 @@ platform::ScreenBuffer Frame(char fill) {
   for (auto& cell : frame.cells) cell = {static_cast<std::uint8_t>(fill), 0x1E};
   frame.cursor_shape = platform::CursorShape::kHidden;
   return frame;
+}
+
+// Forks a child that takes the pty's terminal, shows a frame of `fill` (none for 0) and then
+// runs `then`; the child never returns into the test. Returns the child's pid.
+pid_t StartSessionChild(Pty& pty, char fill, const std::function<void(TerminalSession&)>& then) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  close(pty.master());
+  const rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  std::string error;
+  auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+  if (!session) _exit(2);
+  if (fill != 0) session->Present(Frame(fill));
+  then(*session);
+  _exit(3);
+}
+
+void WaitForKeysForever(TerminalSession& session) {
+  for (;;) session.ReadKey(60'000);
 }
 
 TEST_F(TerminalSessionTest, TakesTheTerminalReadsKeysAndGivesItBack) {
@@ -198,16 +219,8 @@ TEST_F(TerminalSessionTest, EachToneIsOneBellAndLastsItsDuration) {
 
 TEST_F(TerminalSessionTest, AStopGivesTheTerminalBackAndContinuingTakesItAgain) {
   Pty pty;
-  const pid_t child = fork();
+  const pid_t child = StartSessionChild(pty, 'D', WaitForKeysForever);
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pty.master());
-    std::string error;
-    auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
-    if (!session) _exit(2);
-    session->Present(Frame('D'));
-    for (;;) session->ReadKey(60'000);
-  }
   EXPECT_NE(pty.Output(300).find(std::string(80, 'D')), std::string::npos);
   kill(child, SIGTSTP);
   int status = 0;
@@ -236,19 +249,8 @@ TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
     Pty pty;
     termios before{};
     tcgetattr(pty.slave(), &before);
-    const pid_t child = fork();
+    const pid_t child = StartSessionChild(pty, 'C', [sig](TerminalSession&) { raise(sig); });
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pty.master());
-      const rlimit no_core{0, 0};
-      setrlimit(RLIMIT_CORE, &no_core);
-      std::string error;
-      auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
-      if (!session) _exit(2);
-      session->Present(Frame('C'));
-      raise(sig);
-      _exit(3);
-    }
     int status = 0;
     const std::string output = pty.Output(300);
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -272,19 +274,11 @@ TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
 
 TEST_F(TerminalSessionTest, AStackOverflowGivesTheTerminalBack) {
   Pty pty;
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pty.master());
-    const rlimit no_core{0, 0};
-    setrlimit(RLIMIT_CORE, &no_core);
-    std::string error;
-    auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
-    if (!session) _exit(2);
-    session->Present(Frame('S'));
+  const pid_t child = StartSessionChild(pty, 'S', [](TerminalSession&) {
     volatile int depth = 0;
     _exit(Descend(depth));
-  }
+  });
+  ASSERT_GE(child, 0);
   int status = 0;
   const std::string output = pty.Output(1000);
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -294,15 +288,8 @@ TEST_F(TerminalSessionTest, AStackOverflowGivesTheTerminalBack) {
 
 TEST_F(TerminalSessionTest, AVanishedTerminalEndsTheWait) {
   Pty pty;
-  const pid_t child = fork();
+  const pid_t child = StartSessionChild(pty, 0, WaitForKeysForever);
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pty.master());
-    std::string error;
-    auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
-    if (!session) _exit(2);
-    for (;;) session->ReadKey(60'000);
-  }
   pty.Output(200);
   pty.CloseMaster();
   int status = 0;

@@ -68,6 +68,22 @@ class EditorScreen {
   bool open_ = false;
 };
 
+// The settings of a field in the front window: yellow text, every key read without the
+// status line.
+SequenceField FrontField(bool nav_exits, int edit_bg, int rest_bg, int column, int row, int max_len,
+                         PrinterHelpId help) {
+  const auto byte = [](int v) { return static_cast<std::uint8_t>(v); };
+  return SequenceField{.NavExits = nav_exits,
+                       .Fg = kFieldFg,
+                       .RestBg = byte(rest_bg),
+                       .EditBg = byte(edit_bg),
+                       .Column = byte(column),
+                       .Row = byte(row),
+                       .MaxLen = byte(max_len),
+                       .HelpId = help,
+                       .NoStatus = true};
+}
+
 // --- Dot matrix
 
 struct DotMatrixWindow {
@@ -87,8 +103,8 @@ struct LaserWindow {
   int HeadingColumn, HeadingRow;
   std::string_view Heading;
   int LabelColumn, ValueColumn;
-  int FirstRow;         // the row of field 1
-  std::uint8_t EditBg;  // the other window's background, so the field stands out
+  int FirstRow;  // the row of field 1
+  int EditBg;    // the other window's background, so the field stands out
 };
 
 constexpr LaserWindow kLaserCompressed{
@@ -138,14 +154,10 @@ void RunDotMatrixEditor(PrinterSetup& setup, PrinterDefinition& printer) {
                                          kDotCompressed.Window.Bg,    ""};
       editor.OpenWindows(behind, front.Window);
     }
-    SequenceField field;
-    field.Fg = kFieldFg;
-    field.RestBg = field.EditBg = static_cast<std::uint8_t>(front.Window.Bg);
-    field.Column = static_cast<std::uint8_t>(front.FieldColumn);
-    field.Row = static_cast<std::uint8_t>(front.FieldRow);
-    field.MaxLen = kSlashTextField;
-    field.HelpId = PrinterHelpId::kDotMatrix;
-    exit_key = EditSequenceField(setup, on_compressed ? compressed : normal, field);
+    exit_key =
+        EditSequenceField(setup, on_compressed ? compressed : normal,
+                          FrontField(false, front.Window.Bg, front.Window.Bg, front.FieldColumn,
+                                     front.FieldRow, kSlashTextField, PrinterHelpId::kDotMatrix));
     if (exit_key == kExitEnter || exit_key == kExitPgDn) {
       editor.CloseWindows();
       active = Other(active);
@@ -186,16 +198,10 @@ void RunLaserEditor(PrinterSetup& setup, PrinterDefinition& printer) {
       editor.OpenWindows(behind.Window, front.Window);
       WriteLaserWindow(screen, front, fields);
     }
-    SequenceField field;
-    field.NavExits = true;
-    field.Fg = kFieldFg;
-    field.EditBg = front.EditBg;
-    field.RestBg = static_cast<std::uint8_t>(front.Window.Bg);
-    field.Column = static_cast<std::uint8_t>(front.ValueColumn);
-    field.Row = static_cast<std::uint8_t>(front.FirstRow + current - 1);
-    field.MaxLen = kLaserFieldLength;
-    field.HelpId = PrinterHelpId::kLaser;
-    exit_key = EditSequenceField(setup, fields[static_cast<std::size_t>(current - 1)], field);
+    exit_key = EditSequenceField(
+        setup, fields[static_cast<std::size_t>(current - 1)],
+        FrontField(true, front.EditBg, front.Window.Bg, front.ValueColumn,
+                   front.FirstRow + current - 1, kLaserFieldLength, PrinterHelpId::kLaser));
     if (exit_key == kExitTab || exit_key == kExitEnter || exit_key == kExitDown) {
       current = current % kLaserFieldCount + 1;
     } else if (exit_key == kExitShiftTab || exit_key == kExitUp) {

@@ -245,7 +245,8 @@ TEST_F(TerminalSessionTest, AStopGivesTheTerminalBackAndContinuingTakesItAgain) 
 // In a child: the session, then the signal. The terminal must be given back before the
 // child dies of the signal.
 TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
-  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM,
+                  SIGVTALRM, SIGPROF, SIGPWR, SIGSTKFLT, SIGIO, SIGRTMIN + 2, SIGRTMAX}) {
     Pty pty;
     termios before{};
     tcgetattr(pty.slave(), &before);
@@ -261,6 +262,21 @@ TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
     tcgetattr(pty.slave(), &after);
     EXPECT_EQ(after.c_lflag, before.c_lflag) << "signal " << sig;
   }
+}
+
+// A write to a closed pipe or past the file-size limit fails as a write; it does not end
+// the program.
+TEST_F(TerminalSessionTest, PipeAndFileSizeSignalsAreIgnored) {
+  Pty pty;
+  const pid_t child = StartSessionChild(pty, 0, [](TerminalSession&) {
+    raise(SIGPIPE);
+    raise(SIGXFSZ);
+  });
+  ASSERT_GE(child, 0);
+  pty.Output(200);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
 }
 
 // Deeper and deeper until the stack runs out.

@@ -189,14 +189,30 @@ TEST_F(TerminalSessionTest, NoColorMakesTheDisplayMonochrome) {
   EXPECT_FALSE(second_error.empty()) << "one session at a time";
 }
 
-TEST_F(TerminalSessionTest, NoTerminalIsAClearError) {
+// Neither a pipe nor a terminal that cannot move its cursor is drawn into; the terminal
+// is left as it was.
+TEST_F(TerminalSessionTest, NoFullScreenTerminalIsAClearError) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   std::string error;
   EXPECT_FALSE(TerminalSession::Open(fds[0], fds[1], error));
-  EXPECT_NE(error.find("terminal"), std::string::npos);
+  EXPECT_NE(error.find("needs a full-screen terminal"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos);
   close(fds[0]);
   close(fds[1]);
+
+  setenv("TERM", "dumb", 1);
+  Pty pty;
+  termios before{};
+  tcgetattr(pty.slave(), &before);
+  error.clear();
+  EXPECT_FALSE(TerminalSession::Open(pty.slave(), pty.slave(), error));
+  EXPECT_NE(error.find("needs a full-screen terminal"), std::string::npos) << error;
+  EXPECT_EQ(pty.Output(), "");
+  termios after{};
+  tcgetattr(pty.slave(), &after);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
 }
 
 TEST_F(TerminalSessionTest, EachToneIsOneBellAndLastsItsDuration) {

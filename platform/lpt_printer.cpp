@@ -2,47 +2,15 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/write_signal_guard.h"
+
 namespace platform {
-
-namespace {
-
-// Blocks SIGPIPE for the calling thread while a write runs, so that a reader that went
-// away shows as EPIPE instead of ending the program; a SIGPIPE raised meanwhile is taken
-// off the pending set before the old mask returns.
-class PipeSignalGuard {
- public:
-  PipeSignalGuard() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    sigset_t pending;
-    sigpending(&pending);
-    already_pending_ = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
-  }
-  ~PipeSignalGuard() {
-    if (raised_ && !already_pending_) {
-      const timespec zero{0, 0};
-      while (sigtimedwait(&pipe_, nullptr, &zero) == -1 && errno == EINTR) {
-      }
-    }
-    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-  }
-  void Raised() { raised_ = true; }
-
- private:
-  sigset_t pipe_{}, old_{};
-  bool already_pending_ = false;
-  bool raised_ = false;
-};
-
-}  // namespace
 
 LptPrinter::~LptPrinter() {
   Close();
@@ -97,7 +65,7 @@ bool LptPrinter::Write(std::string_view bytes) {
     struct stat info {};
     if (::fstat(fd_, &info) == 0) size_before = info.st_size;
   }
-  PipeSignalGuard guard;
+  WriteSignalGuard guard;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -107,7 +75,6 @@ bool LptPrinter::Write(std::string_view bytes) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitWritable()) continue;
-    if (n < 0 && errno == EPIPE) guard.Raised();
     if (size_before >= 0 && done > 0) {
       while (::ftruncate(fd_, size_before) < 0 && errno == EINTR) {
       }

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/write_signal_guard.h"
+
 namespace platform {
 
 namespace {
@@ -134,7 +136,11 @@ bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view c
   // A replaced file keeps its permissions.
   if (replaces_file) ::fchmod(fd, old.st_mode & 07777);
 
-  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+  bool ok = false;
+  {
+    const WriteSignalGuard guard;
+    ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+  }
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/plan.h"
@@ -109,6 +111,36 @@ TEST_F(PosixFileStoreTest, AFailedSaveLeavesTheOldFileIntact) {
   EXPECT_FALSE(stored);
   EXPECT_EQ(Read("BUDGET.TDF"), before);
   EXPECT_EQ(Names(), std::vector<std::string>{"BUDGET.TDF"});
+}
+
+// In a child with the file-size limit at `limit` bytes and SIGXFSZ at its default action
+// (which would end the program): the exit status `body` returns, or 128 + the signal.
+int UnderFileSizeLimit(rlim_t limit, const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    rlimit small{};
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// The limit refuses the write as a full disk would; the program is not killed for it.
+TEST_F(PosixFileStoreTest, AWriteRefusedByTheFileSizeLimitIsAFailedSave) {
+  platform::PosixFileStore store(dir.string());
+  Write("A.TDF", "old");
+  const int status =
+      UnderFileSizeLimit(0, [&] { return store.WriteFileAtomic("A.TDF", "new") ? 1 : 0; });
+  EXPECT_EQ(status, 0) << "the save fails instead of ending the program";
+  EXPECT_EQ(Read("A.TDF"), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"A.TDF"});
 }
 
 // A symbolic link to a regular file is listed and read as one; a dangling link, a FIFO or a

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -101,6 +104,28 @@ TEST_F(LptPrinterTest, PrinterThatStopsTakingBytesFailsInsteadOfHanging) {
   EXPECT_TRUE(stalled.Write("after"));
   EXPECT_EQ(read(reader, buf, sizeof buf), 5);
   close(reader);
+}
+
+// Past the file-size limit the printout file refuses bytes as a full device does: a failed
+// write, not the end of the program.
+TEST_F(LptPrinterTest, TheFileSizeLimitFailsTheWrite) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &small);
+    platform::LptPrinter device(lpt.string());
+    const bool first = device.Write("12345");
+    const bool second = device.Write("67890");
+    _exit(first && !second ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST_F(LptPrinterTest, FullDeviceGoesThroughTheBoxAndRetryReopens) {

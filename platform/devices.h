@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,18 @@ class FileStore {
   // Replaces the file atomically: the old content stays intact unless the whole
   // new content reached the disk.
   virtual bool WriteFileAtomic(const std::string& name, std::string_view content) = 0;
+  // Decides from the name and the start of the content of the file a symbolic link leads to
+  // whether a save under the link's name may replace that file.
+  using LinkTargetCheck =
+      std::function<bool(std::string_view target_name, std::string_view content)>;
+  // As WriteFileAtomic, but a symbolic link to an existing entry is written through only when
+  // that entry is a regular file may_replace accepts; anything else fails the write and stays
+  // as it was. A store without symbolic links writes as WriteFileAtomic does.
+  virtual bool WriteFileAtomicThroughLink(const std::string& name, std::string_view content,
+                                          const LinkTargetCheck& may_replace) {
+    (void)may_replace;
+    return WriteFileAtomic(name, content);
+  }
   virtual bool Exists(const std::string& name) = 0;
   virtual std::vector<DirectoryEntry> ListDirectory() = 0;
 };

@@ -65,11 +65,22 @@ class Speaker {
   virtual void Wait(int ms) = 0;
 };
 
-// The printer device (LPT1). One blocking attempt to write bytes unchanged.
+// The printer device (LPT1).
 class Printer {
  public:
   virtual ~Printer() = default;
+  // One blocking attempt to write bytes unchanged.
   virtual bool Write(std::string_view bytes) = 0;
+  // One attempt that gives up once the device has taken nothing for wait_ms, calling
+  // while_waiting (when set) each time a signal interrupts the wait, so that the screen can
+  // follow a resize. The count of leading bytes the device took, all of them on success: a
+  // retry sends only the rest.
+  virtual std::size_t WritePart(std::string_view bytes, int wait_ms,
+                                const std::function<void()>& while_waiting) {
+    (void)wait_ms;
+    (void)while_waiting;
+    return Write(bytes) ? bytes.size() : 0;
+  }
 };
 
 struct DirectoryEntry {

@@ -261,8 +261,8 @@ TEST_F(TerminalSessionTest, AStopGivesTheTerminalBackAndContinuingTakesItAgain) 
 // In a child: the session, then the signal. The terminal must be given back before the
 // child dies of the signal.
 TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
-  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM,
-                  SIGVTALRM, SIGPROF, SIGPWR, SIGSTKFLT, SIGIO, SIGRTMIN + 2, SIGRTMAX}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                  SIGPROF, SIGPWR, SIGSTKFLT, SIGIO, SIGRTMIN + 2, SIGRTMAX}) {
     Pty pty;
     termios before{};
     tcgetattr(pty.slave(), &before);

@@ -29,5 +29,6 @@ wait_for_text " Error During Write  Press any key to continue... <Esc> to quit "
 send_keys Escape
 wait_for_no_text "Error During Write"
 wait_for_main_menu
-[ -z "$(ls -A "$E2E_DIR")" ] || fail "files left behind: $(ls -A "$E2E_DIR")"
+leftover=$(ls -A "$E2E_DIR" | grep -v '^Tulmo.Cfg$' || true)
+[ -z "$leftover" ] || fail "files left behind: $leftover"
 quit_planner

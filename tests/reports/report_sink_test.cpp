@@ -154,6 +154,18 @@ TEST_F(SinkTest, TheSilentAttemptsTogetherWaitOneStallPeriod) {
             (std::vector{quarter, quarter, quarter, quarter, tui::kPrinterStallMs}));
 }
 
+// A resize while the printer stalls reaches the screen before the box, not after it.
+TEST_F(SinkTest, TheScreenFollowsWhileThePrinterStalls) {
+  printer.SetOffline(true);
+  printer.InterruptEachWait();
+  vc.Then([&] {
+      EXPECT_EQ(printer.attempts(), 0) << "the screen caught up during the first wait";
+      EXPECT_NE(vc.Text(22, 13, 16), "Printer Error...");
+    }).Type("a");
+  SendLine(sink, kToPrinter, "text", kWholeLine);
+  EXPECT_TRUE(vc.ScriptDone());
+}
+
 TEST_F(SinkTest, RetrySendsTheWholeTextOnceAccepted) {
   printer.FailNext(4);
   vc.Press(platform::keys::kF1).Type("R");

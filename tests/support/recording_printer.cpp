@@ -21,8 +21,9 @@ bool RecordingPrinter::Write(std::string_view bytes) {
 }
 
 std::size_t RecordingPrinter::WritePart(std::string_view bytes, int wait_ms,
-                                        const std::function<void()>&) {
+                                        const std::function<void()>& while_waiting) {
   waits_.push_back(wait_ms);
+  if (interrupt_waits_ && while_waiting) while_waiting();
   if (take_part_) {
     ++attempts_;
     const std::size_t count = std::min(*take_part_, bytes.size());

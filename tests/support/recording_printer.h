@@ -35,12 +35,15 @@ class RecordingPrinter : public platform::Printer {
   // The next WritePart takes only the first `count` bytes and fails, as a printer that
   // stalls in the middle of a line.
   void TakePartOnce(std::size_t count) { take_part_ = count; }
+  // Every WritePart is interrupted once while it waits, as by a resize.
+  void InterruptEachWait() { interrupt_waits_ = true; }
 
  private:
   std::string received_;
   int attempts_ = 0;
   std::vector<int> waits_;
   std::optional<std::size_t> take_part_;
+  bool interrupt_waits_ = false;
   int fail_next_ = 0;
   int offline_after_ = -1;
   bool offline_ = false;

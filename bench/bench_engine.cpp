@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "base/numbers.h"
 #include "engine/format.h"
 #include "engine/plan.h"
-#include "tui/numbers.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void BM_EngineBaselineCappedFinanceCharge(benchmark::State& state) {
 void BM_FormatFixedCents(benchmark::State& state) {
   double v = 1234.56;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tui::FormatFixed(v, 2));
+    benchmark::DoNotOptimize(base::FormatFixed(v, 2));
     v += 0.01;
   }
 }

@@ -24,7 +24,7 @@ struct NullDevices : platform::Display,
   bool KeyAvailable() override { return true; }
   bool CapsLock() const override { return false; }
   bool NumLock() const override { return false; }
-  platform::Date Today() const override { return {2026, 3, 7}; }
+  base::Date Today() const override { return {2026, 3, 7}; }
   platform::TimeOfDay Now() const override { return {}; }
   int MillisecondsToNextSecond() const override { return 1000; }
   void Tone(int, int) override {}

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <utility>
 
-#include "tui/numbers.h"
+#include "base/numbers.h"
 
 namespace engine {
 namespace {
@@ -42,9 +42,9 @@ void BubblePass(SlotOrder& order, int count, Key key) {
 
 }  // namespace
 
-void ResetPlan(Plan& plan, const platform::Clock& clock) {
+void ResetPlan(Plan& plan, const base::Date& today) {
   plan.PlanKind = 1;
-  const int month = clock.Today().month;
+  const int month = today.month;
   plan.StartMonth = static_cast<std::uint8_t>(month >= 1 && month <= 11 ? month + 1 : 1);
   plan.PledgeMoney = 0;
   for (Creditor& c : plan.Creditors) c = Creditor{};
@@ -63,7 +63,7 @@ int FirstPlanMonth(const Plan& plan) {
 
 double RoundToCents(double value) {
   if (!std::isfinite(value)) return value;
-  return tui::ParseNumber(tui::FormatFixed(value, 2));
+  return base::ParseNumber(base::FormatFixed(value, 2));
 }
 
 void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/devices.h"
+#include "base/date.h"
 
 namespace engine {
 
@@ -41,8 +41,8 @@ struct Plan {
   std::string FileName = kNoFileName;
 };
 
-// Empties the plan; the start month becomes next month of the clock's date.
-void ResetPlan(Plan& plan, const platform::Clock& clock);
+// Empties the plan; the start month becomes the month after today's.
+void ResetPlan(Plan& plan, const base::Date& today);
 
 // The creditors in use: CreditorCount, clamped to the 30 slots (a loaded plan is not
 // range-checked).

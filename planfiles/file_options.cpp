@@ -229,7 +229,7 @@ FileOptionsResult FileOptions(FileContext& context) {
       LoadPlanFlow(context);
       break;
     case FileOptionsResult::kNew:
-      engine::ResetPlan(context.plan, context.console.clock());
+      engine::ResetPlan(context.plan, context.console.clock().Today());
       context.ShowFileName();
       break;
     case FileOptionsResult::kAbandon:

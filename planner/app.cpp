@@ -45,7 +45,7 @@ void RunPlanner(App& app) {
   const config::ColourScheme& c = app.Colours;
   app.console.SetHelpColours({c.HelpForeground, c.HelpHighlightFg, c.HelpBorder, c.HelpTitle,
                               c.HelpBackground, c.HelpHighlightBg});
-  engine::ResetPlan(app.Plan, app.console.clock());
+  engine::ResetPlan(app.Plan, app.console.clock().Today());
   ShowFileName(app);
 
   RunMainMenu(app);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/numbers.h"
 #include "planner/backdrop.h"
 #include "tui/help.h"
 #include "tui/number_field.h"
-#include "tui/numbers.h"
 #include "tui/text_field.h"
 
 namespace planner {
@@ -227,17 +227,17 @@ double HighestPayment(const engine::Creditor& creditor) {
 }
 
 std::string PaymentTooLowMessage(double lowest) {
-  return " Payment must be greater than or equal to $" + tui::FormatFixed(lowest, 2) +
+  return " Payment must be greater than or equal to $" + base::FormatFixed(lowest, 2) +
          "     Press <Esc> ";
 }
 
 std::string PaymentTooHighMessage(double highest) {
-  return " Payment must be less than or equal to $" + tui::FormatFixed(highest, 2) +
+  return " Payment must be less than or equal to $" + base::FormatFixed(highest, 2) +
          "     Press <Esc> ";
 }
 
 std::string BalanceBelowPaymentMessage(double payment) {
-  return " Balance must be greater than or equal to $" + tui::FormatFixed(payment, 2) +
+  return " Balance must be greater than or equal to $" + base::FormatFixed(payment, 2) +
          "     Press <Esc> ";
 }
 
@@ -254,7 +254,7 @@ std::string PaddedName(std::string_view name) {
 }
 
 std::string RecordNumberLine(int record) {
-  return " Record Number: " + tui::FormatFixed(record, 2, 0);
+  return " Record Number: " + base::FormatFixed(record, 2, 0);
 }
 
 void EnterCreditors(App& app) {

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "base/numbers.h"
 #include "planner/backdrop.h"
 #include "planner/creditor_entry.h"
 #include "planner/plan_settings.h"
 #include "tui/help.h"
 #include "tui/number_field.h"
-#include "tui/numbers.h"
 #include "tui/text_field.h"
 
 namespace planner {
@@ -54,7 +54,7 @@ int RecordColumn(int k, int left_half_column) {
 // A number right-aligned in its field; one too long for the field (only a loaded plan can
 // hold one) is cut so that it does not run into its neighbour.
 std::string FieldNumber(double value, int width) {
-  return tui::FormatFixed(value, width, 2).substr(0, static_cast<std::size_t>(width));
+  return base::FormatFixed(value, width, 2).substr(0, static_cast<std::size_t>(width));
 }
 
 class ListScreen {
@@ -96,7 +96,7 @@ class ListScreen {
     // The pledge text ends at column 77, its label right before it. A loaded amount too
     // long for the space after the month is cut, the label kept at column 49.
     std::string pledge(1, ' ');
-    pledge += tui::FormatFixed(plan.PledgeMoney, 2);
+    pledge += base::FormatFixed(plan.PledgeMoney, 2);
     pledge += ' ';
     constexpr std::string_view kLabel = "Pledge Money";
     constexpr int kSpaceStart = 49, kLastColumn = 77;
@@ -244,11 +244,11 @@ class UpdateForm {
       case 1:
         return slot.Name.substr(0, engine::kNameLength);
       case 2:
-        return tui::FormatFixed(slot.Apr, 2).substr(0, 5 + tui::kNumberFieldExtraCells);
+        return base::FormatFixed(slot.Apr, 2).substr(0, 5 + tui::kNumberFieldExtraCells);
       case 3:
-        return tui::FormatFixed(slot.Balance, 2).substr(0, 8 + tui::kNumberFieldExtraCells);
+        return base::FormatFixed(slot.Balance, 2).substr(0, 8 + tui::kNumberFieldExtraCells);
       default:
-        return tui::FormatFixed(slot.MinimumPayment, 2).substr(0, 8 + tui::kNumberFieldExtraCells);
+        return base::FormatFixed(slot.MinimumPayment, 2).substr(0, 8 + tui::kNumberFieldExtraCells);
     }
   }
 

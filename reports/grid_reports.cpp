@@ -1,8 +1,8 @@
 // The Monthly Payment Schedule and the Monthly Balance Report: one block per schedule year.
 #include <array>
 
+#include "base/numbers.h"
 #include "reports/reports.h"
-#include "tui/numbers.h"
 
 namespace reports {
 
@@ -48,7 +48,8 @@ void SendYearHeading(ReportRun& run, int year_label) {
   SendReportLine(run,
                  "               Interest      Starting    Monthly   "
                  "=====================================  " +
-                     tui::FormatFixed(year_label, 4, 0) + "  ====================================");
+                     base::FormatFixed(year_label, 4, 0) +
+                     "  ====================================");
   SendReportLine(run,
                  "Creditor           Rate       Balance    Payment    Jan    Feb    Mar    Apr    "
                  "May    Jun    Jul    Aug    Sep    Oct    Nov    Dec");
@@ -86,14 +87,14 @@ void PrintGridReport(const GridReport& report, const ReportInputs& inputs, Repor
       for (int m = first_month; m < first_month + 12; ++m) {
         const double value = values[k][m];
         any = any || value != 0;
-        months += value == 0 ? "    ***" : tui::FormatFixed(value, 7, 0);
+        months += value == 0 ? "    ***" : base::FormatFixed(value, 7, 0);
       }
       if (!any) continue;
       SendReportLine(
-          run, ReportName(creditor.Name) + Blanks(5) + tui::FormatFixed(creditor.Apr, 5, 2) + "%" +
-                   Blanks(5) + "$" + tui::FormatFixed(creditor.Balance, 8, 2) +
+          run, ReportName(creditor.Name) + Blanks(5) + base::FormatFixed(creditor.Apr, 5, 2) + "%" +
+                   Blanks(5) + "$" + base::FormatFixed(creditor.Balance, 8, 2) +
                    Blanks(report.blanks_after_balance) + "$" +
-                   tui::FormatFixed(creditor.MinimumPayment, report.minimum_width, 2) + months);
+                   base::FormatFixed(creditor.MinimumPayment, report.minimum_width, 2) + months);
       run.lines_left -= 1;
     }
   }
@@ -106,12 +107,12 @@ void PrintGridReport(const GridReport& report, const ReportInputs& inputs, Repor
 
 }  // namespace
 
-std::string DateText(const platform::Date& date) {
-  return tui::FormatFixed(date.month, 2, 0) + "/" + tui::FormatFixed(date.day, 2, 0) + "/" +
-         tui::FormatFixed(date.year, 4, 0);
+std::string DateText(const base::Date& date) {
+  return base::FormatFixed(date.month, 2, 0) + "/" + base::FormatFixed(date.day, 2, 0) + "/" +
+         base::FormatFixed(date.year, 4, 0);
 }
 
-int FirstYearBase(const platform::Date& date, int start_month) {
+int FirstYearBase(const base::Date& date, int start_month) {
   return start_month == 1 && date.month == 12 ? date.year : date.year - 1;
 }
 
@@ -146,8 +147,8 @@ void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title,
   SendReportLine(run, "");
   SendReportLine(run, Blanks(106) + "Date Prepared:  " + run.date_text);
   SendReportLine(run, Blanks(blanks_before) + std::string(title) + Blanks(blanks_after) + "Page " +
-                          tui::FormatFixed(run.page, 2, 0));
-  SendReportLine(run, Blanks(57) + "Pledge Money $" + tui::FormatFixed(pledge_money, 4, 0));
+                          base::FormatFixed(run.page, 2, 0));
+  SendReportLine(run, Blanks(57) + "Pledge Money $" + base::FormatFixed(pledge_money, 4, 0));
   run.lines_left = kLinesPerPage;
 }
 

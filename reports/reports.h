@@ -19,7 +19,7 @@ struct ReportInputs {
   const engine::Plan& plan;
   const engine::PayoffSchedule& schedule;
   const config::PrinterDefinition& printer;
-  platform::Date today;
+  base::Date today;
 };
 
 // The state of one report run.
@@ -35,9 +35,9 @@ struct ReportRun {
 ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
 
 // The date text " 3/ 7/1994" for 7 March 1994.
-std::string DateText(const platform::Date& date);
+std::string DateText(const base::Date& date);
 // The year before this one, or this year for a plan made in December to start in January.
-int FirstYearBase(const platform::Date& date, int start_month);
+int FirstYearBase(const base::Date& date, int start_month);
 
 // A creditor name in its 12 characters. Control bytes, which only a plan file can bring in,
 // are blanked: on the printer they would eject the page or start an escape sequence.

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
+#include "base/numbers.h"
 #include "tui/console.h"
-#include "tui/numbers.h"
 
 namespace reports {
 
@@ -71,7 +71,7 @@ void PrintWorksheet(tui::Console& console, ReportSink& sink,
   };
   for (std::string_view line : kHeadLines) send(line);
   for (int n = 1; n <= kCreditorLines; ++n) {
-    send(tui::FormatFixed(n, 3, 0) + std::string(kCreditorLine));
+    send(base::FormatFixed(n, 3, 0) + std::string(kCreditorLine));
   }
   for (std::string_view line : kPhoneHeadLines) send(line);
   for (int n = 1; n <= kPhoneLines; ++n) send(kPhoneLine);

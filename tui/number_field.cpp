@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "tui/console.h"
 #include "tui/line_edit.h"
-#include "tui/numbers.h"
 
 namespace tui {
 
@@ -76,9 +76,9 @@ void TypeNumberChar(detail::LineEdit& edit, char c) {
 std::string NumberDisplayText(double value, int decimals) {
   // A value that is no number at all (from a damaged file) is edited as 0.
   if (!std::isfinite(value)) value = 0;
-  std::string text = FormatFixed(value, decimals);
+  std::string text = base::FormatFixed(value, decimals);
   if (text.find('.') == std::string::npos) return text;
-  if (std::fabs(ParseNumber(text)) < 1) {
+  if (std::fabs(base::ParseNumber(text)) < 1) {
     const std::size_t zero = text.front() == '-' ? 1 : 0;
     if (zero < text.size() && text[zero] == '0') text.erase(zero, 1);
   }
@@ -103,8 +103,8 @@ void EditNumber(Console& console, NumberField& field) {
   } else {
     // Rounded by writing the number with its decimals and reading that back, so Value
     // carries exactly what the field shows.
-    edit.text() = FormatFixed(ParseNumber(edit.text()), field.Decimals);
-    field.Value = ParseNumber(edit.text());
+    edit.text() = base::FormatFixed(base::ParseNumber(edit.text()), field.Decimals);
+    field.Value = base::ParseNumber(edit.text());
     edit.Draw();
   }
   edit.Finish();

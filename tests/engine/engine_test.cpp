@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "engine/plan.h"
-#include "tests/support/virtual_console.h"
 
 namespace {
 
@@ -48,15 +48,34 @@ void Simulate(const Plan& plan, PayoffSchedule& s) {
   engine::TotalPlan(plan, s);
 }
 
+TEST(RoundToCents, WritesTwoDecimalsAndReadsThemBack) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"0.125", 0.13},         {"2.675", 2.67},   {"10.004", 10},
+      {"99999.994", 99999.99}, {"-3.335", -3.33},  // -3.335 is just below the half in magnitude
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::RoundToCents(base::ParseNumber(c.text)), c.value) << c.text;
+  }
+  EXPECT_FALSE(std::signbit(engine::RoundToCents(-0.004)));
+  EXPECT_EQ(engine::RoundToCents(1e300), 1e300);
+  EXPECT_TRUE(std::isnan(engine::RoundToCents(std::nan(""))));
+  // Every value of whole cents survives the trip.
+  for (int cents = -20000; cents <= 20000; cents += 7) {
+    const double v = cents / 100.0;
+    EXPECT_EQ(engine::RoundToCents(v), v) << v;
+  }
+}
+
 TEST(ResetPlan, EmptiesThePlanAndStartsNextMonth) {
-  testsupport::VirtualConsole console;
   const int cases[][2] = {{1, 2}, {6, 7}, {11, 12}, {12, 1}};
   for (const auto& c : cases) {
-    console.SetDate(2024, c[0], 15);
     Plan plan = MakePlan({{"ACME", 10, 100, 5}}, 4, 2, 80, engine::kQuickElimination);
     plan.Creditors[29] = {"LAST", 1, 2, 3, 4};
     plan.FileName = "BUDGET";
-    engine::ResetPlan(plan, console);
+    engine::ResetPlan(plan, base::Date{2024, c[0], 15});
     EXPECT_EQ(plan.StartMonth, c[1]) << "in month " << c[0];
     EXPECT_EQ(plan.PlanKind, 1);
     EXPECT_EQ(plan.PledgeMoney, 0);

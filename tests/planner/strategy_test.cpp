@@ -93,7 +93,7 @@ TEST_F(StrategyTest, QuickEliminationStoresZeroAndTheNextOpeningHighlightsIt) {
 TEST_F(StrategyTest, EscFollowsTheStrategyInForceNotTheLastChoice) {
   Pick({keys::kUp, keys::kEnter});
   // A new plan puts the strategy back to the highest rate but leaves the highlight.
-  engine::ResetPlan(app.Plan, vc);
+  engine::ResetPlan(app.Plan, vc.Today());
   EXPECT_EQ(app.StrategyHighlight, 3);
   vc.Then([&] { ExpectBarOn(3); }).Press(keys::kEsc);
   planner::ChooseStrategy(app);

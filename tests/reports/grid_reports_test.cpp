@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "reports/reports.h"
 #include "tests/reports/report_fixture.h"
-#include "tui/numbers.h"
 
 namespace reportstest {
 namespace {
@@ -153,8 +153,8 @@ TEST_F(GridReportTest, WideMinimumPushesTheRowAndCutsItAt132) {
   const std::string row = RowInYear(ScreenLines(), 2026, "Loan");
   ASSERT_EQ(row.size(), 132u);
   EXPECT_EQ(row.substr(28, 21), "$50000.00    $1500.00");
-  EXPECT_EQ(row.substr(49, 7), tui::FormatFixed(schedule.MonthlyBalances[0][1], 7, 0));
-  EXPECT_EQ(row.substr(126), tui::FormatFixed(schedule.MonthlyBalances[0][12], 7, 0).substr(0, 6));
+  EXPECT_EQ(row.substr(49, 7), base::FormatFixed(schedule.MonthlyBalances[0][1], 7, 0));
+  EXPECT_EQ(row.substr(126), base::FormatFixed(schedule.MonthlyBalances[0][12], 7, 0).substr(0, 6));
 }
 
 TEST_F(GridReportTest, ControlBytesInALoadedNameDoNotReachThePrinter) {

@@ -11,9 +11,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/plan.h"
-#include "planfiles/plan_file.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,22 +84,15 @@ TEST_F(PosixFileStoreTest, NamesNeverLeaveTheDirectory) {
 // write as a full disk does) leaves the old plan file byte for byte, and no temporary file.
 TEST_F(PosixFileStoreTest, AFailedSaveLeavesTheOldFileIntact) {
   platform::PosixFileStore store(dir.string());
-  engine::Plan old_plan;
-  old_plan.CreditorCount = 1;
-  old_plan.Creditors[0] = {"OLD         ", 5, 500, 20, 0};
-  ASSERT_TRUE(planfiles::StorePlanFile(store, "BUDGET", old_plan));
-  const std::string before = Read("BUDGET.TDF");
-  ASSERT_EQ(before.size(), 1121u);
-
-  engine::Plan new_plan = old_plan;
-  new_plan.Creditors[0].Name = "NEW         ";
+  const std::string before(1121, 'o');  // one plan-file record
+  ASSERT_TRUE(store.WriteFileAtomic("BUDGET.TDF", before));
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit small = saved;
   small.rlim_cur = 1000;  // less than one record
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool stored = planfiles::StorePlanFile(store, "BUDGET", new_plan);
+  const bool stored = store.WriteFileAtomic("BUDGET.TDF", std::string(1121, 'n'));
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, old_handler);
 

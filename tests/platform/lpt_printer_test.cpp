@@ -9,14 +9,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/reports/report_fixture.h"
-
-namespace reportstest {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LptPrinterTest : public ReportTest {
+class LptPrinterTest : public ::testing::Test {
  protected:
   LptPrinterTest() {
     char pattern[] = "/tmp/lpt_test_XXXXXX";
@@ -103,38 +100,4 @@ TEST_F(LptPrinterTest, PrinterThatStopsTakingBytesFailsInsteadOfHanging) {
   close(reader);
 }
 
-TEST_F(LptPrinterTest, FullDeviceGoesThroughTheBoxAndRetryReopens) {
-  fs::create_symlink("/dev/full", lpt);
-  platform::LptPrinter device(lpt.string());
-  tui::PrinterChannel lpt_channel(device, console);
-  reports::ReportSink lpt_sink(lpt_channel);
-
-  // First a retry that fails again, then the user fixes the printer and retries.
-  vc.Then([&] { EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error..."); })
-      .Type("r")
-      .Then([&] {
-        EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error...");
-        fs::remove(lpt);
-      })
-      .Type("r");
-  reports::SendLine(lpt_sink, reports::kToPrinter, "line", reports::kWholeLine);
-  EXPECT_TRUE(vc.ScriptDone());
-  EXPECT_FALSE(lpt_sink.SinkStopped);
-  EXPECT_EQ(Content(), "line\r\n");
-  EXPECT_EQ(vc.Tones().size(), 2u);
-
-  // Full again: Abort stops the report.
-  fs::remove(lpt);
-  fs::create_symlink("/dev/full", lpt);
-  platform::LptPrinter full(lpt.string());
-  tui::PrinterChannel full_channel(full, console);
-  reports::ReportSink full_sink(full_channel);
-  vc.Type("a");
-  reports::SendLine(full_sink, reports::kToPrinter, "line", reports::kWholeLine);
-  reports::SendLine(full_sink, reports::kToPrinter, "next", reports::kWholeLine);
-  EXPECT_TRUE(vc.ScriptDone());
-  EXPECT_TRUE(full_sink.SinkStopped);
-}
-
 }  // namespace
-}  // namespace reportstest

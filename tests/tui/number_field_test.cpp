@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/editors/editor_fixture.h"
-#include "tui/numbers.h"
+#include "base/numbers.h"
+#include "tests/tui/editor_fixture.h"
 
 namespace editors_test {
 namespace {
@@ -270,7 +270,7 @@ TEST_F(NumberFieldTest, BadFieldsAndValuesStayOnTheScreen) {
   tui::NumberField big = Field(1e300, 2, 8);
   Feed(keys::kEnter);
   tui::EditNumber(console, big);
-  EXPECT_EQ(big.Value, tui::ParseNumber(tui::FormatFixed(1e300, 2)));
+  EXPECT_EQ(big.Value, base::ParseNumber(base::FormatFixed(1e300, 2)));
   EXPECT_EQ(Cells(kCol + 12, kRow, 1), "]");
 
   tui::NumberField many = Field(-1e300, 255, 8);

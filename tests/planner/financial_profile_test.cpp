@@ -1,7 +1,7 @@
 #include "planner/financial_profile.h"
 
 #include "planner/creditor_list.h"
-#include "tests/data_entry/data_entry_fixture.h"
+#include "tests/planner/data_entry_fixture.h"
 
 namespace data_entry_test {
 namespace {

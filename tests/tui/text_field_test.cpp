@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/editors/editor_fixture.h"
+#include "tests/tui/editor_fixture.h"
 
 namespace editors_test {
 namespace {

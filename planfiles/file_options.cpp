@@ -128,7 +128,7 @@ std::optional<std::string> EnterFileName(FileContext& context) {
     field.RestBg = static_cast<std::uint8_t>(colours.box_bg);
     field.NavExits = false;
     field.NoStatus = false;
-    field.HelpId = tui::HelpId::kSaveFileName;
+    field.Help = context.SaveNameHelp;
     tui::EditText(context.console, field);
     text = CleanFileName(field.Text);
     if (field.ExitKey == keys::kF7.scan) continue;
@@ -211,7 +211,7 @@ FileOptionsResult FileOptions(FileContext& context) {
   for (;;) {
     const Key key = context.console.WaitKey(false);
     if (key == keys::kF1) {
-      tui::ShowHelp(context.console, tui::HelpId::kFileOptions);
+      tui::ShowHelp(context.console, context.OptionsHelp);
       continue;
     }
     if (IsLetter(key, 'S')) context.Result = FileOptionsResult::kSave;

@@ -10,6 +10,7 @@
 #include "planfiles/plan_file.h"
 #include "platform/devices.h"
 #include "tui/console.h"
+#include "tui/help_page.h"
 
 namespace planfiles {
 
@@ -27,6 +28,9 @@ struct FileContext {
   std::function<void(std::string_view)> ShowPrompt;
   std::function<void()> ShowFileName;
   FileOptionsResult Result = FileOptionsResult::kAbandon;
+  // What F1 opens in the File Options box and in the save file-name field.
+  const tui::HelpScreen* OptionsHelp = nullptr;
+  const tui::HelpScreen* SaveNameHelp = nullptr;
 };
 
 // The main-menu action: the one-line box, then the chosen flow.

@@ -5,7 +5,7 @@
 
 #include "base/numbers.h"
 #include "planner/backdrop.h"
-#include "tui/help.h"
+#include "planner/help_screens.h"
 #include "tui/number_field.h"
 #include "tui/text_field.h"
 
@@ -28,23 +28,23 @@ struct EntryField {
   int Row;
   std::string_view Label;
   std::string_view Prompt;
-  tui::HelpId Help;
+  HelpId Help;
   int MaxLen;
 };
 
 constexpr EntryField kName{kNameRow, " Enter Creditor Name............. ",
                            "Input Creditor Name and press <Enter>   or   <Esc> To Quit",
-                           tui::HelpId::kCreditorName, engine::kNameLength};
+                           HelpId::kCreditorName, engine::kNameLength};
 constexpr EntryField kRate{kRateRow, " Enter Annual Percentage Rate.... ",
                            "Input Annual Percentage Rate and press <Enter>   or   <Esc> To Quit",
-                           tui::HelpId::kAnnualPercentageRate, 5};
+                           HelpId::kAnnualPercentageRate, 5};
 constexpr EntryField kBalance{kBalanceRow, " Enter Current Balance........... ",
                               "Input Current Balance and press <Enter>   or   <Esc> To Quit",
-                              tui::HelpId::kStartingBalance, 8};
+                              HelpId::kStartingBalance, 8};
 constexpr EntryField kPayment{
     kPaymentRow, " Enter Minimum Monthly Payment... ",
     "Input Minimum Monthly Payment and press <Enter>   or   <Esc> To Quit",
-    tui::HelpId::kMinimumMonthlyPayment, 8};
+    HelpId::kMinimumMonthlyPayment, 8};
 
 class EntryWindow {
  public:
@@ -107,7 +107,7 @@ class EntryWindow {
     editor.NavExits = false;
     editor.NoStatus = false;
     editor.MaxLen = static_cast<std::uint8_t>(field.MaxLen);
-    editor.HelpId = field.Help;
+    editor.Help = FindHelpScreen(field.Help);
   }
 
   // Edits a number from 0 until it is accepted and passes check (which shows its own

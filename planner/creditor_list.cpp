@@ -8,8 +8,8 @@
 #include "base/numbers.h"
 #include "planner/backdrop.h"
 #include "planner/creditor_entry.h"
+#include "planner/help_screens.h"
 #include "planner/plan_settings.h"
-#include "tui/help.h"
 #include "tui/number_field.h"
 #include "tui/text_field.h"
 
@@ -263,7 +263,7 @@ class UpdateForm {
     editor.NavExits = true;
     editor.NoStatus = false;
     editor.MaxLen = static_cast<std::uint8_t>(kFields[field - 1].MaxLen);
-    editor.HelpId = tui::HelpId::kUpdateRecord;
+    editor.Help = FindHelpScreen(HelpId::kUpdateRecord);
   }
 
   void Prepare(int field) {
@@ -420,7 +420,7 @@ void ViewUpdateCreditors(App& app) {
     } else if (key.ch == keys::kEsc.ch) {
       done = true;
     } else if (key == keys::kF1) {
-      tui::ShowHelp(app.console, tui::HelpId::kViewUpdate);
+      ShowHelp(app.console, HelpId::kViewUpdate);
     } else if (key == keys::kF2) {
       ChooseStartMonth(app);
       list.DrawHeader();

@@ -6,8 +6,8 @@
 #include "engine/format.h"
 #include "engine/plan.h"
 #include "planner/backdrop.h"
+#include "planner/help_screens.h"
 #include "reports/viewer.h"
-#include "tui/help.h"
 
 namespace planner {
 
@@ -92,7 +92,7 @@ class ProfileScreen {
       if (key.ch == keys::kEsc.ch) break;
       int report = -1;
       if (key == keys::kF1) {
-        tui::ShowHelp(app_.console, tui::HelpId::kPrintingReports);
+        ShowHelp(app_.console, HelpId::kPrintingReports);
       } else if (key == keys::kF7) {
         report = reports::kAllReports;
       } else if (key == keys::kF8) {
@@ -104,8 +104,13 @@ class ProfileScreen {
       }
       if (report >= 0) {
         // The reports always show the figures of this run: they are reached only from here.
-        reports::ReportContext context{app_.console, app_.Colours,  app_.Sink,
-                                       app_.Plan,    app_.Schedule, app_.ActivePrinter};
+        reports::ReportContext context{app_.console,
+                                       app_.Colours,
+                                       app_.Sink,
+                                       app_.Plan,
+                                       app_.Schedule,
+                                       app_.ActivePrinter,
+                                       FindHelpScreen(HelpId::kViewReports)};
         reports::ShowReports(context, static_cast<std::uint8_t>(report));
         ShowPrompt(app_, kProfilePrompt);
       }

@@ -9,10 +9,10 @@
 #include "planner/creditor_entry.h"
 #include "planner/creditor_list.h"
 #include "planner/financial_profile.h"
+#include "planner/help_screens.h"
 #include "planner/plan_settings.h"
 #include "planner/strategy_picker.h"
 #include "reports/worksheet.h"
-#include "tui/help.h"
 
 namespace planner {
 
@@ -25,6 +25,8 @@ void FileSaveLoad(App& app) {
                                  [&app] { ClearPromptLine(app); },
                                  [&app](std::string_view text) { ShowPrompt(app, text); },
                                  [&app] { ShowFileName(app); }};
+  context.OptionsHelp = FindHelpScreen(HelpId::kFileOptions);
+  context.SaveNameHelp = FindHelpScreen(HelpId::kSaveFileName);
   planfiles::FileOptions(context);
 }
 
@@ -115,7 +117,7 @@ void RunMainMenu(App& app) {
       } else if (key == platform::keys::kDown) {
         move_to(current == kMainMenuItems ? 1 : current + 1);
       } else if (key == platform::keys::kF1) {
-        tui::ShowHelp(app.console, tui::HelpId::kOverview);
+        ShowHelp(app.console, HelpId::kOverview);
       } else if (key.ch == '\r') {
         run = current;
       } else if (key.ch == 'Q' || key.ch == 'q' || key.ch == 27) {

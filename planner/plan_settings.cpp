@@ -3,7 +3,7 @@
 #include <array>
 
 #include "planner/backdrop.h"
-#include "tui/help.h"
+#include "planner/help_screens.h"
 #include "tui/number_field.h"
 
 namespace planner {
@@ -95,7 +95,7 @@ void ChooseStartMonth(App& app) {
     if (key == keys::kF2)
       target = stored;
     else if (key == keys::kF1)
-      tui::ShowHelp(app.console, tui::HelpId::kStartMonth);
+      ShowHelp(app.console, HelpId::kStartMonth);
     else
       target = MonthAfter(current, key);
     if (target != current) {
@@ -134,7 +134,7 @@ void ChoosePlanKind(App& app) {
     else if (key.ch == '1' || key.ch == '2')
       target = key.ch - '0';
     else if (key == keys::kF1)
-      tui::ShowHelp(app.console, tui::HelpId::kPlan);
+      ShowHelp(app.console, HelpId::kPlan);
     if (target != current) {
       ShowPlan(app, current, false);
       ShowPlan(app, target, true);
@@ -171,7 +171,7 @@ void InputPledgeMoney(App& app) {
     field.RestBg = c.DialogBackground;
     field.NavExits = false;
     field.NoStatus = false;
-    field.HelpId = tui::HelpId::kTotalMonthlyObligation;
+    field.Help = FindHelpScreen(HelpId::kTotalMonthlyObligation);
     tui::EditNumber(app.console, field);
     if (field.ExitKey != kEnterChar) break;  // Esc, or F7: the stored amount stays
     if (field.Value < 0) {

@@ -6,7 +6,7 @@
 
 #include "planner/backdrop.h"
 #include "planner/bar_menu.h"
-#include "tui/help.h"
+#include "planner/help_screens.h"
 
 namespace planner {
 
@@ -77,7 +77,7 @@ void ChooseStrategy(App& app) {
     else if (key == platform::keys::kDown)
       target = current == 3 ? 1 : current + 1;
     else if (key == platform::keys::kF1)
-      tui::ShowHelp(app.console, tui::HelpId::kPayoffStrategy);
+      ShowHelp(app.console, HelpId::kPayoffStrategy);
     if (target != current) {
       screen.PaintAttr(bar_column, row_of + current, c.PrefForeground, c.PrefBackground, bar_cells);
       screen.PaintAttr(bar_column, row_of + target, c.PrefHighlightFg, c.PrefHighlightBg,

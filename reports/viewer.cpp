@@ -156,7 +156,7 @@ ViewerState RunViewer(ReportContext& context) {
       break;
     }
     if (key == platform::keys::kF1) {
-      tui::ShowHelp(console, tui::HelpId::kViewReports);
+      tui::ShowHelp(console, context.Help);
       continue;
     }
     redraw = ApplyKey(state, key, empty);

@@ -9,6 +9,7 @@
 #include "engine/plan.h"
 #include "reports/report_sink.h"
 #include "tui/console.h"
+#include "tui/help_page.h"
 
 namespace reports {
 
@@ -30,6 +31,7 @@ struct ReportContext {
   const engine::Plan& plan;
   const engine::PayoffSchedule& schedule;
   const config::PrinterDefinition& printer;
+  const tui::HelpScreen* Help = nullptr;  // what F1 opens
 };
 
 // Kind 0, 1 or 2 for one report, 3 for all three in order. Returns with the window closed;

@@ -6,7 +6,6 @@
 
 #include "platform/keys.h"
 #include "tui/console.h"
-#include "tui/help_screens.h"
 #include "tui/screen.h"
 
 namespace tui {
@@ -108,8 +107,7 @@ class HelpViewer {
 
 }  // namespace
 
-void ShowHelp(Console& console, HelpId id) {
-  const HelpScreen* help = FindHelpScreen(id);
+void ShowHelp(Console& console, const HelpScreen* help) {
   if (help == nullptr) return;
   HelpViewer viewer(console);
   if (help->Second == HelpSecondPage::kNone)

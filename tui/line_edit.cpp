@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/screen_buffer.h"
 #include "tui/console.h"
+#include "tui/help.h"
 
 namespace tui::detail {
 namespace {
@@ -110,7 +111,8 @@ void LineEdit::Finish() {
   console_.screen().CursorHidden();
 }
 
-std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, HelpId help, const CharAction& on_char) {
+std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, const HelpScreen* help,
+                           const CharAction& on_char) {
   namespace keys = platform::keys;
   for (;;) {
     const platform::Key key = console_.WaitKey(no_status);

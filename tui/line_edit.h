@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "tui/help.h"
+#include "tui/help_page.h"
 
 namespace tui {
 
@@ -35,7 +35,8 @@ class LineEdit {
 
   // Reads keys until the edit is accepted or abandoned and returns the exit key: 13, 9 or
   // 27 as character codes, 65, 15, 72 or 80 as scan codes. 27 means abandoned.
-  std::uint8_t Run(bool nav_exits, bool no_status, HelpId help, const CharAction& on_char);
+  std::uint8_t Run(bool nav_exits, bool no_status, const HelpScreen* help,
+                   const CharAction& on_char);
 
   std::string& text() { return text_; }
   int pos() const { return pos_; }

@@ -47,20 +47,6 @@ void TypePoint(detail::LineEdit& edit) {
   edit.Place();
 }
 
-// F1 in a number field opens only the number fields' help screens.
-HelpId NumberFieldHelp(HelpId id) {
-  switch (id) {
-    case HelpId::kTotalMonthlyObligation:
-    case HelpId::kAnnualPercentageRate:
-    case HelpId::kStartingBalance:
-    case HelpId::kMinimumMonthlyPayment:
-    case HelpId::kUpdateRecord:
-      return id;
-    default:
-      return HelpId::kNone;
-  }
-}
-
 void TypeNumberChar(detail::LineEdit& edit, char c) {
   if (c == '-') {
     TypeMinus(edit);
@@ -96,8 +82,7 @@ void EditNumber(Console& console, NumberField& field) {
                                field.RestBg};
   detail::LineEdit edit(console, area, max_len, NumberDisplayText(field.Value, field.Decimals));
 
-  field.ExitKey =
-      edit.Run(field.NavExits, field.NoStatus, NumberFieldHelp(field.HelpId), TypeNumberChar);
+  field.ExitKey = edit.Run(field.NavExits, field.NoStatus, field.Help, TypeNumberChar);
   if (field.ExitKey == 27) {
     edit.RestoreStartText();
   } else {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tui/help.h"
+#include "tui/help_page.h"
 
 namespace tui {
 
@@ -22,9 +22,9 @@ struct NumberField {
   std::uint8_t EditFg = 0;
   std::uint8_t RestBg = 0;
   std::uint8_t EditBg = 7;
-  std::uint8_t MaxLen = 0;    // the most digits the user can type (at most 76)
-  std::uint8_t Decimals = 0;  // the accepted value is rounded to these places
-  tui::HelpId HelpId = tui::HelpId::kNone;
+  std::uint8_t MaxLen = 0;           // the most digits the user can type (at most 76)
+  std::uint8_t Decimals = 0;         // the accepted value is rounded to these places
+  const HelpScreen* Help = nullptr;  // what F1 opens; nullptr: F1 does nothing
 };
 
 // The field occupies MaxLen + 4 cells: room for the sign and decimals formatting adds.

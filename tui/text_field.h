@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tui/help.h"
+#include "tui/help_page.h"
 
 namespace tui {
 
@@ -22,8 +22,8 @@ struct TextField {
   std::uint8_t EditFg = 0;
   std::uint8_t RestBg = 0;
   std::uint8_t EditBg = 7;
-  std::uint8_t MaxLen = 0;  // the most characters, and the width on screen (at most 80)
-  tui::HelpId HelpId = tui::HelpId::kNone;
+  std::uint8_t MaxLen = 0;           // the most characters, and the width on screen (at most 80)
+  const HelpScreen* Help = nullptr;  // what F1 opens; nullptr: F1 does nothing
 };
 
 // Edits field.Text in place until Enter, F7, Esc or (with NavExits) a move key. On Esc the

@@ -25,6 +25,8 @@ class FileOptionsTest : public testsupport::ScreenTest {
     plan.CreditorCount = 2;
     plan.Creditors[0] = {"VISA        ", 18.9, 2500.0, 75.5, 0.0};
     plan.Creditors[1] = {"CAR LOAN    ", 7.25, 12000.0, 310.0, 0.0};
+    context.OptionsHelp = &options_help;
+    context.SaveNameHelp = &name_help;
   }
 
   std::string Record(const engine::Plan& p) {
@@ -56,6 +58,13 @@ class FileOptionsTest : public testsupport::ScreenTest {
                                    screen.WriteCentered(24, 15, 1, text);
                                  },
                                  [this] { ++file_name_shows; }};
+  // The screens the program hands the box and the file-name field for F1.
+  tui::HelpScreen options_help{" Help - File Options ",
+                               tui::PageBuilder(1, 1).Line(1, "Save.").Done(),
+                               tui::HelpSecondPage::kNone};
+  tui::HelpScreen name_help{" Help - Save File Name ",
+                            tui::PageBuilder(1, 1).Line(1, "Name.").Done(),
+                            tui::HelpSecondPage::kTextKeys};
 };
 
 TEST_F(FileOptionsTest, TheBoxAndItsKeys) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/colour_scheme.h"
-#include "planner/app.h"
+#include "planner/startup.h"
 #include "platform/devices.h"
 #include "platform/keys.h"
 #include "tests/support/memory_file_store.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "planner/app.h"
 #include "planner/backdrop.h"
 #include "planner/main_menu.h"
+#include "planner/startup.h"
 #include "tests/planner/planner_fixture.h"
 
 namespace plannertest {

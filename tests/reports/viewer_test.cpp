@@ -42,8 +42,12 @@ class ViewerTest : public ReportTest {
     });
   }
   reports::ReportContext Context() {
-    return reports::ReportContext{console, colours, sink, plan, schedule, printer_def};
+    return reports::ReportContext{console, colours, sink, plan, schedule, printer_def, &help};
   }
+
+  // The screen the program hands the viewer for F1.
+  tui::HelpScreen help{" Help - View Reports ", tui::PageBuilder(1, 1).Line(1, "Keys.").Done(),
+                       tui::HelpSecondPage::kNone};
 };
 
 TEST_F(ViewerTest, NineteenLinesScrollOnlySideways) {

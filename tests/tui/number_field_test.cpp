@@ -29,7 +29,7 @@ class NumberFieldTest : public EditorTest {
     f.EditBg = 3;
     f.RestFg = 11;
     f.RestBg = 1;
-    f.HelpId = tui::HelpId::kAnnualPercentageRate;
+    f.Help = &FieldHelp();
     return f;
   }
 };
@@ -213,7 +213,7 @@ TEST_F(NumberFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
     tui::NumberField f = Field(12, 2, 5);
     Feed(Script(keys::kEnd) + keys::kF1);
     vc.Then([&] {
-      EXPECT_NE(vc.Row(4).find("Help - Annual Percentage Rate"), std::string::npos) << vc.Dump();
+      EXPECT_NE(vc.Row(4).find("Help - Field"), std::string::npos) << vc.Dump();
       EXPECT_EQ(vc.screen().cursor_shape, CursorShape::kHidden);
     });
     Feed(keys::kEsc);
@@ -230,22 +230,17 @@ TEST_F(NumberFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
   }
 }
 
-TEST_F(NumberFieldTest, F1WithoutANumberFieldHelpScreenShowsNothing) {
-  // Ids of no screen, of a text field's screen and of a main screen's.
-  for (tui::HelpId id : {tui::HelpId::kNone, tui::HelpId::kCreditorName, tui::HelpId::kSaveFileName,
-                         tui::HelpId::kPlan}) {
-    SCOPED_TRACE(static_cast<int>(id));
-    tui::NumberField f = Field(12, 2, 5);
-    f.HelpId = id;
-    platform::ScreenBuffer before;
-    vc.Then([&] { before = vc.screen(); });
-    Feed(keys::kF1);
-    vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
-    Feed(keys::kEnter);
-    tui::EditNumber(console, f);
-    EXPECT_EQ(f.Value, 12);
-    EXPECT_TRUE(vc.ScriptDone());
-  }
+TEST_F(NumberFieldTest, F1WithoutAHelpScreenShowsNothing) {
+  tui::NumberField f = Field(12, 2, 5);
+  f.Help = nullptr;
+  platform::ScreenBuffer before;
+  vc.Then([&] { before = vc.screen(); });
+  Feed(keys::kF1);
+  vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
+  Feed(keys::kEnter);
+  tui::EditNumber(console, f);
+  EXPECT_EQ(f.Value, 12);
+  EXPECT_TRUE(vc.ScriptDone());
 }
 
 TEST_F(NumberFieldTest, BadFieldsAndValuesStayOnTheScreen) {

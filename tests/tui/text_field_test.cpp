@@ -24,7 +24,7 @@ class TextFieldTest : public EditorTest {
     f.EditBg = 3;
     f.RestFg = 11;
     f.RestBg = 1;
-    f.HelpId = tui::HelpId::kCreditorName;
+    f.Help = &FieldHelp();
     return f;
   }
 };
@@ -199,7 +199,7 @@ TEST_F(TextFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
     tui::TextField f = Field("Visa", 12);
     Feed(Script(keys::kRight) + keys::kF1);
     vc.Then([&] {
-      EXPECT_NE(vc.Row(4).find("Help - Creditor Name"), std::string::npos) << vc.Dump();
+      EXPECT_NE(vc.Row(4).find("Help - Field"), std::string::npos) << vc.Dump();
       EXPECT_EQ(vc.screen().cursor_shape, CursorShape::kHidden);
     });
     Feed(keys::kEsc);
@@ -216,22 +216,17 @@ TEST_F(TextFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
   }
 }
 
-TEST_F(TextFieldTest, F1WithoutATextFieldHelpScreenShowsNothing) {
-  // Ids of no screen, of a number field's screen and of a main screen's.
-  for (tui::HelpId id : {tui::HelpId::kNone, tui::HelpId::kAnnualPercentageRate,
-                         tui::HelpId::kOverview, static_cast<tui::HelpId>(200)}) {
-    SCOPED_TRACE(static_cast<int>(id));
-    tui::TextField f = Field("Visa", 12);
-    f.HelpId = id;
-    platform::ScreenBuffer before;
-    vc.Then([&] { before = vc.screen(); });
-    Feed(keys::kF1);
-    vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
-    Feed(keys::kEnter);
-    tui::EditText(console, f);
-    EXPECT_EQ(f.Text, "Visa");
-    EXPECT_TRUE(vc.ScriptDone());
-  }
+TEST_F(TextFieldTest, F1WithoutAHelpScreenShowsNothing) {
+  tui::TextField f = Field("Visa", 12);
+  f.Help = nullptr;
+  platform::ScreenBuffer before;
+  vc.Then([&] { before = vc.screen(); });
+  Feed(keys::kF1);
+  vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
+  Feed(keys::kEnter);
+  tui::EditText(console, f);
+  EXPECT_EQ(f.Text, "Visa");
+  EXPECT_TRUE(vc.ScriptDone());
 }
 
 TEST_F(TextFieldTest, BadFieldsStayOnTheScreen) {

@@ -1,8 +1,7 @@
-#include "planner/app.h"
+#include "planner/startup.h"
 
 #include "planner/backdrop.h"
 #include "planner/main_menu.h"
-#include "tui/help.h"
 
 namespace planner {
 

@@ -60,8 +60,8 @@ void OpenMessageBox(FileContext& context, tui::SavedWindow& window, tui::FrameSt
   const int length = static_cast<int>(message.size());
   const int left = 40 - length / 2;
   screen.CursorHidden();
-  screen.OpenShadowWindow(window, style, left, kBoxRow, left + length - 1, kBoxRow,
-                          colours.error_fg, colours.error_bg, 0, colours.error_bg, "");
+  screen.OpenShadowWindow(window, style, {left, kBoxRow, left + length - 1, kBoxRow},
+                          {colours.error_fg, colours.error_bg, 0, colours.error_bg}, "");
   screen.WriteAt(left, kBoxRow, colours.error_fg, colours.error_bg, message);
   context.console.ErrorBeeps();
 }
@@ -75,7 +75,7 @@ bool IsLetter(Key key, char upper) {
 
 bool ShowFileError(FileContext& context, int message) {
   tui::SavedWindow window;
-  OpenMessageBox(context, window, tui::kFrameSingle, FileErrorMessage(message));
+  OpenMessageBox(context, window, tui::FrameStyle::kSingle, FileErrorMessage(message));
   Key key = context.console.WaitKey(false);
   // "No records" can only be closed with Esc.
   while (message == 6 && !IsEsc(key)) key = context.console.WaitKey(false);
@@ -86,7 +86,7 @@ bool ShowFileError(FileContext& context, int message) {
 
 bool ConfirmOverwrite(FileContext& context, std::string_view name) {
   tui::SavedWindow window;
-  OpenMessageBox(context, window, tui::kFrameDouble,
+  OpenMessageBox(context, window, tui::FrameStyle::kDouble,
                  std::string(name) + std::string(kOverwriteQuestion));
   bool go_on = false;
   for (;;) {
@@ -110,8 +110,9 @@ std::optional<std::string> EnterFileName(FileContext& context) {
   const int width = static_cast<int>(kNameLabel.size()) + 16;
   const int left = 40 - width / 2;
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameDouble, left, kBoxRow, left + width - 1, kBoxRow,
-                          colours.box_fg, colours.box_bg, 0, colours.box_bg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kDouble,
+                          {left, kBoxRow, left + width - 1, kBoxRow},
+                          {colours.box_fg, colours.box_bg, 0, colours.box_bg}, "");
   screen.WriteAt(left, kBoxRow, colours.box_fg, colours.box_bg, kNameLabel);
   context.ShowPrompt(kNamePrompt);
 
@@ -202,8 +203,8 @@ FileOptionsResult FileOptions(FileContext& context) {
   const FileColours& colours = Colours(context);
   screen.CursorHidden();
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 18, kBoxRow, 62, kBoxRow, colours.box_fg,
-                          colours.box_bg, 0, colours.box_bg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {18, kBoxRow, 62, kBoxRow},
+                          {colours.box_fg, colours.box_bg, 0, colours.box_bg}, "");
   context.ShowPrompt(kOptionsPrompt);
   screen.WriteAt(18, kBoxRow, colours.box_fg, colours.box_bg, kOptionsText);
 

@@ -44,9 +44,10 @@ void DrawBackdrop(App& app, tui::FrameStyle line_style) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
   const int fg = c.BackdropBorder, bg = c.BackdropBackground;
-  screen.OpenWindow(app.Backdrop, tui::kFrameBlank, 3, 2, 78, 24, fg, bg, c.BackdropTitle, bg, "");
+  screen.OpenWindow(app.Backdrop, tui::FrameStyle::kBlank, {3, 2, 78, 24},
+                    {fg, bg, c.BackdropTitle, bg}, "");
 
-  const BoxCharacters& box = kBoxCharacters[std::min<int>(line_style, 2)];
+  const BoxCharacters& box = kBoxCharacters[std::min(static_cast<int>(line_style), 2)];
   // Row 1: top edge with the junctions of the title-bar compartments.
   PutChar(screen, 2, 1, box.TopLeft, fg, bg);
   PutRun(screen, 3, 19, 1, box.Horizontal, fg, bg);
@@ -118,8 +119,8 @@ void ShowErrorBox(tui::Console& console, std::string_view message) {
   const int left = 40 - length / 2;
   const int right = left + length - 1;
   tui::SavedWindow box;
-  screen.OpenShadowWindow(box, tui::kFrameSingle, left, kErrorBoxRow, right, kErrorBoxRow, kWhite,
-                          kRed, kWhite, kRed, "");
+  screen.OpenShadowWindow(box, tui::FrameStyle::kSingle, {left, kErrorBoxRow, right, kErrorBoxRow},
+                          {kWhite, kRed, kWhite, kRed}, "");
   screen.WriteAt(left, kErrorBoxRow, kYellow, kRed, message);
   console.ErrorBeeps();
   while (console.WaitKey(false).ch != kEscChar) {

@@ -57,9 +57,9 @@ class EntryWindow {
     bool done = false;
 
     tui::Screen& screen = app_.screen();
-    screen.OpenShadowWindow(window_, tui::kFrameSingle, kLeft, kTop, kRight, kBottom,
-                            c_.DialogBorder, c_.DialogBackground, c_.DialogBorder,
-                            c_.DialogBackground, "");
+    screen.OpenShadowWindow(
+        window_, tui::FrameStyle::kSingle, {kLeft, kTop, kRight, kBottom},
+        {c_.DialogBorder, c_.DialogBackground, c_.DialogBorder, c_.DialogBackground}, "");
     WriteRecordLine(record);
 
     done = !AskName(plan.Creditors[record - 1]);

@@ -169,9 +169,9 @@ class UpdateForm {
     engine::Creditor& slot = app_.Plan.Creditors[k_ - 1];
     tui::Screen& screen = app_.screen();
     tui::SavedWindow window;
-    screen.OpenShadowWindow(window, tui::kFrameSingle, kLeft, kTop, kRight, kBottom,
-                            c_.DialogBorder, c_.DialogBackground, c_.DialogBorder,
-                            c_.DialogBackground, "");
+    screen.OpenShadowWindow(
+        window, tui::FrameStyle::kSingle, {kLeft, kTop, kRight, kBottom},
+        {c_.DialogBorder, c_.DialogBackground, c_.DialogBorder, c_.DialogBackground}, "");
     const int fg = c_.DialogForeground, bg = c_.DialogBackground;
     screen.WriteAt(kLeft, kTop, fg, bg, RecordNumberLine(k_));
     for (int field = 1; field <= 4; ++field) {
@@ -398,8 +398,9 @@ void ViewUpdateCreditors(App& app) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
   tui::SavedWindow window;
-  screen.OpenWindow(window, tui::kFrameDouble, 4, 4, 77, 22, c.BackdropBorder, c.BackdropBackground,
-                    c.BackdropBorder, c.BackdropBackground, "");
+  screen.OpenWindow(
+      window, tui::FrameStyle::kDouble, {4, 4, 77, 22},
+      {c.BackdropBorder, c.BackdropBackground, c.BackdropBorder, c.BackdropBackground}, "");
   screen.SetTextWindow(3, 4, 78, 22);
 
   ListState state;

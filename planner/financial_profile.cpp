@@ -45,8 +45,8 @@ class ProfileScreen {
     engine::Plan& plan = app_.Plan;
     engine::PayoffSchedule& schedule = app_.Schedule;
     const int bg = c_.BackdropBackground;
-    screen_.OpenWindow(window_, tui::kFrameBlank, 20, 5, 61, 21, c_.BackdropBorder, bg,
-                       c_.BackdropBorder, bg, "");
+    screen_.OpenWindow(window_, tui::FrameStyle::kBlank, {20, 5, 61, 21},
+                       {c_.BackdropBorder, bg, c_.BackdropBorder, bg}, "");
     screen_.WriteAt(25, 4, c_.ReportHighlightFg, c_.ReportHighlightBg,
                     " Financial Profile Without  Tulmo ");
     screen_.WriteAt(26, 11, c_.ReportHighlightFg, c_.ReportHighlightBg,
@@ -147,7 +147,8 @@ void ShowNoRecordsBox(App& app) {
   tui::Screen& screen = app.screen();
   screen.CursorHidden();
   tui::SavedWindow box;
-  screen.OpenShadowWindow(box, tui::kFrameSingle, 15, 5, 64, 5, kWhite, kRed, kWhite, kRed, "");
+  screen.OpenShadowWindow(box, tui::FrameStyle::kSingle, {15, 5, 64, 5},
+                          {kWhite, kRed, kWhite, kRed}, "");
   screen.WriteAt(15, 5, kYellow, kRed, kNoRecordsToPrintMessage);
   app.console.ErrorBeeps();
   app.console.WaitKey(false);

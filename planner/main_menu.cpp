@@ -83,9 +83,9 @@ void RunMainMenu(App& app) {
   const int row_of = kFirstRow - 1;
 
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, left, kFirstRow, right,
-                          kFirstRow + kMainMenuItems - 1, c.MenuBorder, c.MenuBackground,
-                          c.MenuTitle, c.MenuBackground, " Main Menu ");
+  screen.OpenShadowWindow(
+      window, tui::FrameStyle::kSingle, {left, kFirstRow, right, kFirstRow + kMainMenuItems - 1},
+      {c.MenuBorder, c.MenuBackground, c.MenuTitle, c.MenuBackground}, " Main Menu ");
   auto paint_letters = [&](int item) {
     screen.PaintAttr(left + 2, row_of + item, c.MenuFirstLetter, c.MenuBackground, 1);
     screen.PaintAttr(left + 5, row_of + item, c.MenuFirstLetter, c.MenuBackground, 1);

@@ -77,8 +77,8 @@ void ChooseStartMonth(App& app) {
 
   ShowPrompt(app, "Use arrow keys   <Enter> Accept   <Esc> No Change    <F2> Previous");
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 18, 11, 61, 13, c.PrefBorder, c.PrefBackground,
-                          c.PrefBorder, c.PrefBackground, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {18, 11, 61, 13},
+                          {c.PrefBorder, c.PrefBackground, c.PrefBorder, c.PrefBackground}, "");
   for (int line = 0; line < 3; ++line)
     screen.WriteAt(kGridLeft, kGridTop + line, c.PrefForeground, c.PrefBackground,
                    kMonthGrid[line]);
@@ -114,8 +114,8 @@ void ChoosePlanKind(App& app) {
   int current = app.Plan.PlanKind == 2 ? 2 : 1;
 
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 10, kPlanRow, 65, kPlanRow, c.PrefBorder,
-                          c.PrefBackground, c.PrefBorder, c.PrefBackground, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {10, kPlanRow, 65, kPlanRow},
+                          {c.PrefBorder, c.PrefBackground, c.PrefBorder, c.PrefBackground}, "");
   screen.WriteAt(kPlanLabelColumn[0], kPlanRow, c.PrefForeground, c.PrefBackground, " Plan 1 ");
   screen.WriteAt(kPlanLabelColumn[1], kPlanRow, c.PrefForeground, c.PrefBackground, " Plan 2 ");
   ShowPlan(app, current, true);
@@ -153,8 +153,9 @@ void InputPledgeMoney(App& app) {
 
   ShowPrompt(app, "Input a number    <Enter> Accept   <Esc> No Change    <F2> Whoops");
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 18, kRow, 61, kRow, c.DialogBorder,
-                          c.DialogBackground, c.DialogBorder, c.DialogBackground, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {18, kRow, 61, kRow},
+                          {c.DialogBorder, c.DialogBackground, c.DialogBorder, c.DialogBackground},
+                          "");
   screen.WriteAt(18, kRow, c.DialogForeground, c.DialogBackground, kLabel);
 
   for (;;) {

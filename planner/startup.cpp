@@ -39,7 +39,7 @@ void RunPlanner(App& app) {
   tui::Screen& screen = app.screen();
   screen.CursorHidden();
   screen.SetTextWindow(1, 1, 80, 25);
-  DrawBackdrop(app, tui::kFrameDouble);
+  DrawBackdrop(app, tui::FrameStyle::kDouble);
 
   const config::ColourScheme& c = app.Colours;
   app.console.SetHelpColours({c.HelpForeground, c.HelpHighlightFg, c.HelpBorder, c.HelpTitle,

@@ -50,8 +50,8 @@ void ChooseStrategy(App& app) {
   const int row_of = kFirstRow - 1;
 
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, left, kFirstRow, right, kFirstRow + 2,
-                          c.PrefBorder, c.PrefBackground, c.PrefBorder, c.PrefBackground, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {left, kFirstRow, right, kFirstRow + 2},
+                          {c.PrefBorder, c.PrefBackground, c.PrefBorder, c.PrefBackground}, "");
   for (int line = 1; line <= 3; ++line)
     screen.WriteAt(left, row_of + line, c.PrefForeground, c.PrefBackground, kLines[line - 1].Text);
 

@@ -51,8 +51,8 @@ void ShowNotEnoughMemory(ReportContext& context) {
   tui::Screen& screen = context.console.screen();
   const int fg = context.colours.ReportData;
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 11, 12, 69, 15, kTextFg, kBoxBg, kTextFg,
-                          kBoxBg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {11, 12, 69, 15},
+                          {kTextFg, kBoxBg, kTextFg, kBoxBg}, "");
   screen.WriteAt(11, 12, fg, kBoxBg, "There was not enough memory available for all the report(s)");
   screen.WriteAt(11, 13, fg, kBoxBg, "  Press any key to view the information that is available  ");
   screen.WriteAt(11, 15, fg, kBoxBg, "Note:  This will not effect the printing of the report(s)  ");
@@ -63,8 +63,8 @@ void ShowNotEnoughMemory(ReportContext& context) {
 void PrintWithSendingBox(ReportContext& context, const ReportKind& kind) {
   tui::Screen& screen = context.console.screen();
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 12, 7, kind.sending_right, 7, kBoxFg, kBoxBg,
-                          kBoxFg, kBoxBg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {12, 7, kind.sending_right, 7},
+                          {kBoxFg, kBoxBg, kBoxFg, kBoxBg}, "");
   screen.WriteAt(12, 7, kTextFg, kBoxBg, kind.sending_text);
   screen.Present();
   RunReport(context, kind, kToPrinter);
@@ -173,8 +173,8 @@ void ShowReports(ReportContext& context, std::uint8_t kind) {
   screen.CursorHidden();
   ClearScreenLines(sink);
   tui::SavedWindow window;
-  screen.OpenWindow(window, tui::kFrameBlank, 5, 5, 76, 21, c.ReportData, c.BackdropBackground,
-                    c.ReportData, c.BackdropBackground, "");
+  screen.OpenWindow(window, tui::FrameStyle::kBlank, {5, 5, 76, 21},
+                    {c.ReportData, c.BackdropBackground, c.ReportData, c.BackdropBackground}, "");
   screen.WriteCentered(13, c.ReportData, c.BackdropBackground,
                        "Formatting Report for Screen Viewing");
   screen.WriteCentered(14, c.ReportData, c.BackdropBackground, "Please Stand By...");

@@ -53,8 +53,8 @@ constexpr int kBoxFg = 14, kBoxBg = 4, kTextFg = 15;  // fixed: yellow and white
 bool AskPaperReady(tui::Console& console) {
   tui::Screen& screen = console.screen();
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 21, 13, 60, 14, kBoxFg, kBoxBg, kBoxFg, kBoxBg,
-                          "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {21, 13, 60, 14},
+                          {kBoxFg, kBoxBg, kBoxFg, kBoxBg}, "");
   screen.WriteCentered(13, kTextFg, kBoxBg, "Set paper to top of form & press any key");
   screen.WriteCentered(14, kTextFg, kBoxBg, "to continue...  or <Esc> to abandon ");
   const platform::Key key = console.WaitKey(true);

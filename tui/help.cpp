@@ -31,9 +31,9 @@ class HelpViewer {
   }
 
   void OpenHelpWindow(std::string_view title) {
-    screen_.OpenWindow(window_, kFrameSingle, kInsideLeft, kInsideTop, kInsideRight, kInsideBottom,
-                       colours_.Border, colours_.Background, colours_.Title, colours_.Background,
-                       title);
+    screen_.OpenWindow(
+        window_, FrameStyle::kSingle, {kInsideLeft, kInsideTop, kInsideRight, kInsideBottom},
+        {colours_.Border, colours_.Background, colours_.Title, colours_.Background}, title);
   }
 
   void CloseHelpWindow() { screen_.CloseWindow(window_); }

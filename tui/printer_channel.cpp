@@ -33,8 +33,8 @@ bool PrinterChannel::Write(std::string_view bytes) {
 bool AskPrinterRetry(Console& console) {
   Screen& screen = console.screen();
   SavedWindow window;
-  screen.OpenShadowWindow(window, kFrameSingle, 22, 13, 57, 13, kErrorFg, kErrorBg, kErrorFg,
-                          kErrorBg, "");
+  screen.OpenShadowWindow(window, FrameStyle::kSingle, {22, 13, 57, 13},
+                          {kErrorFg, kErrorBg, kErrorFg, kErrorBg}, "");
   screen.WriteAt(22, 13, kErrorFg, kErrorBg, "Printer Error...  (R)etry or (A)bort");
   screen.PaintAttr(41, 13, kLetterFg, kErrorBg, 1);
   screen.PaintAttr(52, 13, kLetterFg, kErrorBg, 1);

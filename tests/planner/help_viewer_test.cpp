@@ -31,8 +31,8 @@ class HelpViewerTest : public ::testing::Test {
         text += static_cast<char>('A' + (column + row) % 26);
       screen.WriteAt(1, row, row % 16, (row / 2) % 8, text);
     }
-    screen.OpenShadowWindow(background_window, tui::kFrameDouble, 20, 8, 60, 18, 14, 4, 15, 4,
-                            " Below ");
+    screen.OpenShadowWindow(background_window, tui::FrameStyle::kDouble, {20, 8, 60, 18},
+                            {14, 4, 15, 4}, " Below ");
     screen.WriteAt(22, 10, 15, 4, "underneath");
   }
 

@@ -16,7 +16,7 @@ class PlanSettingsTest : public PlannerTest {
   void SetUp() override {
     planner::StartUp(app);
     UseDistinctColours();
-    planner::DrawBackdrop(app, tui::kFrameDouble);
+    planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
     before = console.screen().buffer();
   }
 

@@ -22,7 +22,7 @@ class StrategyTest : public PlannerTest {
   void SetUp() override {
     planner::StartUp(app);
     UseDistinctColours();
-    planner::DrawBackdrop(app, tui::kFrameDouble);
+    planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
     // A longer text on the prompt line, as a caller may leave it.
     planner::ShowPrompt(app, std::string(70, '#'));
     before = console.screen().buffer();

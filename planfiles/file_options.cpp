@@ -2,6 +2,7 @@
 
 #include "planfiles/file_picker.h"
 #include "tui/help.h"
+#include "tui/message_box.h"
 #include "tui/text_field.h"
 
 namespace planfiles {
@@ -48,57 +49,37 @@ std::string_view FileErrorMessage(int message) {
   }
 }
 
-bool IsEsc(Key key) {
-  return key.ch == keys::kEsc.ch;
-}
-
 // A one-line box on row 5 centred over the message, in the error colours, with three beeps.
-void OpenMessageBox(FileContext& context, tui::SavedWindow& window, tui::FrameStyle style,
-                    std::string_view message) {
-  tui::Screen& screen = context.console.screen();
+tui::MessageBox FileBox(FileContext& context, std::string_view message) {
   const FileColours& colours = Colours(context);
-  const int length = static_cast<int>(message.size());
-  const int left = 40 - length / 2;
-  screen.CursorHidden();
-  screen.OpenShadowWindow(window, style, {left, kBoxRow, left + length - 1, kBoxRow},
-                          {colours.error_fg, colours.error_bg, 0, colours.error_bg}, "");
-  screen.WriteAt(left, kBoxRow, colours.error_fg, colours.error_bg, message);
-  context.console.ErrorBeeps();
-}
-
-bool IsLetter(Key key, char upper) {
-  return key.ch == static_cast<std::uint8_t>(upper) ||
-         key.ch == static_cast<std::uint8_t>(upper - 'A' + 'a');
+  tui::MessageBox box;
+  box.Text = message;
+  box.Row = kBoxRow;
+  box.Frame = {colours.error_fg, colours.error_bg, 0, colours.error_bg};
+  box.TextFg = colours.error_fg;
+  box.TextBg = colours.error_bg;
+  return box;
 }
 
 }  // namespace
 
 bool ShowFileError(FileContext& context, int message) {
-  tui::SavedWindow window;
-  OpenMessageBox(context, window, tui::FrameStyle::kSingle, FileErrorMessage(message));
-  Key key = context.console.WaitKey(false);
+  tui::MessageBox box = FileBox(context, FileErrorMessage(message));
   // "No records" can only be closed with Esc.
-  while (message == 6 && !IsEsc(key)) key = context.console.WaitKey(false);
-  context.console.screen().CloseWindow(window);
-  if (IsEsc(key)) context.Result = FileOptionsResult::kAbandon;
-  return IsEsc(key);
+  if (message == 6) box.Closes = tui::IsEscKey;
+  const bool esc = tui::IsEscKey(tui::ShowMessageBox(context.console, box));
+  if (esc) context.Result = FileOptionsResult::kAbandon;
+  return esc;
 }
 
 bool ConfirmOverwrite(FileContext& context, std::string_view name) {
-  tui::SavedWindow window;
-  OpenMessageBox(context, window, tui::FrameStyle::kDouble,
-                 std::string(name) + std::string(kOverwriteQuestion));
-  bool go_on = false;
-  for (;;) {
-    const Key key = context.console.WaitKey(false);
-    if (IsLetter(key, 'Y')) {
-      go_on = true;
-      break;
-    }
-    if (IsLetter(key, 'N') || IsEsc(key)) break;
-  }
-  context.console.screen().CloseWindow(window);
-  return go_on;
+  const std::string question = std::string(name) + std::string(kOverwriteQuestion);
+  tui::MessageBox box = FileBox(context, question);
+  box.Style = tui::FrameStyle::kDouble;
+  box.Closes = [](const Key& key) {
+    return tui::IsLetterKey(key, 'Y') || tui::IsLetterKey(key, 'N') || tui::IsEscKey(key);
+  };
+  return tui::IsLetterKey(tui::ShowMessageBox(context.console, box), 'Y');
 }
 
 std::optional<std::string> EnterFileName(FileContext& context) {
@@ -215,10 +196,10 @@ FileOptionsResult FileOptions(FileContext& context) {
       tui::ShowHelp(context.console, context.OptionsHelp);
       continue;
     }
-    if (IsLetter(key, 'S')) context.Result = FileOptionsResult::kSave;
-    if (IsLetter(key, 'L')) context.Result = FileOptionsResult::kLoad;
-    if (IsLetter(key, 'N')) context.Result = FileOptionsResult::kNew;
-    if (context.Result != FileOptionsResult::kAbandon || IsEsc(key)) break;
+    if (tui::IsLetterKey(key, 'S')) context.Result = FileOptionsResult::kSave;
+    if (tui::IsLetterKey(key, 'L')) context.Result = FileOptionsResult::kLoad;
+    if (tui::IsLetterKey(key, 'N')) context.Result = FileOptionsResult::kNew;
+    if (context.Result != FileOptionsResult::kAbandon || tui::IsEscKey(key)) break;
   }
   screen.CloseWindow(window);
 

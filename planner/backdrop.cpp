@@ -1,4 +1,5 @@
 #include "planner/backdrop.h"
+#include "tui/message_box.h"
 
 #include <algorithm>
 #include <array>
@@ -23,9 +24,6 @@ constexpr std::array<BoxCharacters, 3> kBoxCharacters = {{
 }};
 
 constexpr int kErrorBoxMaxLength = 74;
-constexpr int kErrorBoxRow = 5;
-constexpr int kWhite = 15, kYellow = 14, kRed = 4;
-constexpr std::uint8_t kEscChar = 27;
 
 void PutRun(tui::Screen& screen, int first, int last, int row, std::uint8_t ch, int fg, int bg) {
   if (last < first) return;
@@ -111,21 +109,10 @@ void ShowPrompt(App& app, std::string_view text) {
 }
 
 void ShowErrorBox(tui::Console& console, std::string_view message) {
-  message = message.substr(0, kErrorBoxMaxLength);
-  if (message.empty()) message = " ";  // the box needs an inside to open on
-  tui::Screen& screen = console.screen();
-  screen.CursorHidden();
-  const int length = static_cast<int>(message.size());
-  const int left = 40 - length / 2;
-  const int right = left + length - 1;
-  tui::SavedWindow box;
-  screen.OpenShadowWindow(box, tui::FrameStyle::kSingle, {left, kErrorBoxRow, right, kErrorBoxRow},
-                          {kWhite, kRed, kWhite, kRed}, "");
-  screen.WriteAt(left, kErrorBoxRow, kYellow, kRed, message);
-  console.ErrorBeeps();
-  while (console.WaitKey(false).ch != kEscChar) {
-  }
-  screen.CloseWindow(box);
+  tui::MessageBox box;
+  box.Text = message.substr(0, kErrorBoxMaxLength);
+  box.Closes = tui::IsEscKey;
+  tui::ShowMessageBox(console, box);
 }
 
 }  // namespace planner

@@ -8,6 +8,7 @@
 #include "planner/backdrop.h"
 #include "planner/help_screens.h"
 #include "reports/viewer.h"
+#include "tui/message_box.h"
 
 namespace planner {
 
@@ -143,16 +144,9 @@ class ProfileScreen {
 };
 
 void ShowNoRecordsBox(App& app) {
-  constexpr int kWhite = 15, kYellow = 14, kRed = 4;
-  tui::Screen& screen = app.screen();
-  screen.CursorHidden();
-  tui::SavedWindow box;
-  screen.OpenShadowWindow(box, tui::FrameStyle::kSingle, {15, 5, 64, 5},
-                          {kWhite, kRed, kWhite, kRed}, "");
-  screen.WriteAt(15, 5, kYellow, kRed, kNoRecordsToPrintMessage);
-  app.console.ErrorBeeps();
-  app.console.WaitKey(false);
-  screen.CloseWindow(box);
+  tui::MessageBox box;
+  box.Text = kNoRecordsToPrintMessage;
+  tui::ShowMessageBox(app.console, box);
 }
 
 }  // namespace

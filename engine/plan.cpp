@@ -279,18 +279,36 @@ void TotalPlan(const Plan& plan, PayoffSchedule& schedule) {
   schedule.Savings = schedule.PaidWithout - schedule.PaidUsing;
 }
 
-void RunEngine(Plan& plan, PayoffSchedule& schedule) {
-  ComputeBaseline(plan, schedule);
+void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer) {
+  const auto stage = [&](EngineStage s) {
+    if (observer.StageStarted) observer.StageStarted(s);
+  };
+  stage(EngineStage::kBaseline);
+  ComputeBaseline(plan, schedule, observer.Baseline);
   ClearSchedule(plan, schedule);
   ComputeEliminationRatios(plan);
+  stage(EngineStage::kSorting);
   SortCreditors(plan);
+  stage(EngineStage::kSimulating);
   SimulatePlan(plan, schedule);
   MarkYears(plan, schedule);
   TotalPlan(plan, schedule);
 }
 
+namespace {
+
+bool MonthsUndetermined(double months_without) {
+  return months_without > kBaselineMonthCap - 1;
+}
+
+}  // namespace
+
 bool BaselineUndetermined(const PayoffSchedule& schedule) {
-  return schedule.MonthsWithout > kBaselineMonthCap - 1;
+  return MonthsUndetermined(schedule.MonthsWithout);
+}
+
+bool BaselineUndetermined(const BaselineProgress& totals) {
+  return MonthsUndetermined(totals.MonthsWithout);
 }
 
 bool PlanUndetermined(const Plan& plan, const PayoffSchedule& schedule) {

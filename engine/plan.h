@@ -79,7 +79,8 @@ struct BaselineProgress {
 };
 using BaselineProgressFn = std::function<void(const BaselineProgress&)>;
 
-// The engine steps, called in this order when the plan has at least one creditor.
+// The engine steps, in the order RunEngine calls them when the plan has at least one
+// creditor.
 void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
                      const BaselineProgressFn& progress = {});
 void ClearSchedule(const Plan& plan, PayoffSchedule& schedule);
@@ -89,11 +90,23 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule);
 void MarkYears(const Plan& plan, PayoffSchedule& schedule);
 void TotalPlan(const Plan& plan, PayoffSchedule& schedule);
 
-// All seven steps in order (no progress shown).
-void RunEngine(Plan& plan, PayoffSchedule& schedule);
+// The stages a run goes through, as a screen shows them while it waits.
+enum class EngineStage : std::uint8_t { kBaseline, kSorting, kSimulating };
 
-// Some creditor reached the 1000-month cap of the baseline.
+// What a run reports as it goes: each stage as it starts, and the baseline figures after
+// each creditor. Either may be left empty.
+struct EngineObserver {
+  std::function<void(EngineStage)> StageStarted;
+  BaselineProgressFn Baseline;
+};
+
+// All seven steps in order: the one way a plan is run.
+void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer = {});
+
+// Some creditor reached the 1000-month cap of the baseline, so its figures are not known;
+// the running totals tell it as the finished schedule does.
 bool BaselineUndetermined(const PayoffSchedule& schedule);
+bool BaselineUndetermined(const BaselineProgress& totals);
 // Some creditor in use still owes money after month 72.
 bool PlanUndetermined(const Plan& plan, const PayoffSchedule& schedule);
 

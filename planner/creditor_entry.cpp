@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/numbers.h"
+#include "engine/creditor_rules.h"
 #include "planner/backdrop.h"
 #include "planner/help_screens.h"
 #include "tui/number_field.h"
@@ -161,7 +162,7 @@ class EntryWindow {
         ShowErrorBox(app_, kNegativeAprMessage);
         return false;
       }
-      if (r > kMaxApr) {
+      if (r > engine::kMaxApr) {
         ShowErrorBox(app_, kAprTooLargeMessage);
         return false;
       }
@@ -176,7 +177,7 @@ class EntryWindow {
         ShowErrorBox(app_, kBalanceNotPositiveMessage);
         return false;
       }
-      if (b > kMaxBalance) {
+      if (b > engine::kMaxBalance) {
         ShowErrorBox(app_, kBalanceTooLargeMessage);
         return false;
       }
@@ -186,8 +187,8 @@ class EntryWindow {
 
   bool AskPayment(engine::Creditor& slot) {
     return AskNumber(kPayment, slot, slot.MinimumPayment, [&](double p) {
-      const double lowest = LowestPayment(slot);
-      const double highest = HighestPayment(slot);
+      const double lowest = engine::LowestPayment(slot);
+      const double highest = engine::HighestPayment(slot);
       if (p < lowest) {
         ShowErrorBox(app_, PaymentTooLowMessage(lowest));
         return false;
@@ -212,18 +213,6 @@ void ClearCreditor(engine::Creditor& slot) {
   slot.Apr = 0;
   slot.Balance = 0;
   slot.MinimumPayment = 0;
-}
-
-double LowestPayment(const engine::Creditor& creditor) {
-  // A month's interest that rounds to nothing would let a payment of 0 through, and such a
-  // debt never clears: a cent is the least any creditor takes.
-  constexpr double kLeastPayment = 0.01;
-  if (creditor.Apr == 0) return kLeastPayment;
-  return std::max(kLeastPayment, engine::RoundToCents(creditor.Apr * creditor.Balance / 1200));
-}
-
-double HighestPayment(const engine::Creditor& creditor) {
-  return engine::RoundToCents(creditor.Balance);
 }
 
 std::string PaymentTooLowMessage(double lowest) {

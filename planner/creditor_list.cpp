@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/numbers.h"
+#include "engine/creditor_rules.h"
 #include "planner/backdrop.h"
 #include "planner/creditor_entry.h"
 #include "planner/help_screens.h"
@@ -318,15 +319,15 @@ class UpdateForm {
     const double value = editor.Value;
     if (field == 2) {
       if (value < 0) Reject(exit_key, kNegativeAprMessage);
-      if (value > kMaxApr) Reject(exit_key, kAprTooLargeMessage);
+      if (value > engine::kMaxApr) Reject(exit_key, kAprTooLargeMessage);
     } else if (field == 3) {
       const double b = engine::RoundToCents(value);
       if (b <= 0) Reject(exit_key, kBalanceNotPositiveMessage);
-      if (b > kMaxBalance) Reject(exit_key, kBalanceTooLargeMessage);
+      if (b > engine::kMaxBalance) Reject(exit_key, kBalanceTooLargeMessage);
       if (slot.MinimumPayment > b)
         Reject(exit_key, BalanceBelowPaymentMessage(slot.MinimumPayment));
     } else {
-      const double lowest = LowestPayment(slot), highest = HighestPayment(slot);
+      const double lowest = engine::LowestPayment(slot), highest = engine::HighestPayment(slot);
       if (value < lowest) Reject(exit_key, PaymentTooLowMessage(lowest));
       if (value > highest) Reject(exit_key, PaymentTooHighMessage(highest));
     }

@@ -57,26 +57,25 @@ class ProfileScreen {
     for (int row : {6, 7, 8, 13}) Value(row, engine::FormatAmount(0));
     Value(9, engine::FormatMonths(0));
 
-    Working("Computing... Please stand by...", kComputing);
-    engine::ComputeBaseline(plan, schedule, [&](const engine::BaselineProgress& totals) {
+    engine::EngineObserver observer;
+    observer.StageStarted = [&](engine::EngineStage stage) {
+      if (stage == engine::EngineStage::kSorting)
+        Working("  Sorting... Please stand by...", kSorting);
+      else
+        Working("Computing... Please stand by...", kComputing);
+    };
+    observer.Baseline = [&](const engine::BaselineProgress& totals) {
       Value(6, engine::FormatAmount(totals.TotalDebts));
-      if (totals.MonthsWithout <= engine::kBaselineMonthCap - 1) {
+      if (engine::BaselineUndetermined(totals)) {
+        for (int row : {7, 8, 9}) Value(row, kUndetermined);
+      } else {
         Value(7, engine::FormatAmount(totals.InterestWithout));
         Value(8, engine::FormatAmount(totals.PaidWithout));
         Value(9, engine::FormatMonths(totals.MonthsWithout));
-      } else {
-        for (int row : {7, 8, 9}) Value(row, kUndetermined);
       }
       Value(13, engine::FormatAmount(totals.TotalDebts));
-    });
-    engine::ClearSchedule(plan, schedule);
-    engine::ComputeEliminationRatios(plan);
-    Working("  Sorting... Please stand by...", kSorting);
-    engine::SortCreditors(plan);
-    Working("Computing... Please stand by...", kComputing);
-    engine::SimulatePlan(plan, schedule);
-    engine::MarkYears(plan, schedule);
-    engine::TotalPlan(plan, schedule);
+    };
+    engine::RunEngine(plan, schedule, observer);
 
     if (engine::PlanUndetermined(plan, schedule)) {
       for (int row : {14, 15, 16, 18}) Value(row, kUndetermined);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/creditor_rules.h"
 #include "planner/backdrop.h"
 #include "planner/help_screens.h"
 #include "tui/number_field.h"
@@ -177,7 +178,7 @@ void InputPledgeMoney(App& app) {
     if (field.ExitKey != kEnterChar) break;  // Esc, or F7: the stored amount stays
     if (field.Value < 0) {
       ShowErrorBox(app, kPledgeNegativeMessage);
-    } else if (field.Value > kMaxPledgeMoney) {
+    } else if (field.Value > engine::kMaxPledgeMoney) {
       ShowErrorBox(app, kPledgeTooLargeMessage);
     } else {
       app.Plan.PledgeMoney = field.Value;

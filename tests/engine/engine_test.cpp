@@ -4,9 +4,11 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numbers.h"
+#include "engine/creditor_rules.h"
 #include "engine/plan.h"
 
 namespace {
@@ -322,6 +324,64 @@ TEST(ComputeBaseline, ReportsRunningFiguresAndStopsAtTheMonthCap) {
   EXPECT_DOUBLE_EQ(progress[2].InterestWithout, progress[2].PaidWithout - 2100);
   EXPECT_EQ(s.MonthsWithout, 1000);
   EXPECT_TRUE(engine::BaselineUndetermined(s));
+}
+
+// One run reports its stages in order and the baseline after each creditor, and ends with
+// the schedule the steps give when called one by one.
+TEST(RunEngine, ReportsItsStagesAndTheBaselineAsItGoes) {
+  Plan plan = MakePlan({{"A", 0, 100, 10}, {"B", 12, 500, 20}}, 1, 1, 30);
+  Plan by_steps = plan;
+  PayoffSchedule s, expected;
+  std::vector<engine::EngineStage> stages;
+  std::vector<bool> undetermined;
+  engine::EngineObserver observer;
+  observer.StageStarted = [&](engine::EngineStage stage) { stages.push_back(stage); };
+  observer.Baseline = [&](const engine::BaselineProgress& p) {
+    undetermined.push_back(engine::BaselineUndetermined(p));
+  };
+  engine::RunEngine(plan, s, observer);
+  EXPECT_EQ(stages, (std::vector<engine::EngineStage>{engine::EngineStage::kBaseline,
+                                                      engine::EngineStage::kSorting,
+                                                      engine::EngineStage::kSimulating}));
+  EXPECT_EQ(undetermined, (std::vector<bool>{false, false}));
+
+  engine::RunEngine(by_steps, expected);
+  EXPECT_EQ(Names(plan), Names(by_steps));
+  EXPECT_EQ(s.MonthlyBalances, expected.MonthlyBalances);
+  EXPECT_EQ(s.Savings, expected.Savings);
+}
+
+// 999 months is the longest baseline still known.
+TEST(BaselineUndetermined, StartsAtTheThousandMonthCap) {
+  for (const auto& [months, undetermined] :
+       {std::pair{999.0, false}, std::pair{1000.0, true}, std::pair{0.0, false}}) {
+    PayoffSchedule s;
+    s.MonthsWithout = months;
+    EXPECT_EQ(engine::BaselineUndetermined(s), undetermined) << months;
+    EXPECT_EQ(engine::BaselineUndetermined(engine::BaselineProgress{.MonthsWithout = months}),
+              undetermined)
+        << months;
+  }
+}
+
+// The lowest payment is a month's interest in cents, never below a cent; the highest is
+// the balance in cents.
+TEST(CreditorRules, LowestAndHighestPayment) {
+  const struct {
+    double apr, balance, lowest, highest;
+  } cases[] = {
+      {0, 500, 0.01, 500},
+      {12, 1000, 10, 1000},
+      {18, 1000, 15, 1000},
+      {0.01, 1, 0.01, 1},
+      {99.99, 99999.99, 8332.50, 99999.99},
+      {12, 100.004, 1.00, 100.00},
+  };
+  for (const auto& c : cases) {
+    const engine::Creditor creditor{"X", c.apr, c.balance, 0, 0};
+    EXPECT_EQ(engine::LowestPayment(creditor), c.lowest) << c.apr << " " << c.balance;
+    EXPECT_EQ(engine::HighestPayment(creditor), c.highest) << c.apr << " " << c.balance;
+  }
 }
 
 TEST(TotalPlan, CountsOnlyTheFirstRunOfPayingMonths) {

@@ -95,6 +95,16 @@ TEST_F(FinancialProfileTest, AnUndeterminedBaselineStillShowsThePlanAndItsSaving
                                    "     1,309.73", "        12   ", "    14,890.27"));
 }
 
+// 999 months is the longest baseline that is still known; the cap is 1000.
+TEST_F(FinancialProfileTest, ABaselineOfExactly999MonthsIsShownAsANumber) {
+  AddCreditor("Slow", 0, 999, 1);
+  std::vector<std::string> figures;
+  ReadFiguresAndLeave(figures);
+  ShowFinancialProfile(app);
+  EXPECT_THAT(std::vector<std::string>(figures.begin(), figures.begin() + 4),
+              ElementsAre("       999.00", "         0.00", "       999.00", "       999   "));
+}
+
 TEST_F(FinancialProfileTest, APlanStillOwingAfterMonth72IsUndeterminedUnderTheBaseline) {
   AddCreditor("Mortgage", 0, 10000, 100);  // 100 months
   std::vector<std::string> figures;

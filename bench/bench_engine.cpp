@@ -44,7 +44,7 @@ void RunFull(benchmark::State& state, bool capped, std::uint8_t strategy) {
 
 // What the per-run reset of the plan costs by itself, to subtract from the figures above.
 void BM_PlanResetOnly(benchmark::State& state) {
-  const engine::Plan start = FullPlan(false, engine::kHighestRate);
+  const engine::Plan start = FullPlan(false, engine::Strategy::kHighestRate);
   engine::Plan plan;
   for (auto _ : state) {
     state.PauseTiming();
@@ -55,16 +55,16 @@ void BM_PlanResetOnly(benchmark::State& state) {
 }
 
 void BM_EngineOrdinary(benchmark::State& state) {
-  RunFull(state, false, engine::kHighestRate);
+  RunFull(state, false, engine::Strategy::kHighestRate);
 }
 void BM_EngineOrdinaryFinanceCharge(benchmark::State& state) {
-  RunFull(state, false, engine::kHighestFinanceCharge);
+  RunFull(state, false, engine::Strategy::kHighestFinanceCharge);
 }
 void BM_EngineBaselineCapped(benchmark::State& state) {
-  RunFull(state, true, engine::kQuickElimination);
+  RunFull(state, true, engine::Strategy::kQuickElimination);
 }
 void BM_EngineBaselineCappedFinanceCharge(benchmark::State& state) {
-  RunFull(state, true, engine::kHighestFinanceCharge);
+  RunFull(state, true, engine::Strategy::kHighestFinanceCharge);
 }
 
 // A report writes one amount per creditor and month.

@@ -43,12 +43,12 @@ void BubblePass(SlotOrder& order, int count, Key key) {
 }  // namespace
 
 void ResetPlan(Plan& plan, const base::Date& today) {
-  plan.PlanKind = 1;
+  plan.PlanKind = PlanKind::kImmediate;
   const int month = today.month;
   plan.StartMonth = static_cast<std::uint8_t>(month >= 1 && month <= 11 ? month + 1 : 1);
   plan.PledgeMoney = 0;
   for (Creditor& c : plan.Creditors) c = Creditor{};
-  plan.Strategy = kHighestRate;
+  plan.Strategy = Strategy::kHighestRate;
   plan.CreditorCount = 0;
   plan.FileName = kNoFileName;
 }
@@ -59,6 +59,10 @@ int CreditorsInUse(const Plan& plan) {
 
 int FirstPlanMonth(const Plan& plan) {
   return plan.StartMonth >= 1 && plan.StartMonth <= 12 ? plan.StartMonth : 1;
+}
+
+bool IsDeferredPlan(const Plan& plan) {
+  return plan.PlanKind == PlanKind::kDeferred;
 }
 
 double RoundToCents(double value) {
@@ -167,7 +171,7 @@ void SortCreditors(Plan& plan) {
   const auto& c = plan.Creditors;
   BubblePass(order, count, [&](int k) { return c[k].Balance; });
   BubblePass(order, count, [&](int k) { return c[k].Apr; });
-  if (plan.Strategy == kQuickElimination)
+  if (plan.Strategy == Strategy::kQuickElimination)
     BubblePass(order, count, [&](int k) { return c[k].EliminationRatio; });
 
   std::array<Creditor, kMaxCreditors> sorted;
@@ -195,7 +199,7 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
 
   for (int m = start; m <= kLastMonth; ++m) {
     for (int k = 0; k < count; ++k) charge[k] = balances[k][m - 1] * rate[k];
-    if (plan.Strategy == kHighestFinanceCharge) {
+    if (plan.Strategy == Strategy::kHighestFinanceCharge) {
       // Descending by finance charge, equal charges in slot order: a total order, so the
       // insertion sort from last month's order gives exactly the stable bubble sort from
       // slot order, in close to one pass.
@@ -211,7 +215,7 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
       }
     }
 
-    double extra = (plan.PlanKind == 2 && m == start) ? 0 : pool;
+    double extra = (IsDeferredPlan(plan) && m == start) ? 0 : pool;
     for (int i = 0; i < count; ++i) {
       const int k = order[i];
       const double opening = balances[k][m - 1];

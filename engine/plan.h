@@ -18,10 +18,17 @@ inline constexpr int kScheduleYears = 6;
 inline constexpr int kBaselineMonthCap = 1000;
 inline constexpr const char* kNoFileName = "????????";
 
-// Payoff strategies, as stored in Plan::Strategy.
-inline constexpr std::uint8_t kQuickElimination = 0;
-inline constexpr std::uint8_t kHighestRate = 1;
-inline constexpr std::uint8_t kHighestFinanceCharge = 2;
+// The payoff strategies: which creditor the extra money goes to first.
+enum class Strategy : std::uint8_t {
+  kQuickElimination = 0,
+  kHighestRate = 1,
+  kHighestFinanceCharge = 2
+};
+
+// Plan 1 puts the extra money to work from the start month, Plan 2 from the month after. A
+// plan holds the kind as it was stored (a loaded file may hold any byte); every other value
+// counts as Plan 1.
+enum class PlanKind : std::uint8_t { kImmediate = 1, kDeferred = 2 };
 
 struct Creditor {
   std::string Name;  // empty = free slot; entered names are padded to 12 characters
@@ -34,10 +41,10 @@ struct Creditor {
 struct Plan {
   std::array<Creditor, kMaxCreditors> Creditors{};  // slot k is Creditors[k - 1]
   std::uint8_t CreditorCount = 0;
-  std::uint8_t StartMonth = 1;  // 1..12
-  std::uint8_t PlanKind = 1;    // 1 immediate, 2 deferred
+  std::uint8_t StartMonth = 1;  // 1..12 as entered; a loaded plan keeps the byte it held
+  engine::PlanKind PlanKind = engine::PlanKind::kImmediate;
   double PledgeMoney = 0;
-  std::uint8_t Strategy = kHighestRate;
+  engine::Strategy Strategy = engine::Strategy::kHighestRate;
   std::string FileName = kNoFileName;
 };
 
@@ -49,6 +56,8 @@ void ResetPlan(Plan& plan, const base::Date& today);
 int CreditorsInUse(const Plan& plan);
 // The schedule month the plan starts in: StartMonth, or 1 when it lies outside 1..12.
 int FirstPlanMonth(const Plan& plan);
+// Plan 2, the deferred plan; any other stored kind runs as Plan 1.
+bool IsDeferredPlan(const Plan& plan);
 
 // Rounds to cents by writing the value with two decimals and reading it back.
 double RoundToCents(double value);

@@ -90,7 +90,8 @@ class ListScreen {
     const engine::Plan& plan = app_.Plan;
     const int headings = c_.ReportHeadings, values = c_.ReportData;
     screen.WriteAt(4, 4, headings, bg, "Plan ");
-    screen.WriteAt(9, 4, values, bg, plan.PlanKind == 2 ? " 2 Deferred  " : " 1 Immediate ");
+    screen.WriteAt(9, 4, values, bg,
+                   engine::IsDeferredPlan(plan) ? " 2 Deferred  " : " 1 Immediate ");
     screen.WriteAt(26, 4, headings, bg, "Start Month ");
     screen.WriteAt(38, 4, values, bg, kMonthTexts[engine::FirstPlanMonth(plan) - 1]);
     screen.WriteAt(49, 4, headings, bg, std::string(26, ' '));

@@ -72,8 +72,7 @@ void ChooseStartMonth(App& app) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
   // A loaded plan is not range-checked; the grid only knows months 1..12.
-  const int stored =
-      app.Plan.StartMonth >= 1 && app.Plan.StartMonth <= 12 ? app.Plan.StartMonth : 1;
+  const int stored = engine::FirstPlanMonth(app.Plan);
   int current = stored;
 
   ShowPrompt(app, "Use arrow keys   <Enter> Accept   <Esc> No Change    <F2> Previous");
@@ -112,7 +111,7 @@ void ChooseStartMonth(App& app) {
 void ChoosePlanKind(App& app) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
-  int current = app.Plan.PlanKind == 2 ? 2 : 1;
+  int current = engine::IsDeferredPlan(app.Plan) ? 2 : 1;
 
   tui::SavedWindow window;
   screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {10, kPlanRow, 65, kPlanRow},
@@ -125,7 +124,7 @@ void ChoosePlanKind(App& app) {
   for (;;) {
     const Key key = app.console.WaitKey(false);
     if (key.ch == kEnterChar) {
-      app.Plan.PlanKind = static_cast<std::uint8_t>(current);
+      app.Plan.PlanKind = current == 2 ? engine::PlanKind::kDeferred : engine::PlanKind::kImmediate;
       break;
     }
     if (key.ch == kEscChar) break;

@@ -15,23 +15,24 @@ namespace {
 struct StrategyLine {
   std::string_view Text;
   std::string_view Explanation;
-  std::uint8_t Strategy;
+  engine::Strategy Strategy;
 };
 
 constexpr std::array<StrategyLine, 3> kLines = {{
     {"         Highest Annual Percentage Rate         ",
-     "Extra money goes to debts with the highest APR", engine::kHighestRate},
+     "Extra money goes to debts with the highest APR", engine::Strategy::kHighestRate},
     {"         Highest Monthly Finance Charge         ",
      "Extra money goes to debts with the highest monthly finance charge",
-     engine::kHighestFinanceCharge},
+     engine::Strategy::kHighestFinanceCharge},
     {"         Quick Elimination                      ",
-     "Extra money goes to debts that can be eliminated the quickest", engine::kQuickElimination},
+     "Extra money goes to debts that can be eliminated the quickest",
+     engine::Strategy::kQuickElimination},
 }};
 
 constexpr int kFirstRow = 12;  // line n is on row 11 + n
 
 // The picker line of a strategy; a value no line has counts as the first line's.
-int LineOf(std::uint8_t strategy) {
+int LineOf(engine::Strategy strategy) {
   for (int line = 1; line <= 3; ++line)
     if (kLines[line - 1].Strategy == strategy) return line;
   return 1;
@@ -42,7 +43,7 @@ int LineOf(std::uint8_t strategy) {
 void ChooseStrategy(App& app) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
-  const std::uint8_t in_force = app.Plan.Strategy;
+  const engine::Strategy in_force = app.Plan.Strategy;
 
   std::size_t longest_text = 0;
   for (const auto& line : kLines) longest_text = std::max(longest_text, line.Text.size());

@@ -118,7 +118,7 @@ int FirstYearBase(const base::Date& date, int start_month) {
 
 ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
   return ReportRun{sink, destination, DateText(inputs.today),
-                   FirstYearBase(inputs.today, inputs.plan.StartMonth)};
+                   FirstYearBase(inputs.today, engine::FirstPlanMonth(inputs.plan))};
 }
 
 std::string ReportName(const std::string& name) {

@@ -24,13 +24,13 @@ struct Row {
 };
 
 Plan MakePlan(std::initializer_list<Row> rows, int start_month = 1, int plan_kind = 1,
-              double pledge = 0, std::uint8_t strategy = engine::kHighestRate) {
+              double pledge = 0, engine::Strategy strategy = engine::Strategy::kHighestRate) {
   Plan plan;
   int k = 0;
   for (const Row& r : rows) plan.Creditors[k++] = {r.name, r.apr, r.balance, r.minimum, 0};
   plan.CreditorCount = static_cast<std::uint8_t>(k);
   plan.StartMonth = static_cast<std::uint8_t>(start_month);
-  plan.PlanKind = static_cast<std::uint8_t>(plan_kind);
+  plan.PlanKind = static_cast<engine::PlanKind>(plan_kind);
   plan.PledgeMoney = pledge;
   plan.Strategy = strategy;
   return plan;
@@ -74,14 +74,14 @@ TEST(RoundToCents, WritesTwoDecimalsAndReadsThemBack) {
 TEST(ResetPlan, EmptiesThePlanAndStartsNextMonth) {
   const int cases[][2] = {{1, 2}, {6, 7}, {11, 12}, {12, 1}};
   for (const auto& c : cases) {
-    Plan plan = MakePlan({{"ACME", 10, 100, 5}}, 4, 2, 80, engine::kQuickElimination);
+    Plan plan = MakePlan({{"ACME", 10, 100, 5}}, 4, 2, 80, engine::Strategy::kQuickElimination);
     plan.Creditors[29] = {"LAST", 1, 2, 3, 4};
     plan.FileName = "BUDGET";
     engine::ResetPlan(plan, base::Date{2024, c[0], 15});
     EXPECT_EQ(plan.StartMonth, c[1]) << "in month " << c[0];
-    EXPECT_EQ(plan.PlanKind, 1);
+    EXPECT_EQ(plan.PlanKind, engine::PlanKind::kImmediate);
     EXPECT_EQ(plan.PledgeMoney, 0);
-    EXPECT_EQ(plan.Strategy, engine::kHighestRate);
+    EXPECT_EQ(plan.Strategy, engine::Strategy::kHighestRate);
     EXPECT_EQ(plan.CreditorCount, 0);
     EXPECT_EQ(plan.FileName, "????????");
     for (const engine::Creditor& cr : plan.Creditors) {
@@ -226,7 +226,7 @@ TEST(SimulatePlan, ExactEqualityClearsTheDebtWithNoInterestThatMonth) {
 
 struct OrderCase {
   const char* what;
-  std::uint8_t strategy;
+  engine::Strategy strategy;
   std::vector<Row> rows;
   std::vector<std::string> order;
 };
@@ -234,23 +234,23 @@ struct OrderCase {
 TEST(SortCreditors, OrdersEachStrategyStablyAndAgainTheSame) {
   const OrderCase cases[] = {
       {"rate: highest first",
-       engine::kHighestRate,
+       engine::Strategy::kHighestRate,
        {{"LOW", 5, 100, 10}, {"HIGH", 20, 50, 10}, {"MID", 12, 300, 10}},
        {"HIGH", "MID", "LOW"}},
       {"rate: equal rates, larger balance first; equal both, slot order",
-       engine::kHighestRate,
+       engine::Strategy::kHighestRate,
        {{"A", 10, 100, 10}, {"B", 10, 500, 10}, {"C", 10, 100, 20}, {"D", 18, 1, 1}},
        {"D", "B", "A", "C"}},
       {"finance charge: the same fixed order",
-       engine::kHighestFinanceCharge,
+       engine::Strategy::kHighestFinanceCharge,
        {{"A", 10, 100, 10}, {"B", 10, 500, 10}, {"C", 10, 100, 20}, {"D", 18, 1, 1}},
        {"D", "B", "A", "C"}},
       {"quick elimination: largest payment-to-balance ratio first",
-       engine::kQuickElimination,
+       engine::Strategy::kQuickElimination,
        {{"SLOW", 20, 1000, 10}, {"FAST", 5, 100, 50}, {"MID", 10, 400, 40}},
        {"FAST", "MID", "SLOW"}},
       {"quick elimination ties: higher rate, then larger balance, then slot order",
-       engine::kQuickElimination,
+       engine::Strategy::kQuickElimination,
        {{"A", 10, 100, 10},
         {"B", 10, 200, 20},
         {"C", 15, 300, 30},
@@ -281,7 +281,7 @@ TEST(SortCreditors, OrdersEachStrategyStablyAndAgainTheSame) {
 TEST(SimulatePlan, FinanceChargeStrategyServesTheLargestChargeFirstEachMonth) {
   // After sorting by rate: A (20 %), C (15 %), B (10 %); C has by far the largest charge.
   Plan plan = MakePlan({{"A", 20, 100, 10}, {"B", 10, 150, 10}, {"C", 15, 5000, 100}}, 1, 1, 50,
-                       engine::kHighestFinanceCharge);
+                       engine::Strategy::kHighestFinanceCharge);
   PayoffSchedule s;
   engine::RunEngine(plan, s);
   ASSERT_EQ(Names(plan), (std::vector<std::string>{"A", "C", "B"}));
@@ -290,7 +290,7 @@ TEST(SimulatePlan, FinanceChargeStrategyServesTheLargestChargeFirstEachMonth) {
   EXPECT_EQ(s.MonthlyPayments[2][1], 10);
 
   // Under the rate strategy the same plan gives the extra to A.
-  plan.Strategy = engine::kHighestRate;
+  plan.Strategy = engine::Strategy::kHighestRate;
   engine::RunEngine(plan, s);
   EXPECT_EQ(s.MonthlyPayments[0][1], 60);
   EXPECT_EQ(s.MonthlyPayments[1][1], 100);
@@ -298,8 +298,8 @@ TEST(SimulatePlan, FinanceChargeStrategyServesTheLargestChargeFirstEachMonth) {
 
 TEST(SimulatePlan, FinanceChargeStrategyKeepsSlotOrderForEqualCharges) {
   // No interest anywhere: every charge is 0, so slot 1 gets the extra.
-  Plan plan =
-      MakePlan({{"A", 0, 100, 10}, {"B", 0, 900, 10}}, 1, 1, 50, engine::kHighestFinanceCharge);
+  Plan plan = MakePlan({{"A", 0, 100, 10}, {"B", 0, 900, 10}}, 1, 1, 50,
+                       engine::Strategy::kHighestFinanceCharge);
   PayoffSchedule s;
   Simulate(plan, s);
   EXPECT_EQ(s.MonthlyPayments[0][1], 60);
@@ -437,9 +437,9 @@ TEST(Engine, LoadedNonsenseRunsWithoutHarm) {
     for (int start : months) {
       Plan p = plan;
       p.CreditorCount = 255;  // clamped to the 30 slots
-      p.Strategy = strategy;
+      p.Strategy = static_cast<engine::Strategy>(strategy);
       p.StartMonth = static_cast<std::uint8_t>(start);
-      p.PlanKind = 7;
+      p.PlanKind = static_cast<engine::PlanKind>(7);
       p.PledgeMoney = huge;
       PayoffSchedule s;
       engine::RunEngine(p, s);
@@ -457,7 +457,7 @@ TEST(SortCreditors, ABrokenCreditorDoesNotBlockTheOrderOfTheOthers) {
                         {"NAN", nan, 500, 5},
                         {"R50", 1, 100, 50},
                         {"R20", 30, 500, 100}},
-                       1, 1, 0, engine::kQuickElimination);
+                       1, 1, 0, engine::Strategy::kQuickElimination);
   engine::ComputeEliminationRatios(plan);
   EXPECT_EQ(plan.Creditors[1].EliminationRatio, 0);
   engine::SortCreditors(plan);

@@ -199,20 +199,20 @@ TEST_F(FileOptionsTest, AFullDiskKeepsTheOldFileAndAsksAgain) {
 
 TEST_F(FileOptionsTest, LoadsTheChosenFile) {
   engine::Plan saved;
-  saved.PlanKind = 2;
+  saved.PlanKind = engine::PlanKind::kDeferred;
   saved.StartMonth = 4;
   saved.Creditors[0].Name = "ONE";
   saved.Creditors[1].Name = "TWO";
   saved.Creditors[4].Name = "FIVE";
   files.Put("budget.tdf", Record(saved));
-  plan.Strategy = engine::kQuickElimination;
+  plan.Strategy = engine::Strategy::kQuickElimination;
   vc.Press(KeyForChar('L')).Press(kEnter);
   EXPECT_EQ(planfiles::FileOptions(context), FileOptionsResult::kLoad);
   EXPECT_EQ(plan.FileName, "BUDGET");
   EXPECT_EQ(plan.CreditorCount, 3);
   EXPECT_EQ(plan.Creditors[4].Name, "FIVE");
-  EXPECT_EQ(plan.PlanKind, 2);
-  EXPECT_EQ(plan.Strategy, engine::kQuickElimination);
+  EXPECT_EQ(plan.PlanKind, engine::PlanKind::kDeferred);
+  EXPECT_EQ(plan.Strategy, engine::Strategy::kQuickElimination);
   EXPECT_EQ(file_name_shows, 1);
 }
 

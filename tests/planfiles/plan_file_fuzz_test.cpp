@@ -12,7 +12,7 @@ namespace {
 TEST(PlanFileFuzz, RandomAndMutatedBuffersNeverBreakTheLoad) {
   std::mt19937 random(20240611);
   engine::Plan plan;
-  plan.PlanKind = 1;
+  plan.PlanKind = engine::PlanKind::kImmediate;
   plan.StartMonth = 3;
   plan.PledgeMoney = 100;
   plan.CreditorCount = 30;

@@ -51,7 +51,7 @@ TEST_F(FinancialProfileTest, FiguresOfASmallPlanAndTheListInPriorityOrderAfterwa
   AddCreditor("Sears", 0, 300, 100);
   AddCreditor("Visa", 12, 200, 50);
   app.Plan.PledgeMoney = 50;
-  app.Plan.Strategy = engine::kHighestRate;
+  app.Plan.Strategy = engine::Strategy::kHighestRate;
   const platform::ScreenBuffer before = Snapshot();
   std::vector<std::string> figures;
   Then([&] {

@@ -192,7 +192,7 @@ TEST_F(ShellTest, KeysThatNameNoItemAreIgnored) {
             keys::kTab})
       .Then([&] {
         ExpectBarOn(2);
-        EXPECT_EQ(app.Plan.PlanKind, 1);
+        EXPECT_EQ(app.Plan.PlanKind, engine::PlanKind::kImmediate);
         // No item's window opened over the menu.
         EXPECT_EQ(vc.Text(21, 11, 23), " [4] Enter Creditor Inf");
       })
@@ -242,12 +242,12 @@ TEST_F(ShellTest, AHotKeyRunsItsScreenOverTheMenu) {
       .Then([&] { EXPECT_EQ(vc.Text(47, 11, 8), " Plan 1 "); })
       .Press({keys::kRight, keys::kEnter})
       .Then([&] {
-        EXPECT_EQ(app.Plan.PlanKind, 2);
+        EXPECT_EQ(app.Plan.PlanKind, engine::PlanKind::kDeferred);
         ExpectBarOn(2);
       })
       .Press({KeyForChar('T'), keys::kDown, keys::kEnter})
       .Then([&] {
-        EXPECT_EQ(app.Plan.Strategy, engine::kHighestFinanceCharge);
+        EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kHighestFinanceCharge);
         ExpectBarOn(6);
       })
       .Press({keys::kEsc, keys::kEnter});

@@ -72,7 +72,7 @@ TEST_F(StrategyTest, ShowsTheThreeStrategiesAndWrapsAtBothEnds) {
       .Then([&] { ExpectBarOn(2); })
       .Press(keys::kEnter);
   planner::ChooseStrategy(app);
-  EXPECT_EQ(app.Plan.Strategy, engine::kHighestFinanceCharge);
+  EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kHighestFinanceCharge);
   EXPECT_EQ(app.StrategyHighlight, 2);
   const auto& now = console.screen().buffer();
   for (int row = 3; row <= 23; ++row)
@@ -83,11 +83,11 @@ TEST_F(StrategyTest, ShowsTheThreeStrategiesAndWrapsAtBothEnds) {
 
 TEST_F(StrategyTest, QuickEliminationStoresZeroAndTheNextOpeningHighlightsIt) {
   Pick({keys::kUp, keys::kEnter});
-  EXPECT_EQ(app.Plan.Strategy, engine::kQuickElimination);
+  EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kQuickElimination);
   EXPECT_EQ(app.StrategyHighlight, 3);
   vc.Then([&] { ExpectBarOn(3); }).Press(keys::kEnter);
   planner::ChooseStrategy(app);
-  EXPECT_EQ(app.Plan.Strategy, engine::kQuickElimination);
+  EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kQuickElimination);
 }
 
 TEST_F(StrategyTest, EscFollowsTheStrategyInForceNotTheLastChoice) {
@@ -97,14 +97,14 @@ TEST_F(StrategyTest, EscFollowsTheStrategyInForceNotTheLastChoice) {
   EXPECT_EQ(app.StrategyHighlight, 3);
   vc.Then([&] { ExpectBarOn(3); }).Press(keys::kEsc);
   planner::ChooseStrategy(app);
-  EXPECT_EQ(app.Plan.Strategy, engine::kHighestRate);
+  EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kHighestRate);
   EXPECT_EQ(app.StrategyHighlight, 1);
   vc.Then([&] { ExpectBarOn(1); }).Press({keys::kDown, keys::kEsc});
   planner::ChooseStrategy(app);
-  EXPECT_EQ(app.Plan.Strategy, engine::kHighestRate);
+  EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kHighestRate);
   EXPECT_EQ(app.StrategyHighlight, 1);
 
-  app.Plan.Strategy = engine::kHighestFinanceCharge;
+  app.Plan.Strategy = engine::Strategy::kHighestFinanceCharge;
   Pick({keys::kEsc});
   EXPECT_EQ(app.StrategyHighlight, 2);
 }

@@ -113,8 +113,8 @@ std::optional<std::string> EnterFileName(FileContext& context) {
     field.Help = context.SaveNameHelp;
     tui::EditText(context.console, field);
     text = CleanFileName(field.Text);
-    if (field.ExitKey == keys::kF7.scan) continue;
-    if (field.ExitKey == keys::kEsc.ch) {
+    if (field.ExitKey == tui::EditorExit::kF7) continue;
+    if (field.ExitKey == tui::EditorExit::kEsc) {
       context.Result = FileOptionsResult::kAbandon;
       break;
     }

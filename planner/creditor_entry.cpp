@@ -18,10 +18,8 @@ constexpr int kLeft = 17, kTop = 9, kRight = 62, kBottom = 14;
 constexpr int kFieldColumn = 51;  // 17 + the label width of 34
 constexpr int kNameRow = 11, kRateRow = 12, kBalanceRow = 13, kPaymentRow = 14;
 
-constexpr std::uint8_t kExitEnter = 13, kExitF7 = 65, kExitEsc = 27;
-
-bool Accepting(std::uint8_t exit_key) {
-  return exit_key == kExitEnter || exit_key == kExitF7;
+bool Accepting(tui::EditorExit exit) {
+  return exit == tui::EditorExit::kEnter || exit == tui::EditorExit::kF7;
 }
 
 // One of the four entry fields: its label, prompt line and help screen.
@@ -122,7 +120,7 @@ class EntryWindow {
       editor.Decimals = 2;
       editor.Value = 0;
       tui::EditNumber(app_.console, editor);
-      if (editor.ExitKey == kExitEsc) {
+      if (editor.ExitKey == tui::EditorExit::kEsc) {
         ClearCreditor(slot);  // the partial record goes; the slot stays free
         return false;
       }
@@ -141,7 +139,7 @@ class EntryWindow {
       tui::TextField editor;
       Place(editor, kName);
       tui::EditText(app_.console, editor);
-      if (editor.ExitKey == kExitEsc) {
+      if (editor.ExitKey == tui::EditorExit::kEsc) {
         ClearCreditor(slot);  // the partial record goes; the slot stays free
         return false;
       }

@@ -184,21 +184,21 @@ class UpdateForm {
     const engine::Creditor saved = slot;
     int field = 1;
     for (bool finished = false; !finished;) {
-      const std::uint8_t exit_key = EditField(slot, field);
+      const tui::EditorExit exit_key = EditField(slot, field);
       switch (exit_key) {
-        case kExitEnter:
-        case kExitTab:
-        case kExitDown:
+        case tui::EditorExit::kEnter:
+        case tui::EditorExit::kTab:
+        case tui::EditorExit::kDown:
           field = field == 4 ? 1 : field + 1;
           break;
-        case kExitShiftTab:
-        case kExitUp:
+        case tui::EditorExit::kShiftTab:
+        case tui::EditorExit::kUp:
           field = field == 1 ? 4 : field - 1;
           break;
-        case kExitF7:
+        case tui::EditorExit::kF7:
           finished = true;
           break;
-        case kExitEsc:
+        case tui::EditorExit::kEsc:
           slot.Name = saved.Name;
           slot.Apr = saved.Apr;
           slot.Balance = saved.Balance;
@@ -218,9 +218,6 @@ class UpdateForm {
  private:
   static constexpr int kLeft = 17, kTop = 9, kRight = 63, kBottom = 14;
   static constexpr int kFieldColumn = 52;  // 17 + the label width of 35
-  static constexpr std::uint8_t kExitEnter = 13, kExitTab = 9, kExitEsc = 27;
-  static constexpr std::uint8_t kExitF7 = 65, kExitShiftTab = 15, kExitUp = 72, kExitDown = 80;
-  static constexpr std::uint8_t kExitNone = 0;
 
   struct FormField {
     std::string_view Label;
@@ -278,45 +275,45 @@ class UpdateForm {
 
   // A failed check shows its box and makes the exit key none; the checks after it still
   // run, so one value can bring up two boxes.
-  void Reject(std::uint8_t& exit_key, std::string_view message) {
+  void Reject(tui::EditorExit& exit_key, std::string_view message) {
     ShowErrorBox(app_, message);
-    exit_key = kExitNone;
+    exit_key = tui::EditorExit::kNone;
   }
 
   // Edits the field until it ends with Esc or its value passes the checks; answers the
   // exit key.
-  std::uint8_t EditField(engine::Creditor& slot, int field) {
+  tui::EditorExit EditField(engine::Creditor& slot, int field) {
     for (;;) {
       Prepare(field);
-      std::uint8_t exit_key = field == 1 ? EditName(slot) : EditAmount(slot, field);
-      if (exit_key != kExitNone) return exit_key;
+      tui::EditorExit exit_key = field == 1 ? EditName(slot) : EditAmount(slot, field);
+      if (exit_key != tui::EditorExit::kNone) return exit_key;
     }
   }
 
-  std::uint8_t EditName(engine::Creditor& slot) {
+  tui::EditorExit EditName(engine::Creditor& slot) {
     tui::TextField editor;
     Place(editor, 1);
     std::string shown = slot.Name;
     shown.erase(shown.find_last_not_of(' ') + 1);
     editor.Text = shown;
     tui::EditText(app_.console, editor);
-    std::uint8_t exit_key = editor.ExitKey;
-    if (exit_key == kExitEsc) return exit_key;
+    tui::EditorExit exit_key = editor.ExitKey;
+    if (exit_key == tui::EditorExit::kEsc) return exit_key;
     const std::string name = CleanName(editor.Text);
     if (name.empty()) Reject(exit_key, kBlankNameMessage);
-    if (exit_key != kExitNone) slot.Name = PaddedName(name);
+    if (exit_key != tui::EditorExit::kNone) slot.Name = PaddedName(name);
     return exit_key;
   }
 
-  std::uint8_t EditAmount(engine::Creditor& slot, int field) {
+  tui::EditorExit EditAmount(engine::Creditor& slot, int field) {
     double& stored = field == 2 ? slot.Apr : field == 3 ? slot.Balance : slot.MinimumPayment;
     tui::NumberField editor;
     Place(editor, field);
     editor.Decimals = 2;
     editor.Value = stored;
     tui::EditNumber(app_.console, editor);
-    std::uint8_t exit_key = editor.ExitKey;
-    if (exit_key == kExitEsc) return exit_key;
+    tui::EditorExit exit_key = editor.ExitKey;
+    if (exit_key == tui::EditorExit::kEsc) return exit_key;
     const double value = editor.Value;
     if (field == 2) {
       if (value < 0) Reject(exit_key, kNegativeAprMessage);
@@ -332,7 +329,8 @@ class UpdateForm {
       if (value < lowest) Reject(exit_key, PaymentTooLowMessage(lowest));
       if (value > highest) Reject(exit_key, PaymentTooHighMessage(highest));
     }
-    if (exit_key != kExitNone) stored = field == 3 ? engine::RoundToCents(value) : value;
+    if (exit_key != tui::EditorExit::kNone)
+      stored = field == 3 ? engine::RoundToCents(value) : value;
     return exit_key;
   }
 

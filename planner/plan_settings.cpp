@@ -174,7 +174,7 @@ void InputPledgeMoney(App& app) {
     field.NoStatus = false;
     field.Help = FindHelpScreen(HelpId::kTotalMonthlyObligation);
     tui::EditNumber(app.console, field);
-    if (field.ExitKey != kEnterChar) break;  // Esc, or F7: the stored amount stays
+    if (field.ExitKey != tui::EditorExit::kEnter) break;  // Esc, or F7: the stored amount stays
     if (field.Value < 0) {
       ShowErrorBox(app, kPledgeNegativeMessage);
     } else if (field.Value > engine::kMaxPledgeMoney) {

@@ -111,18 +111,19 @@ void LineEdit::Finish() {
   console_.screen().CursorHidden();
 }
 
-std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, const HelpScreen* help,
-                           const CharAction& on_char) {
+EditorExit LineEdit::Run(bool nav_exits, bool no_status, const HelpScreen* help,
+                         const CharAction& on_char) {
   namespace keys = platform::keys;
   for (;;) {
     const platform::Key key = console_.WaitKey(no_status);
     if (key.ch != 0) {
       switch (key.ch) {
         case keys::kEnter.ch:
+          return EditorExit::kEnter;
         case keys::kEsc.ch:
-          return key.ch;
+          return EditorExit::kEsc;
         case keys::kTab.ch:
-          if (nav_exits) return key.ch;
+          if (nav_exits) return EditorExit::kTab;
           break;
         case keys::kBackspace.ch:
           if (pos_ > 1) {
@@ -142,11 +143,15 @@ std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, const HelpScreen* hel
     }
     switch (key.scan) {
       case keys::kF7.scan:
-        return key.scan;
+        return EditorExit::kF7;
       case keys::kShiftTab.scan:
+        if (nav_exits) return EditorExit::kShiftTab;
+        break;
       case keys::kUp.scan:
+        if (nav_exits) return EditorExit::kUp;
+        break;
       case keys::kDown.scan:
-        if (nav_exits) return key.scan;
+        if (nav_exits) return EditorExit::kDown;
         break;
       case keys::kF1.scan:
         console_.screen().CursorHidden();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "tui/editor_exit.h"
 #include "tui/help_page.h"
 
 namespace tui {
@@ -33,10 +34,8 @@ class LineEdit {
   // Handles a character 32..126 that the shared keys do not know.
   using CharAction = std::function<void(LineEdit&, char)>;
 
-  // Reads keys until the edit is accepted or abandoned and returns the exit key: 13, 9 or
-  // 27 as character codes, 65, 15, 72 or 80 as scan codes. 27 means abandoned.
-  std::uint8_t Run(bool nav_exits, bool no_status, const HelpScreen* help,
-                   const CharAction& on_char);
+  // Reads keys until the edit is accepted or abandoned and returns how it ended.
+  EditorExit Run(bool nav_exits, bool no_status, const HelpScreen* help, const CharAction& on_char);
 
   std::string& text() { return text_; }
   int pos() const { return pos_; }

@@ -83,7 +83,7 @@ void EditNumber(Console& console, NumberField& field) {
   detail::LineEdit edit(console, area, max_len, NumberDisplayText(field.Value, field.Decimals));
 
   field.ExitKey = edit.Run(field.NavExits, field.NoStatus, field.Help, TypeNumberChar);
-  if (field.ExitKey == 27) {
+  if (field.ExitKey == EditorExit::kEsc) {
     edit.RestoreStartText();
   } else {
     // Rounded by writing the number with its decimals and reading that back, so Value

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tui/editor_exit.h"
 #include "tui/help_page.h"
 
 namespace tui {
@@ -12,10 +13,10 @@ namespace tui {
 class Console;
 
 struct NumberField {
-  double Value = 0;          // in: shown at the start; out: the accepted value
-  std::uint8_t ExitKey = 0;  // out: 13, 65, 9, 15, 72, 80 or 27 (abandoned, Value unchanged)
-  bool NavExits = false;     // Tab, Shift-Tab, Up and Down end the edit
-  bool NoStatus = false;     // passed to every WaitKey
+  double Value = 0;                        // in: shown at the start; out: the accepted value
+  EditorExit ExitKey = EditorExit::kNone;  // out: how the edit ended
+  bool NavExits = false;                   // Tab, Shift-Tab, Up and Down end the edit
+  bool NoStatus = false;                   // passed to every WaitKey
   std::uint8_t Column = 1;
   std::uint8_t Row = 1;
   std::uint8_t RestFg = 7;

@@ -18,7 +18,7 @@ void EditText(Console& console, TextField& field) {
 
   field.ExitKey = edit.Run(field.NavExits, field.NoStatus, field.Help,
                            [](detail::LineEdit& e, char c) { e.Type(c); });
-  if (field.ExitKey == 27) {
+  if (field.ExitKey == EditorExit::kEsc) {
     edit.RestoreStartText();
     field.Text = original;
   } else {

@@ -141,7 +141,7 @@ TEST_F(NumberFieldTest, EditingKeysAndTheAcceptedValue) {
     Feed(c.keys + keys::kEnter);
     tui::EditNumber(console, f);
     EXPECT_DOUBLE_EQ(f.Value, c.want);
-    EXPECT_EQ(f.ExitKey, 13);
+    EXPECT_EQ(f.ExitKey, tui::EditorExit::kEnter);
     const int width = c.max_len + 4;
     EXPECT_EQ(Cells(kCol, kRow, width),
               std::string(c.shown) + std::string(width - std::string(c.shown).size(), ' '));
@@ -181,7 +181,7 @@ TEST_F(NumberFieldTest, EscLeavesTheValueAndShowsItAgain) {
   Feed("9" + Script(keys::kEnd) + "77" + keys::kEsc);
   tui::EditNumber(console, f);
   EXPECT_EQ(f.Value, 0.5);
-  EXPECT_EQ(f.ExitKey, 27);
+  EXPECT_EQ(f.ExitKey, tui::EditorExit::kEsc);
   EXPECT_EQ(Cells(kCol, kRow, 12), ".5          ");
   EXPECT_EQ(vc.Attr(kCol, kRow), 11 + 16 * 1);
   EXPECT_EQ(vc.Attr(kCol + 11, kRow), 11 + 16 * 1);
@@ -195,7 +195,7 @@ TEST_F(NumberFieldTest, ExitKeys) {
     Feed(Script(keys::kEnd) + "4" + e.key);
     tui::EditNumber(console, f);
     EXPECT_EQ(f.Value, 12.54);  // accepted and rounded
-    EXPECT_EQ(f.ExitKey, e.code);
+    EXPECT_EQ(static_cast<int>(f.ExitKey), e.code);
     EXPECT_EQ(Cells(kCol, kRow, 6), "12.54 ");
     EXPECT_TRUE(vc.ScriptDone());
   }
@@ -203,7 +203,7 @@ TEST_F(NumberFieldTest, ExitKeys) {
   Feed("9" + Script(keys::kEsc));
   tui::EditNumber(console, f);
   EXPECT_EQ(f.Value, 12.5);
-  EXPECT_EQ(f.ExitKey, 27);
+  EXPECT_EQ(f.ExitKey, tui::EditorExit::kEsc);
 }
 
 TEST_F(NumberFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
@@ -226,7 +226,7 @@ TEST_F(NumberFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
     Feed("3" + Script(keys::kEnter));
     tui::EditNumber(console, f);
     EXPECT_EQ(f.Value, 123);
-    EXPECT_EQ(f.ExitKey, 13);
+    EXPECT_EQ(f.ExitKey, tui::EditorExit::kEnter);
   }
 }
 

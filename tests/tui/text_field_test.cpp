@@ -94,7 +94,7 @@ TEST_F(TextFieldTest, EditingKeys) {
     Feed(c.keys + keys::kEnter);
     tui::EditText(console, f);
     EXPECT_EQ(f.Text, c.want);
-    EXPECT_EQ(f.ExitKey, 13);
+    EXPECT_EQ(f.ExitKey, tui::EditorExit::kEnter);
     EXPECT_EQ(Beeps(), c.beeps);
     EXPECT_EQ(OtherTones(), 0);
     EXPECT_TRUE(vc.ScriptDone());
@@ -143,7 +143,7 @@ TEST_F(TextFieldTest, EscRestoresTheStartingText) {
   Feed(Script(keys::kEnd) + keys::kBackspace + "Z" + keys::kHome + keys::kDel + keys::kEsc);
   tui::EditText(console, f);
   EXPECT_EQ(f.Text, "Alpha");
-  EXPECT_EQ(f.ExitKey, 27);
+  EXPECT_EQ(f.ExitKey, tui::EditorExit::kEsc);
   EXPECT_EQ(Cells(kCol, kRow, 12), "Alpha       ");
   EXPECT_EQ(vc.Attr(kCol, kRow), 11 + 16 * 1);
   EXPECT_EQ(vc.screen().cursor_shape, CursorShape::kHidden);
@@ -156,7 +156,7 @@ TEST_F(TextFieldTest, ExitKeys) {
     Feed(Script(keys::kEnd) + "X" + e.key);
     tui::EditText(console, f);
     EXPECT_EQ(f.Text, "VisaX");  // kept as edited
-    EXPECT_EQ(f.ExitKey, e.code);
+    EXPECT_EQ(static_cast<int>(f.ExitKey), e.code);
     EXPECT_EQ(Cells(kCol, kRow, 6), "VisaX ");
     EXPECT_EQ(vc.Attr(kCol, kRow), 11 + 16 * 1);
     EXPECT_TRUE(vc.ScriptDone());
@@ -166,7 +166,7 @@ TEST_F(TextFieldTest, ExitKeys) {
   Feed("X" + Script(keys::kEsc));
   tui::EditText(console, f);
   EXPECT_EQ(f.Text, "Visa");
-  EXPECT_EQ(f.ExitKey, 27);
+  EXPECT_EQ(f.ExitKey, tui::EditorExit::kEsc);
 }
 
 TEST_F(TextFieldTest, BlanksAreReturnedAsTyped) {
@@ -212,7 +212,7 @@ TEST_F(TextFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
     Feed("X" + Script(keys::kEnter));  // the help's Esc did not end the edit
     tui::EditText(console, f);
     EXPECT_EQ(f.Text, insert ? "VXisa" : "VXsa");
-    EXPECT_EQ(f.ExitKey, 13);
+    EXPECT_EQ(f.ExitKey, tui::EditorExit::kEnter);
   }
 }
 

@@ -77,10 +77,10 @@ void AllReports(benchmark::State& state, std::uint8_t destination) {
 }
 
 void BM_AllReportsToScreen(benchmark::State& state) {
-  AllReports(state, reports::kToScreen);
+  AllReports(state, reports::Destination::kToScreen);
 }
 void BM_AllReportsToPrinter(benchmark::State& state) {
-  AllReports(state, reports::kToPrinter);
+  AllReports(state, reports::Destination::kToPrinter);
 }
 BENCHMARK(BM_AllReportsToScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllReportsToPrinter)->Unit(benchmark::kMicrosecond);

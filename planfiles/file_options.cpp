@@ -34,19 +34,20 @@ constexpr std::string_view kNameLabel = "       Save File Name:  ";
 constexpr std::string_view kNamePrompt = " Enter the file name you wish to Save    <Esc> Abandon ";
 constexpr std::string_view kOverwriteQuestion = " already exists... Overwrite (Y/N)";
 
-std::string_view FileErrorMessage(int message) {
+std::string_view FileErrorMessage(FileMessage message) {
   switch (message) {
-    case 1:
+    case FileMessage::kInvalidFileName:
       return " Invalid File Name  Press any key to continue... <Esc> to quit ";
-    case 3:
+    case FileMessage::kNotPlanFile:
       return " Not a TULMO data file.  Press any key to continue... <Esc> to quit ";
-    case 4:
+    case FileMessage::kReadError:
       return " Error During Read  Press any key to continue... <Esc> to quit ";
-    case 5:
+    case FileMessage::kWriteError:
       return " Error During Write  Press any key to continue... <Esc> to quit ";
-    default:
-      return " There are no records to save...   Press <Esc>";
+    case FileMessage::kNoRecordsToSave:
+      break;
   }
+  return " There are no records to save...   Press <Esc>";
 }
 
 // A one-line box on row 5 centred over the message, in the error colours, with three beeps.
@@ -63,10 +64,10 @@ tui::MessageBox FileBox(FileContext& context, std::string_view message) {
 
 }  // namespace
 
-bool ShowFileError(FileContext& context, int message) {
+bool ShowFileError(FileContext& context, FileMessage message) {
   tui::MessageBox box = FileBox(context, FileErrorMessage(message));
   // "No records" can only be closed with Esc.
-  if (message == 6) box.Closes = tui::IsEscKey;
+  if (message == FileMessage::kNoRecordsToSave) box.Closes = tui::IsEscKey;
   const bool esc = tui::IsEscKey(tui::ShowMessageBox(context.console, box));
   if (esc) context.Result = FileOptionsResult::kAbandon;
   return esc;
@@ -122,7 +123,7 @@ std::optional<std::string> EnterFileName(FileContext& context) {
       accepted = text;
       break;
     }
-    if (ShowFileError(context, 1)) break;
+    if (ShowFileError(context, FileMessage::kInvalidFileName)) break;
   }
   screen.CloseWindow(window);
   screen.CursorHidden();
@@ -131,7 +132,7 @@ std::optional<std::string> EnterFileName(FileContext& context) {
 
 bool WritePlanFile(FileContext& context, std::string_view name) {
   if (!StorePlanFile(context.files, name, context.plan)) {
-    ShowFileError(context, 5);
+    ShowFileError(context, FileMessage::kWriteError);
     return false;
   }
   context.plan.FileName = std::string(name);
@@ -141,7 +142,7 @@ bool WritePlanFile(FileContext& context, std::string_view name) {
 FileOptionsResult SavePlanFlow(FileContext& context) {
   for (;;) {
     if (context.plan.CreditorCount == 0) {
-      ShowFileError(context, 6);
+      ShowFileError(context, FileMessage::kNoRecordsToSave);
       return context.Result = FileOptionsResult::kAbandon;
     }
     const std::optional<std::string> name = EnterFileName(context);
@@ -161,8 +162,8 @@ FileOptionsResult SavePlanFlow(FileContext& context) {
 
 PlanFileLoad ReadPlanFile(FileContext& context, const std::string& file_name) {
   const PlanFileLoad load = FetchPlanFile(context.files, file_name, context.plan);
-  if (load == PlanFileLoad::kNotPlanFile) ShowFileError(context, 3);
-  if (load == PlanFileLoad::kReadError) ShowFileError(context, 4);
+  if (load == PlanFileLoad::kNotPlanFile) ShowFileError(context, FileMessage::kNotPlanFile);
+  if (load == PlanFileLoad::kReadError) ShowFileError(context, FileMessage::kReadError);
   return load;
 }
 

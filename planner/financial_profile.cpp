@@ -1,6 +1,7 @@
 #include "planner/financial_profile.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/format.h"
@@ -90,19 +91,19 @@ class ProfileScreen {
     for (;;) {
       const platform::Key key = app_.console.WaitKey(false);
       if (key.ch == keys::kEsc.ch) break;
-      int report = -1;
+      std::optional<reports::ReportKind> report;
       if (key == keys::kF1) {
         ShowHelp(app_.console, HelpId::kPrintingReports);
       } else if (key == keys::kF7) {
-        report = reports::kAllReports;
+        report = reports::ReportKind::kAll;
       } else if (key == keys::kF8) {
-        report = reports::kPaymentScheduleReport;
+        report = reports::ReportKind::kPaymentSchedule;
       } else if (key == keys::kF9) {
-        report = reports::kBalanceReportKind;
+        report = reports::ReportKind::kBalance;
       } else if (key == keys::kF10) {
-        report = reports::kPriorityReportKind;
+        report = reports::ReportKind::kPriority;
       }
-      if (report >= 0) {
+      if (report) {
         // The reports always show the figures of this run: they are reached only from here.
         reports::ReportContext context{app_.console,
                                        app_.Colours,
@@ -111,7 +112,7 @@ class ProfileScreen {
                                        app_.Schedule,
                                        app_.ActivePrinter,
                                        FindHelpScreen(HelpId::kViewReports)};
-        reports::ShowReports(context, static_cast<std::uint8_t>(report));
+        reports::ShowReports(context, *report);
         ShowPrompt(app_, kProfilePrompt);
       }
     }

@@ -58,14 +58,15 @@ void SendYearHeading(ReportRun& run, int year_label) {
 }
 
 void PrintGridReport(const GridReport& report, const ReportInputs& inputs, ReportSink& sink,
-                     std::uint8_t destination) {
+                     Destination destination) {
   const engine::Plan& plan = inputs.plan;
   const MonthTable& values = inputs.schedule.*report.values;
   const YearFlags& flags = inputs.schedule.*report.year_flags;
   const int count = std::min<int>(plan.CreditorCount, engine::kMaxCreditors);
 
   ReportRun run = StartReportRun(inputs, sink, destination);
-  if (destination == kToPrinter) SendPrinterSequence(sink, inputs.printer.CompressedSequence);
+  if (destination == Destination::kToPrinter)
+    SendPrinterSequence(sink, inputs.printer.CompressedSequence);
   SendPageHeader(run, plan.PledgeMoney, report.title, report.blanks_before, report.blanks_after);
 
   for (int y = 1; y <= engine::kScheduleYears && !sink.SinkStopped; ++y) {
@@ -73,7 +74,8 @@ void PrintGridReport(const GridReport& report, const ReportInputs& inputs, Repor
     for (int k = 0; k < count; ++k) flagged += flags[k][y - 1] ? 1 : 0;
     if (flagged == 0) break;  // no later year is printed either
     if (flagged + kHeadingLines + 1 > run.lines_left) {
-      if (destination == kToPrinter) SendLine(sink, kToPrinter, kFormFeed, kRawText);
+      if (destination == Destination::kToPrinter)
+        SendLine(sink, Destination::kToPrinter, kFormFeed, LineMode::kRawText);
       SendPageHeader(run, plan.PledgeMoney, report.title, report.blanks_before,
                      report.blanks_after);
     }
@@ -99,8 +101,8 @@ void PrintGridReport(const GridReport& report, const ReportInputs& inputs, Repor
     }
   }
 
-  if (destination == kToPrinter) {
-    SendLine(sink, kToPrinter, kFormFeed, kRawText);
+  if (destination == Destination::kToPrinter) {
+    SendLine(sink, Destination::kToPrinter, kFormFeed, LineMode::kRawText);
     SendPrinterSequence(sink, inputs.printer.NormalSequence);
   }
 }
@@ -116,7 +118,7 @@ int FirstYearBase(const base::Date& date, int start_month) {
   return start_month == 1 && date.month == 12 ? date.year : date.year - 1;
 }
 
-ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
+ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, Destination destination) {
   return ReportRun{sink, destination, DateText(inputs.today),
                    FirstYearBase(inputs.today, engine::FirstPlanMonth(inputs.plan))};
 }
@@ -137,7 +139,7 @@ std::string FitReportLine(std::string text) {
 
 void SendReportLine(ReportRun& run, std::string text) {
   if (run.sink.SinkStopped) return;
-  SendLine(run.sink, run.destination, FitReportLine(std::move(text)), kWholeLine);
+  SendLine(run.sink, run.destination, FitReportLine(std::move(text)), LineMode::kWholeLine);
 }
 
 void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title, int blanks_before,
@@ -152,11 +154,11 @@ void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title,
   run.lines_left = kLinesPerPage;
 }
 
-void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
+void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, Destination destination) {
   PrintGridReport(kPaymentSchedule, inputs, sink, destination);
 }
 
-void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
+void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, Destination destination) {
   PrintGridReport(kBalanceReport, inputs, sink, destination);
 }
 

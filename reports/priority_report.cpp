@@ -41,13 +41,14 @@ std::string PriorityMoney(double value, int width) {
   return text.size() < wanted ? std::string(wanted - text.size(), ' ') + text : text;
 }
 
-void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
+void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, Destination destination) {
   const engine::Plan& plan = inputs.plan;
   const engine::PayoffSchedule& schedule = inputs.schedule;
   const int count = std::min<int>(plan.CreditorCount, engine::kMaxCreditors);
 
   ReportRun run = StartReportRun(inputs, sink, destination);
-  if (destination == kToPrinter) SendPrinterSequence(sink, inputs.printer.CompressedSequence);
+  if (destination == Destination::kToPrinter)
+    SendPrinterSequence(sink, inputs.printer.CompressedSequence);
   SendPageHeader(run, plan.PledgeMoney, "Payoff Priority Report", 55, 48);
 
   SendReportLine(run, "");
@@ -84,8 +85,8 @@ void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint
   SendReportLine(run, Blanks(74) + "Total savings realized......." +
                           engine::FormatAmount(schedule.Savings) + Blanks(16));
 
-  if (destination == kToPrinter) {
-    SendLine(sink, kToPrinter, "\f", kRawText);
+  if (destination == Destination::kToPrinter) {
+    SendLine(sink, Destination::kToPrinter, "\f", LineMode::kRawText);
     SendPrinterSequence(sink, inputs.printer.NormalSequence);
   }
 }

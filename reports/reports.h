@@ -25,14 +25,14 @@ struct ReportInputs {
 // The state of one report run.
 struct ReportRun {
   ReportSink& sink;
-  std::uint8_t destination;
+  Destination destination;
   std::string date_text;    // "mm/dd/yyyy" with blanks, not zeros, in front of one digit
   int first_year_base = 0;  // year block y is labelled base + y
   int page = 0;
   int lines_left = 0;
 };
 
-ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
+ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, Destination destination);
 
 // The date text " 3/ 7/1994" for 7 March 1994.
 std::string DateText(const base::Date& date);
@@ -52,9 +52,9 @@ void SendReportLine(ReportRun& run, std::string text);
 void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title, int blanks_before,
                     int blanks_after);
 
-void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
-void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
-void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
+void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, Destination destination);
+void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, Destination destination);
+void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, Destination destination);
 
 // The priority report's money format: two decimals, thousands separated by commas from
 // 1,000.00 on, right-aligned in `width` characters (wider when needed).

@@ -17,21 +17,21 @@ constexpr int kPageStep = kViewerRows - 1;  // one line of the previous page sta
 constexpr int kTabStep = 10;
 constexpr int kBoxFg = 14, kBoxBg = 4, kTextFg = 15;  // the fixed red boxes
 
-using PrintFn = void (*)(const ReportInputs&, ReportSink&, std::uint8_t);
+using PrintFn = void (*)(const ReportInputs&, ReportSink&, Destination);
 
-struct ReportKind {
+struct ReportEntry {
   PrintFn print;
   const char* sending_text;
   int sending_right;  // the sending box's right inner column
 };
 
-constexpr ReportKind kKinds[] = {
+constexpr ReportEntry kKinds[] = {
     {PrintPaymentSchedule, "Sending Payment Report to the printer  Please standby...", 67},
     {PrintBalanceReport, "Sending Balance Report to the printer  Please standby...", 67},
     {PrintPriorityReport, "Sending Priority Report to the printer  Please standby...", 68},
 };
 
-void RunReport(ReportContext& context, const ReportKind& kind, std::uint8_t destination) {
+void RunReport(ReportContext& context, const ReportEntry& kind, Destination destination) {
   const ReportInputs inputs{context.plan, context.schedule, context.printer,
                             context.console.clock().Today()};
   kind.print(inputs, context.sink, destination);
@@ -60,14 +60,14 @@ void ShowNotEnoughMemory(ReportContext& context) {
   screen.CloseWindow(window);
 }
 
-void PrintWithSendingBox(ReportContext& context, const ReportKind& kind) {
+void PrintWithSendingBox(ReportContext& context, const ReportEntry& kind) {
   tui::Screen& screen = context.console.screen();
   tui::SavedWindow window;
   screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {12, 7, kind.sending_right, 7},
                           {kBoxFg, kBoxBg, kBoxFg, kBoxBg}, "");
   screen.WriteAt(12, 7, kTextFg, kBoxBg, kind.sending_text);
   screen.Present();
-  RunReport(context, kind, kToPrinter);
+  RunReport(context, kind, Destination::kToPrinter);
   screen.CloseWindow(window);
 }
 
@@ -164,8 +164,8 @@ ViewerState RunViewer(ReportContext& context) {
   return state;
 }
 
-void ShowReports(ReportContext& context, std::uint8_t kind) {
-  if (kind > kAllReports) return;
+void ShowReports(ReportContext& context, ReportKind kind) {
+  if (kind > ReportKind::kAll) return;
   tui::Screen& screen = context.console.screen();
   const config::ColourScheme& c = context.colours;
   ReportSink& sink = context.sink;
@@ -182,9 +182,10 @@ void ShowReports(ReportContext& context, std::uint8_t kind) {
   screen.Present();
 
   sink.SinkStopped = false;
-  const std::size_t first = kind == kAllReports ? 0 : kind;
-  const std::size_t last = kind == kAllReports ? 2 : kind;
-  for (std::size_t i = first; i <= last; ++i) RunReport(context, kKinds[i], kToScreen);
+  const std::size_t one = static_cast<std::size_t>(kind);
+  const std::size_t first = kind == ReportKind::kAll ? 0 : one;
+  const std::size_t last = kind == ReportKind::kAll ? 2 : one;
+  for (std::size_t i = first; i <= last; ++i) RunReport(context, kKinds[i], Destination::kToScreen);
   if (sink.SinkStopped) ShowNotEnoughMemory(context);
 
   const ViewerState state = RunViewer(context);

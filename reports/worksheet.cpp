@@ -67,7 +67,7 @@ void PrintWorksheet(tui::Console& console, ReportSink& sink,
   sink.SinkStopped = !AskPaperReady(console);
   SendPrinterSequence(sink, printer.NormalSequence);
   const auto send = [&sink](std::string_view line) {
-    if (!sink.SinkStopped) SendLine(sink, kToPrinter, line, kWholeLine);
+    if (!sink.SinkStopped) SendLine(sink, Destination::kToPrinter, line, LineMode::kWholeLine);
   };
   for (std::string_view line : kHeadLines) send(line);
   for (int n = 1; n <= kCreditorLines; ++n) {
@@ -75,7 +75,7 @@ void PrintWorksheet(tui::Console& console, ReportSink& sink,
   }
   for (std::string_view line : kPhoneHeadLines) send(line);
   for (int n = 1; n <= kPhoneLines; ++n) send(kPhoneLine);
-  if (!sink.SinkStopped) SendLine(sink, kToPrinter, "\f", kRawText);
+  if (!sink.SinkStopped) SendLine(sink, Destination::kToPrinter, "\f", LineMode::kRawText);
 }
 
 }  // namespace reports

@@ -7,8 +7,8 @@
 namespace reportstest {
 namespace {
 
-using reports::kToPrinter;
-using reports::kToScreen;
+using reports::Destination::kToPrinter;
+using reports::Destination::kToScreen;
 
 // Sears (21%) is paid off in March of year 2, Visa in year 3; the plan starts in July.
 const std::vector<CreditorEntry> kTwoCreditors = {{"Visa", 18.5, 3200, 60},

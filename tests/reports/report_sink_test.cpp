@@ -15,12 +15,12 @@ namespace reportstest {
 namespace {
 
 using reports::ClearScreenLines;
-using reports::kRawText;
-using reports::kToPrinter;
-using reports::kToScreen;
-using reports::kWholeLine;
 using reports::SendLine;
 using reports::SendPrinterSequence;
+using reports::Destination::kToPrinter;
+using reports::Destination::kToScreen;
+using reports::LineMode::kRawText;
+using reports::LineMode::kWholeLine;
 using testsupport::VirtualConsole;
 
 using SinkTest = ReportTest;
@@ -31,7 +31,7 @@ TEST_F(SinkTest, ScreenLinesAreLinkedInOrderWhateverTheMode) {
   SendLine(sink, kToScreen, "first", kWholeLine);
   SendLine(sink, kToScreen, "second", kRawText);
   SendLine(sink, kToScreen, std::string(140, 'x'), kWholeLine);
-  SendLine(sink, 2, "nowhere", kWholeLine);
+  SendLine(sink, static_cast<reports::Destination>(2), "nowhere", kWholeLine);
   ASSERT_EQ(sink.Lines.Count(), 3u);
 
   const reports::ScreenLine* first = sink.Lines.First();
@@ -173,7 +173,8 @@ TEST_F(PrinterDeviceSinkTest, FullDeviceGoesThroughTheBoxAndRetryReopens) {
         std::filesystem::remove(lpt);
       })
       .Type("r");
-  reports::SendLine(lpt_sink, reports::kToPrinter, "line", reports::kWholeLine);
+  reports::SendLine(lpt_sink, reports::Destination::kToPrinter, "line",
+                    reports::LineMode::kWholeLine);
   EXPECT_TRUE(vc.ScriptDone());
   EXPECT_FALSE(lpt_sink.SinkStopped);
   EXPECT_EQ(Content(), "line\r\n");
@@ -186,8 +187,10 @@ TEST_F(PrinterDeviceSinkTest, FullDeviceGoesThroughTheBoxAndRetryReopens) {
   tui::PrinterChannel full_channel(full, console);
   reports::ReportSink full_sink(full_channel);
   vc.Type("a");
-  reports::SendLine(full_sink, reports::kToPrinter, "line", reports::kWholeLine);
-  reports::SendLine(full_sink, reports::kToPrinter, "next", reports::kWholeLine);
+  reports::SendLine(full_sink, reports::Destination::kToPrinter, "line",
+                    reports::LineMode::kWholeLine);
+  reports::SendLine(full_sink, reports::Destination::kToPrinter, "next",
+                    reports::LineMode::kWholeLine);
   EXPECT_TRUE(vc.ScriptDone());
   EXPECT_TRUE(full_sink.SinkStopped);
 }

@@ -11,7 +11,7 @@ namespace {
 
 // 30 creditors of assorted rates and balances; when `capped`, every minimum payment only
 // covers the interest, so each baseline runs the full 1000 months.
-engine::Plan FullPlan(bool capped, std::uint8_t strategy) {
+engine::Plan FullPlan(bool capped, engine::Strategy strategy) {
   engine::Plan plan;
   for (int k = 0; k < engine::kMaxCreditors; ++k) {
     engine::Creditor& c = plan.Creditors[k];
@@ -27,7 +27,7 @@ engine::Plan FullPlan(bool capped, std::uint8_t strategy) {
   return plan;
 }
 
-void RunFull(benchmark::State& state, bool capped, std::uint8_t strategy) {
+void RunFull(benchmark::State& state, bool capped, engine::Strategy strategy) {
   const engine::Plan start = FullPlan(capped, strategy);
   engine::Plan plan;
   engine::PayoffSchedule schedule;

@@ -52,7 +52,7 @@ engine::Plan FullPlan() {
   return plan;
 }
 
-void AllReports(benchmark::State& state, std::uint8_t destination) {
+void AllReports(benchmark::State& state, reports::Destination destination) {
   NullDevices devices;
   tui::Console console({devices, devices, devices, devices});
   tui::PrinterChannel channel(devices, console);

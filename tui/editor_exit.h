@@ -1,5 +1,5 @@
 // How a field edit ended. The values are the codes of the keys that end an edit: character
-// codes for Enter, Tab and Esc, scan codes for F7, Shift-Tab, Up and Down.
+// codes for Enter, Tab and Esc, scan codes for F7, Shift-Tab, Up, Down and PgDn.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ enum class EditorExit : std::uint8_t {
   kF7 = 65,
   kUp = 72,
   kDown = 80,
+  kPgDn = 81,  // only where the caller asks for it
 };
 
 }  // namespace tui

@@ -113,6 +113,12 @@ void LineEdit::Finish() {
 
 EditorExit LineEdit::Run(bool nav_exits, bool no_status, const HelpScreen* help,
                          const CharAction& on_char) {
+  return Run(
+      nav_exits, no_status, false, [&] { ShowHelp(console_, help); }, on_char);
+}
+
+EditorExit LineEdit::Run(bool nav_exits, bool no_status, bool page_down_exits,
+                         const HelpAction& help, const CharAction& on_char) {
   namespace keys = platform::keys;
   for (;;) {
     const platform::Key key = console_.WaitKey(no_status);
@@ -144,6 +150,9 @@ EditorExit LineEdit::Run(bool nav_exits, bool no_status, const HelpScreen* help,
     switch (key.scan) {
       case keys::kF7.scan:
         return EditorExit::kF7;
+      case keys::kPgDn.scan:
+        if (page_down_exits) return EditorExit::kPgDn;
+        break;
       case keys::kShiftTab.scan:
         if (nav_exits) return EditorExit::kShiftTab;
         break;
@@ -155,7 +164,7 @@ EditorExit LineEdit::Run(bool nav_exits, bool no_status, const HelpScreen* help,
         break;
       case keys::kF1.scan:
         console_.screen().CursorHidden();
-        ShowHelp(console_, help);
+        help();
         ShowCursorShape();
         Place();
         break;

@@ -11,8 +11,11 @@ platform::Key ShowMessageBox(Console& console, const MessageBox& box) {
   const int length = static_cast<int>(text.size());
   const int left = 40 - length / 2;
   SavedWindow window;
-  screen.OpenShadowWindow(window, box.Style, {left, box.Row, left + length - 1, box.Row}, box.Frame,
-                          "");
+  const Rect inside{left, box.Row, left + length - 1, box.Row};
+  if (box.Shadow)
+    screen.OpenShadowWindow(window, box.Style, inside, box.Frame, "");
+  else
+    screen.OpenWindow(window, box.Style, inside, box.Frame, "");
   screen.WriteAt(left, box.Row, box.TextFg, box.TextBg, text);
   for (int offset : box.Highlights)
     screen.PaintAttr(left + offset, box.Row, box.HighlightFg, box.TextBg, 1);
@@ -20,7 +23,7 @@ platform::Key ShowMessageBox(Console& console, const MessageBox& box) {
   platform::Key key;
   do {
     if (box.Sound == BoxSound::kToneBeforeKey) console.Tone(700, 77);
-    key = console.WaitKey(false);
+    key = console.WaitKey(box.NoStatus);
   } while (box.Closes && !box.Closes(key));
   screen.CloseWindow(window);
   return key;

@@ -15,6 +15,7 @@ namespace tui {
 class Console;
 
 enum class BoxSound : std::uint8_t {
+  kSilent,
   kErrorBeeps,     // the three error beeps once, when the box opens
   kToneBeforeKey,  // 700 Hz for 77 ms before every key read
 };
@@ -23,6 +24,7 @@ struct MessageBox {
   std::string_view Text;  // an empty text opens on one blank
   int Row = 5;
   FrameStyle Style = FrameStyle::kSingle;
+  bool Shadow = true;
   FrameColours Frame{15, 4, 15, 4};  // white on red
   int TextFg = 14, TextBg = 4;       // yellow on red
   // Offsets into Text of characters shown in HighlightFg (the letters of the answers).
@@ -30,6 +32,7 @@ struct MessageBox {
   int HighlightFg = 15;
   BoxSound Sound = BoxSound::kErrorBeeps;
   bool HideCursor = true;
+  bool NoStatus = false;  // passed to every WaitKey
   // The keys that close the box; without it any key does.
   std::function<bool(const platform::Key&)> Closes;
 };

@@ -23,8 +23,8 @@ constexpr int kMarkRow = 22;
 // One open help screen: the page buffer and the window it is drawn in.
 class HelpViewer {
  public:
-  explicit HelpViewer(Console& console)
-      : console_(console), screen_(console.screen()), colours_(console.help_colours()) {}
+  HelpViewer(Console& console, const HelpColours& colours)
+      : console_(console), screen_(console.screen()), colours_(colours) {}
 
   void ClearHelpPage() {
     for (auto& line : page_) line.clear();
@@ -108,8 +108,12 @@ class HelpViewer {
 }  // namespace
 
 void ShowHelp(Console& console, const HelpScreen* help) {
+  ShowHelp(console, help, console.help_colours());
+}
+
+void ShowHelp(Console& console, const HelpScreen* help, const HelpColours& colours) {
   if (help == nullptr) return;
-  HelpViewer viewer(console);
+  HelpViewer viewer(console, colours);
   if (help->Second == HelpSecondPage::kNone)
     viewer.ShowOnePage(*help);
   else

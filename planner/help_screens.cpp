@@ -355,21 +355,25 @@ tui::HelpPageText UpdateRecordPage() {
 }
 
 std::vector<HelpEntry> BuildCatalogue() {
-  using S = tui::HelpSecondPage;
+  // The second pages: none, or the key summary of the field's editor.
+  const tui::HelpPageText* const one_page = nullptr;
+  const tui::HelpPageText* const text_keys = &tui::TextKeysPage();
+  const tui::HelpPageText* const number_keys = &tui::NumberKeysPage();
   std::vector<HelpEntry> screens;
-  auto add = [&](HelpId id, std::string_view title, tui::HelpPageText page, S second) {
+  auto add = [&](HelpId id, std::string_view title, tui::HelpPageText page,
+                 const tui::HelpPageText* second) {
     screens.push_back({id, {title, std::move(page), second}});
   };
-  add(HelpId::kOverview, " Help - Tulmo Overview ", OverviewPage(), S::kNone);
-  add(HelpId::kStartMonth, " Help - Start Month ", StartMonthPage(), S::kNone);
-  add(HelpId::kPlan, " Help - Vove Dazuvdation Plan ", PlanPage(), S::kNone);
-  add(HelpId::kViewUpdate, " Help - View / Update ", ViewUpdatePage(), S::kNone);
-  add(HelpId::kPrintingReports, " Help - Printing Reports ", PrintingReportsPage(), S::kNone);
-  add(HelpId::kViewReports, " Help - View Reports ", ViewReportsPage(), S::kNone);
-  add(HelpId::kFileOptions, " Help - File Options ", FileOptionsPage(), S::kNone);
-  add(HelpId::kPayoffStrategy, " Help - Payoff Strategy", PayoffStrategyPage(), S::kNone);
+  add(HelpId::kOverview, " Help - Tulmo Overview ", OverviewPage(), one_page);
+  add(HelpId::kStartMonth, " Help - Start Month ", StartMonthPage(), one_page);
+  add(HelpId::kPlan, " Help - Vove Dazuvdation Plan ", PlanPage(), one_page);
+  add(HelpId::kViewUpdate, " Help - View / Update ", ViewUpdatePage(), one_page);
+  add(HelpId::kPrintingReports, " Help - Printing Reports ", PrintingReportsPage(), one_page);
+  add(HelpId::kViewReports, " Help - View Reports ", ViewReportsPage(), one_page);
+  add(HelpId::kFileOptions, " Help - File Options ", FileOptionsPage(), one_page);
+  add(HelpId::kPayoffStrategy, " Help - Payoff Strategy", PayoffStrategyPage(), one_page);
   add(HelpId::kTotalMonthlyObligation, " Help - Total Monthly Obligation ",
-      TotalMonthlyObligationPage(), S::kNumberKeys);
+      TotalMonthlyObligationPage(), number_keys);
   add(HelpId::kCreditorName, " Help - Creditor Name ",
       CreditorFieldPage({
           "You may enter up to 30 creditors.  Each creditor's name can be",
@@ -378,7 +382,7 @@ std::vector<HelpEntry> BuildCatalogue() {
           "A name made up entirely of blanks is not valid and gives an",
           "error message.",
       }),
-      S::kTextKeys);
+      text_keys);
   add(HelpId::kAnnualPercentageRate, " Help - Annual Percentage Rate ",
       CreditorFieldPage({
           "You may enter up to 30 annual percentage rates, one for each",
@@ -387,7 +391,7 @@ std::vector<HelpEntry> BuildCatalogue() {
           "A rate that is negative or greater than 99.99 is not valid and",
           "gives an error message.",
       }),
-      S::kNumberKeys);
+      number_keys);
   add(HelpId::kStartingBalance, " Help - Starting Balance ",
       CreditorFieldPage({
           "You may enter up to 30 starting balances, one for each",
@@ -396,7 +400,7 @@ std::vector<HelpEntry> BuildCatalogue() {
           "A balance below 0 or above 99,999.99 is not valid and gives an",
           "error message.",
       }),
-      S::kNumberKeys);
+      number_keys);
   add(HelpId::kMinimumMonthlyPayment, " Help - Minimum Monthly Payment ",
       CreditorFieldPage({
           "You may enter up to 30 minimum monthly payments, one for each",
@@ -405,10 +409,10 @@ std::vector<HelpEntry> BuildCatalogue() {
           "A payment below one month's interest or above the balance due",
           "is not valid and gives an error message.",
       }),
-      S::kNumberKeys);
-  add(HelpId::kUpdateRecord, " Help - Update Record ", UpdateRecordPage(), S::kNone);
-  add(HelpId::kSaveFileName, " Help - Save File Name ", SaveFileNamePage(), S::kTextKeys);
-  add(HelpId::kLoadFileName, " Help - Load File Name ", LoadFileNamePage(), S::kTextKeys);
+      number_keys);
+  add(HelpId::kUpdateRecord, " Help - Update Record ", UpdateRecordPage(), one_page);
+  add(HelpId::kSaveFileName, " Help - Save File Name ", SaveFileNamePage(), text_keys);
+  add(HelpId::kLoadFileName, " Help - Load File Name ", LoadFileNamePage(), text_keys);
   return screens;
 }
 

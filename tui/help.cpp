@@ -79,7 +79,7 @@ class HelpViewer {
   }
 
   void ShowTwoPages(const HelpScreen& help) {
-    const HelpPageText& second = SecondPageText(help.Second);
+    const HelpPageText& second = *help.Second;
     OpenHelpWindow(help.Title);
     bool on_first_page = true;
     DrawPage(help.Page, "PgDn");
@@ -114,7 +114,7 @@ void ShowHelp(Console& console, const HelpScreen* help) {
 void ShowHelp(Console& console, const HelpScreen* help, const HelpColours& colours) {
   if (help == nullptr) return;
   HelpViewer viewer(console, colours);
-  if (help->Second == HelpSecondPage::kNone)
+  if (help->Second == nullptr)
     viewer.ShowOnePage(*help);
   else
     viewer.ShowTwoPages(*help);

@@ -148,17 +148,4 @@ const HelpPageText& NumberKeysPage() {
   return page;
 }
 
-const HelpPageText& SecondPageText(HelpSecondPage second) {
-  static const HelpPageText kEmpty;
-  switch (second) {
-    case HelpSecondPage::kTextKeys:
-      return TextKeysPage();
-    case HelpSecondPage::kNumberKeys:
-      return NumberKeysPage();
-    case HelpSecondPage::kNone:
-      break;
-  }
-  return kEmpty;
-}
-
 }  // namespace tui

@@ -39,20 +39,17 @@ struct HelpPageText {
   std::string_view Text(int k) const;
 };
 
-// Field screens page on to the key summary of their editor.
-enum class HelpSecondPage : std::uint8_t { kNone, kTextKeys, kNumberKeys };
-
-// One help screen of a program: its window title, its page and the page PgDn turns to.
+// One help screen of a program: its window title, its page and the page PgDn turns to (a
+// field's screen pages on to the key summary of its editor).
 struct HelpScreen {
   std::string_view Title;
   HelpPageText Page;
-  HelpSecondPage Second = HelpSecondPage::kNone;
+  const HelpPageText* Second = nullptr;  // none: a one-page screen
 };
 
 // The key summaries shown as second pages of the text and the number field editors' help.
 const HelpPageText& TextKeysPage();
 const HelpPageText& NumberKeysPage();
-const HelpPageText& SecondPageText(HelpSecondPage second);
 
 // Builds a page line by line. Highlights are found in the text they cover, so a change
 // of wording cannot leave a highlight on the wrong cells. A word that is not in its line

@@ -60,11 +60,9 @@ class FileOptionsTest : public testsupport::ScreenTest {
                                  [this] { ++file_name_shows; }};
   // The screens the program hands the box and the file-name field for F1.
   tui::HelpScreen options_help{" Help - File Options ",
-                               tui::PageBuilder(1, 1).Line(1, "Save.").Done(),
-                               tui::HelpSecondPage::kNone};
+                               tui::PageBuilder(1, 1).Line(1, "Save.").Done(), nullptr};
   tui::HelpScreen name_help{" Help - Save File Name ",
-                            tui::PageBuilder(1, 1).Line(1, "Name.").Done(),
-                            tui::HelpSecondPage::kTextKeys};
+                            tui::PageBuilder(1, 1).Line(1, "Name.").Done(), &tui::TextKeysPage()};
 };
 
 TEST_F(FileOptionsTest, TheBoxAndItsKeys) {

@@ -13,7 +13,6 @@ namespace {
 
 using planner::HelpId;
 using tui::HelpPageText;
-using tui::HelpSecondPage;
 
 std::vector<const HelpPageText*> AllPages() {
   std::vector<const HelpPageText*> pages;
@@ -35,28 +34,28 @@ TEST(HelpCatalogue, HoldsEveryScreenWithItsTitleAndSecondPage) {
   struct Expected {
     HelpId id;
     const char* title;
-    HelpSecondPage second;
+    const HelpPageText* second;
   };
+  const HelpPageText* const none = nullptr;
+  const HelpPageText* const text_keys = &tui::TextKeysPage();
+  const HelpPageText* const number_keys = &tui::NumberKeysPage();
   const Expected expected[] = {
-      {HelpId::kOverview, " Help - Tulmo Overview ", HelpSecondPage::kNone},
-      {HelpId::kStartMonth, " Help - Start Month ", HelpSecondPage::kNone},
-      {HelpId::kPlan, " Help - Vove Dazuvdation Plan ", HelpSecondPage::kNone},
-      {HelpId::kViewUpdate, " Help - View / Update ", HelpSecondPage::kNone},
-      {HelpId::kPrintingReports, " Help - Printing Reports ", HelpSecondPage::kNone},
-      {HelpId::kViewReports, " Help - View Reports ", HelpSecondPage::kNone},
-      {HelpId::kFileOptions, " Help - File Options ", HelpSecondPage::kNone},
-      {HelpId::kPayoffStrategy, " Help - Payoff Strategy", HelpSecondPage::kNone},
-      {HelpId::kTotalMonthlyObligation, " Help - Total Monthly Obligation ",
-       HelpSecondPage::kNumberKeys},
-      {HelpId::kCreditorName, " Help - Creditor Name ", HelpSecondPage::kTextKeys},
-      {HelpId::kAnnualPercentageRate, " Help - Annual Percentage Rate ",
-       HelpSecondPage::kNumberKeys},
-      {HelpId::kStartingBalance, " Help - Starting Balance ", HelpSecondPage::kNumberKeys},
-      {HelpId::kMinimumMonthlyPayment, " Help - Minimum Monthly Payment ",
-       HelpSecondPage::kNumberKeys},
-      {HelpId::kUpdateRecord, " Help - Update Record ", HelpSecondPage::kNone},
-      {HelpId::kSaveFileName, " Help - Save File Name ", HelpSecondPage::kTextKeys},
-      {HelpId::kLoadFileName, " Help - Load File Name ", HelpSecondPage::kTextKeys},
+      {HelpId::kOverview, " Help - Tulmo Overview ", none},
+      {HelpId::kStartMonth, " Help - Start Month ", none},
+      {HelpId::kPlan, " Help - Vove Dazuvdation Plan ", none},
+      {HelpId::kViewUpdate, " Help - View / Update ", none},
+      {HelpId::kPrintingReports, " Help - Printing Reports ", none},
+      {HelpId::kViewReports, " Help - View Reports ", none},
+      {HelpId::kFileOptions, " Help - File Options ", none},
+      {HelpId::kPayoffStrategy, " Help - Payoff Strategy", none},
+      {HelpId::kTotalMonthlyObligation, " Help - Total Monthly Obligation ", number_keys},
+      {HelpId::kCreditorName, " Help - Creditor Name ", text_keys},
+      {HelpId::kAnnualPercentageRate, " Help - Annual Percentage Rate ", number_keys},
+      {HelpId::kStartingBalance, " Help - Starting Balance ", number_keys},
+      {HelpId::kMinimumMonthlyPayment, " Help - Minimum Monthly Payment ", number_keys},
+      {HelpId::kUpdateRecord, " Help - Update Record ", none},
+      {HelpId::kSaveFileName, " Help - Save File Name ", text_keys},
+      {HelpId::kLoadFileName, " Help - Load File Name ", text_keys},
   };
   EXPECT_EQ(planner::HelpCatalogue().size(), std::size(expected));
   for (const auto& e : expected) {

@@ -113,7 +113,7 @@ TEST_F(HelpViewerTest, EveryScreenShowsItsTitleFrameAndFirstPage) {
       EXPECT_EQ(vc.Text(74, 13, 3), " │ ");
       EXPECT_EQ(vc.Attr(6, 4), MakeAttr(colours.Border, colours.Background));
       ExpectPage(help.Page);
-      const bool paged = help.Second != tui::HelpSecondPage::kNone;
+      const bool paged = help.Second != nullptr;
       EXPECT_EQ(vc.Text(70, 22, 4), paged ? "PgDn" : "────");
       if (paged) {
         EXPECT_EQ(vc.Attr(70, 22), MakeAttr(colours.Title, colours.Background));

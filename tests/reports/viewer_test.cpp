@@ -47,7 +47,7 @@ class ViewerTest : public ReportTest {
 
   // The screen the program hands the viewer for F1.
   tui::HelpScreen help{" Help - View Reports ", tui::PageBuilder(1, 1).Line(1, "Keys.").Done(),
-                       tui::HelpSecondPage::kNone};
+                       nullptr};
 };
 
 TEST_F(ViewerTest, NineteenLinesScrollOnlySideways) {

@@ -54,8 +54,8 @@ inline Script Repeat(Key key, int times) {
 
 // The help screen a field's caller hands it for F1.
 inline const tui::HelpScreen& FieldHelp() {
-  static const tui::HelpScreen help{
-      " Help - Field ", tui::PageBuilder(1, 1).Line(1, "Type.").Done(), tui::HelpSecondPage::kNone};
+  static const tui::HelpScreen help{" Help - Field ",
+                                    tui::PageBuilder(1, 1).Line(1, "Type.").Done(), nullptr};
   return help;
 }
 

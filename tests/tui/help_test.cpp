@@ -14,7 +14,7 @@ class HelpTest : public testsupport::ScreenTest {
  protected:
   tui::HelpScreen help{" Help - Probe ",
                        tui::PageBuilder(1, 1).Line(1, "Press <Esc>.").Mark(1, "<Esc>").Done(),
-                       tui::HelpSecondPage::kNone};
+                       nullptr};
 };
 
 TEST_F(HelpTest, DrawsInTheConsolesHelpColoursOrInTheCallersOwn) {

@@ -259,15 +259,17 @@ TEST_F(CreditorListTest, LoadedValuesOfAnyKindStayInsideTheirFields) {
     EXPECT_EQ(vc.Char(4, 8), 0x07);
     EXPECT_EQ(vc.Char(14, 8), 'f') << "the name is cut to 12 characters";
     EXPECT_EQ(Text(17, 8, 5), "-5.00");
-    EXPECT_EQ(Text(23, 8, 8), "10000000") << "cut to the field";
+    EXPECT_EQ(Text(23, 8, 8), "********") << "too wide for the field";
     EXPECT_EQ(Text(32, 8, 8), "   -1.00");
-    EXPECT_EQ(Text(56, 8, 5), "12345");
+    EXPECT_EQ(Text(56, 8, 5), "*****");
+    EXPECT_EQ(Text(62, 8, 8), "********");
     EXPECT_EQ(Text(71, 8, 8), "     NaN");
     EXPECT_EQ(vc.Char(79, 8), 0xBA) << "the frame stays";
     EXPECT_EQ(vc.Char(40, 8), 0xB3);
     EXPECT_EQ(Text(38, 4, 11), " January   ");
     EXPECT_EQ(Text(9, 4, 13), " 1 Immediate ");
     EXPECT_EQ(Text(49, 4, 13), "Pledge Money ");
+    EXPECT_EQ(Text(62, 4, 16), " " + std::string(14, '*') + " ");
     EXPECT_EQ(vc.Char(78, 4), ' ');
     EXPECT_EQ(vc.Char(79, 4), 0xBA);
   });
@@ -315,6 +317,26 @@ TEST_F(UpdateFormTest, ShowsTheStoredValuesAndEditsFieldByField) {
   ViewUpdateCreditors(app);
   EXPECT_THAT(boxes,
               ElementsAre(" Payment must be less than or equal to $300.00     Press <Esc> "));
+}
+
+TEST_F(UpdateFormTest, LoadedValuesTooWideForTheirFieldsShowAsStars) {
+  AddCreditor("Wide", 12345678.5, 1e15, 25);
+  Press(keys::kDown);  // 1 -> 3
+  Press(keys::kEnter);
+  Then([&] {
+    EXPECT_EQ(Text(52, 12, 10), std::string(9, '*') + " ");
+    EXPECT_EQ(Text(52, 13, 13), std::string(12, '*') + " ") << "the window's margin stays";
+    EXPECT_EQ(Text(52, 14, 6), "25.00 ");
+  });
+  Press(keys::kTab);
+  Then([&] {
+    EXPECT_THAT(vc.Row(24), ::testing::HasSubstr("Update APR "));
+    EXPECT_EQ(Text(52, 12, 10), std::string(9, '*') + " ") << "and so in its editor";
+  });
+  Press(keys::kEsc);
+  Press(keys::kEsc);
+  ViewUpdateCreditors(app);
+  EXPECT_EQ(app.Plan.Creditors[2].Apr, 12345678.5);
 }
 
 TEST_F(UpdateFormTest, NegativeBalanceBelowThePaymentRaisesTwoBoxes) {

@@ -40,6 +40,8 @@ double HighestPayment(const engine::Creditor& creditor);
 
 std::string PaymentTooLowMessage(double lowest);
 std::string PaymentTooHighMessage(double highest);
+// The box a payment outside the creditor's bounds raises; empty when it lies within them.
+std::string PaymentBoundsMessage(const engine::Creditor& creditor, double payment);
 // The update form's check that the balance still covers the stored payment.
 std::string BalanceBelowPaymentMessage(double payment);
 

@@ -190,7 +190,15 @@ class UpdateForm {
           field = field == 1 ? 4 : field - 1;
           break;
         case kExitF7:
-          finished = true;
+          // The payment's bounds follow the rate and balance, which may have changed since
+          // the payment was accepted: a payment below the interest never clears the debt.
+          if (const std::string message = PaymentBoundsMessage(slot, slot.MinimumPayment);
+              !message.empty()) {
+            ShowErrorBox(app_, message);
+            field = 4;
+          } else {
+            finished = true;
+          }
           break;
         case kExitEsc:
           slot.Name = saved.Name;
@@ -315,10 +323,8 @@ class UpdateForm {
       if (b > kMaxBalance) Reject(exit_key, kBalanceTooLargeMessage);
       if (slot.MinimumPayment > b)
         Reject(exit_key, BalanceBelowPaymentMessage(slot.MinimumPayment));
-    } else {
-      const double lowest = LowestPayment(slot), highest = HighestPayment(slot);
-      if (value < lowest) Reject(exit_key, PaymentTooLowMessage(lowest));
-      if (value > highest) Reject(exit_key, PaymentTooHighMessage(highest));
+    } else if (const std::string message = PaymentBoundsMessage(slot, value); !message.empty()) {
+      Reject(exit_key, message);
     }
     if (exit_key != kExitNone) stored = field == 3 ? engine::RoundToCents(value) : value;
     return exit_key;

@@ -21,7 +21,7 @@ bool PrinterChannel::Write(std::string_view bytes) {
     printer_failed_ = !printer_.Write(bytes);
   }
   while (printer_failed_) {
-    if (!AskPrinterRetry(console_)) {
+    if (console_ == nullptr || !AskPrinterRetry(*console_)) {
       printer_failed_ = false;
       return false;
     }

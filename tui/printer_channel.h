@@ -13,7 +13,10 @@ class Console;
 class PrinterChannel {
  public:
   PrinterChannel(platform::Printer& printer, Console& console)
-      : printer_(printer), console_(console) {}
+      : printer_(printer), console_(&console) {}
+  // Without a console there is nobody to ask: a write still failing after the silent
+  // attempts is given up, as if the user had chosen Abort.
+  explicit PrinterChannel(platform::Printer& printer) : printer_(printer) {}
 
   // Sends the bytes unchanged. True once the printer accepted them; false when the user
   // chose Abort in the error box (PrinterFailed is then clear again).
@@ -23,7 +26,7 @@ class PrinterChannel {
 
  private:
   platform::Printer& printer_;
-  Console& console_;
+  Console* console_ = nullptr;
   bool printer_failed_ = false;
 };
 

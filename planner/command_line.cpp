@@ -284,11 +284,17 @@ class CommandLine {
 
   int Run(const std::vector<std::string>& args) {
     // CLI11 asks only for "a subcommand" where a mistyped one should be named.
-    const auto is_command = [&](const CLI::App* command) { return command->get_name() == args[0]; };
-    if (!args.empty() && !args[0].starts_with("-") &&
-        std::ranges::none_of(std::array{profile_, compare_, report_, chart_}, is_command)) {
-      return Emit(
-          Failed(kExitUsage, args[0] + ": no such command (profile, compare, report, chart)"), "");
+    if (!args.empty()) {
+      const std::string& first = args[0];
+      const auto is_command = [&](const CLI::App* command) { return command->get_name() == first; };
+      if (first.starts_with("-") && first != "-h" && first != "--help" && first != "--version") {
+        return Emit(Failed(kExitUsage, first + ": no such option"), "");
+      }
+      if (!first.starts_with("-") &&
+          std::ranges::none_of(std::array{profile_, compare_, report_, chart_}, is_command)) {
+        return Emit(
+            Failed(kExitUsage, first + ": no such command (profile, compare, report, chart)"), "");
+      }
     }
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them so
     try {

@@ -306,7 +306,9 @@ class CommandLine {
     } catch (const CLI::CallForVersion&) {
       return Emit({kExitSuccess, std::string("planner ") + PLANNER_VERSION + "\n", {}}, "");
     } catch (const CLI::ParseError& e) {
-      return Emit(Failed(kExitUsage, e.what()), "");
+      std::string message = e.what();
+      std::replace(message.begin(), message.end(), '\n', ' ');  // one line, whatever CLI11 says
+      return Emit(Failed(kExitUsage, message), "");
     }
     if (options_.print && options_.format == "csv") {
       return Emit(Failed(kExitUsage, "--print: only the text reports can be printed"), "");

@@ -272,9 +272,9 @@ std::string ChartSvg(const Options& options, const engine::Plan& loaded,
   const std::string title = "Months required: " + Trimmed(values[7]) +
                             " \u00b7 Interest paid: " + Trimmed(values[5]) +
                             " \u00b7 Savings: " + Trimmed(values[8]);
-  const std::string subtitle = std::string(strategy.title) + ", total debts " + Trimmed(values[4]) +
-                               "; dashed: minimum payments only (" + Trimmed(values[3]) +
-                               " months)";
+  const std::string subtitle =
+      std::string(strategy.title) + " \u00b7 total debts " + Trimmed(values[4]) +
+      " \u00b7 dashed line: minimum payments only, months required: " + Trimmed(values[3]);
   return reports::PayoffChartSvg(run->plan, run->schedule, today, title, subtitle);
 }
 

@@ -21,6 +21,7 @@ constexpr std::array<std::string_view, 12> kPalette = {"#4e79a7", "#f28e2b", "#e
                                                        "#9c755f", "#bab0ac", "#1f77b4", "#8c564b"};
 constexpr int kLegendLeft = kPlotRight + 20;
 constexpr int kLegendRowHeight = 15;
+constexpr double kMinLabelGap = 30;  // between the centres of two month labels
 
 // An amount a picture can show: a value a loaded plan drove out of range counts as nothing,
 // and one beyond a quadrillion is drawn as that, so the scale stays finite.
@@ -183,20 +184,28 @@ std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedul
   }
 
   // Month axis: a tick every month on short plans, else every three or six; the year under
-  // every January and under the first month.
+  // every January and under the first label. The opening month keeps its label unless the
+  // next tick stands so close that the two would overlap.
   const int span = axis.last - axis.first;
   const int every = span <= 18 ? 1 : span <= 40 ? 3 : 6;
+  const auto month_index = [](int m) { return (m + 11) % 12; };  // month 0: December before
+  int next_tick = axis.first + 1;
+  while (next_tick < axis.last && month_index(next_tick) % every != 0) ++next_tick;
+  const bool label_opening = axis.X(next_tick) - axis.X(axis.first) >= kMinLabelGap;
+  bool year_shown = false;
   for (int m = axis.first; m <= axis.last; ++m) {
-    const int month_index = ((m - 1) % 12 + 12) % 12;  // month 0 is December of the year before
-    const int year = base + (m - 1 + 12) / 12;
-    if (month_index % every != 0 && m != axis.first) continue;
+    if (month_index(m) % every != 0 && m != axis.first) continue;
     const double x = axis.X(m);
     out.Line("<g class=\"x-tick\"><line x1=\"" + Coordinate(x) + "\" y1=\"" +
              std::to_string(kPlotBottom) + "\" x2=\"" + Coordinate(x) + "\" y2=\"" +
              std::to_string(kPlotBottom + 5) + "\" stroke=\"#000000\"/>");
-    out.Text(x, kPlotBottom + 18, "middle", "", kMonthNames[month_index]);
-    if (month_index == 0 || m == axis.first) {
-      out.Text(x, kPlotBottom + 34, "middle", " font-weight=\"bold\"", std::to_string(year));
+    if (m != axis.first || label_opening) {
+      out.Text(x, kPlotBottom + 18, "middle", "", kMonthNames[month_index(m)]);
+      if (month_index(m) == 0 || !year_shown) {
+        out.Text(x, kPlotBottom + 34, "middle", " font-weight=\"bold\"",
+                 std::to_string(base + (m + 11) / 12));
+        year_shown = true;
+      }
     }
     out.Line("</g>");
   }
@@ -244,8 +253,7 @@ std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedul
     for (std::size_t i = 1; i < points; ++i) {
       if (balances[k][i] == 0 && balances[k][i - 1] > 0) {
         const int m = axis.first + static_cast<int>(i);
-        const int month_index = (m - 1) % 12;
-        when = "paid off " + std::string(kMonthNames[month_index]) + " " +
+        when = "paid off " + std::string(kMonthNames[(m - 1) % 12]) + " " +
                std::to_string(base + (m - 1) / 12 + 1);
         out.Line("<circle class=\"payoff\" cx=\"" + Coordinate(axis.X(m)) + "\" cy=\"" +
                  std::to_string(kPlotBottom) + "\" r=\"5\" fill=\"" + colour +

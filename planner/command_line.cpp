@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "config/config_file.h"
 #include "engine/format.h"
 #include "engine/plan.h"
 #include "planfiles/plan_file.h"
@@ -246,7 +247,7 @@ Outcome ReportCommand(const Options& options, const engine::Plan& loaded,
   const std::unique_ptr<PlanRun> run = RunStrategy(loaded, Strategy(options).strategy);
   const std::uint8_t kind = ReportKind(options);
   if (options.print) {
-    const config::PrinterDefinition printer = CommandLinePrinter();
+    const config::PrinterDefinition printer = CommandLinePrinter(devices.files);
     tui::PrinterChannel channel(devices.printer);
     reports::ReportSink sink(channel);
     if (!reports::PrintReports({run->plan, run->schedule, printer, today}, sink, kind)) {
@@ -420,8 +421,13 @@ int RunCommandLine(const std::vector<std::string>& args, CommandLineDevices& dev
   return CommandLine(devices).Run(args);
 }
 
-config::PrinterDefinition CommandLinePrinter() {
-  return config::FactoryPrinter();
+config::PrinterDefinition CommandLinePrinter(platform::FileStore& files) {
+  config::PrinterDefinition printer = config::FactoryPrinter();
+  if (const std::optional<config::ConfigRecord> record = config::ReadConfigFile(files)) {
+    config::ColourScheme colours;  // the screen's business, not the printer's
+    config::ReadConfigRecord(*record, colours, printer);
+  }
+  return printer;
 }
 
 }  // namespace planner

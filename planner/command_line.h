@@ -21,6 +21,7 @@ inline constexpr int kExitUsage = 2;        // a bad option or value
 struct CommandLineDevices {
   const platform::Clock& clock;  // today's date, unless --date fixes it
   platform::Printer& printer;    // LPT1, written only by report --print
+  platform::FileStore& files;    // the current directory, for the configuration
   std::function<platform::StreamWrite(std::string_view)> write_out;
   std::function<void(std::string_view)> write_err;
 };
@@ -32,7 +33,8 @@ bool StartsFullScreen(const std::vector<std::string>& args);
 // status. Never touches the terminal, the configuration or the plan file.
 int RunCommandLine(const std::vector<std::string>& args, CommandLineDevices& devices);
 
-// The printer definition report --print frames the reports with.
-config::PrinterDefinition CommandLinePrinter();
+// The printer definition report --print frames the reports with: the configuration file's,
+// or the factory printer when there is none to read.
+config::PrinterDefinition CommandLinePrinter(platform::FileStore& files);
 
 }  // namespace planner

@@ -16,10 +16,10 @@ namespace {
 
 // A command from the shell: no terminal, no configuration written, no keys read.
 int RunCommand(const std::vector<std::string>& args) {
-  platform::IgnoreBrokenPipes();
   platform::SystemClock clock;
   platform::LptPrinter printer;
-  planner::CommandLineDevices devices{clock, printer, platform::WriteStandardOutput,
+  platform::PosixFileStore files;
+  planner::CommandLineDevices devices{clock, printer, files, platform::WriteStandardOutput,
                                       platform::WriteStandardError};
   return planner::RunCommandLine(args, devices);
 }

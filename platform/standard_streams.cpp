@@ -1,11 +1,12 @@
 #include "platform/standard_streams.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/write_signal_guard.h"
 
 namespace platform {
 
@@ -13,6 +14,7 @@ namespace {
 
 // False with errno set when a write fails.
 bool WriteAll(int fd, std::string_view bytes) {
+  WriteSignalGuard guard;
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put < 0) {
@@ -25,10 +27,6 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 }  // namespace
-
-void IgnoreBrokenPipes() {
-  ::signal(SIGPIPE, SIG_IGN);
-}
 
 StreamWrite WriteStandardOutput(std::string_view bytes) {
   if (WriteAll(STDOUT_FILENO, bytes)) return StreamWrite::kOk;

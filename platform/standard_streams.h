@@ -12,10 +12,8 @@ enum class StreamWrite {
   kFailed,
 };
 
-// A closed pipe then fails a write instead of ending the program.
-void IgnoreBrokenPipes();
-
-// Writes all bytes to standard output and flushes them.
+// Writes all bytes to standard output. A reader that went away fails the write rather than
+// ending the program.
 StreamWrite WriteStandardOutput(std::string_view bytes);
 void WriteStandardError(std::string_view bytes);
 

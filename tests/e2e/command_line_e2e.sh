@@ -3,6 +3,7 @@
 # read back with a CSV reader and summed against the profile, the chart read as XML with its
 # bands measured against the schedule and rendered to PNG, a reader that closes the pipe
 # early, and nothing written to the working directory.
+E2E_EMPTY_DIR=1  # no configuration: the commands must not write one
 source "$E2E_LIB"
 command -v python3 >/dev/null || fail "python3 is needed to read the CSV and the SVG"
 cd "$E2E_DIR"

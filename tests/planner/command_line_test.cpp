@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_file.h"
 #include "planfiles/plan_file.h"
 #include "planner/financial_profile.h"
 #include "platform/posix_file_store.h"
@@ -72,7 +73,7 @@ class CommandLineTest : public PlannerTest {
 
   Result Run(const std::vector<std::string>& args) {
     Result result;
-    planner::CommandLineDevices devices{vc, lpt,
+    planner::CommandLineDevices devices{vc, lpt, current_directory,
                                         [&](std::string_view bytes) {
                                           result.out += bytes;
                                           return stdout_state;
@@ -100,7 +101,8 @@ class CommandLineTest : public PlannerTest {
     return printer.received();
   }
 
-  testsupport::RecordingPrinter lpt;  // LPT1 of the command line
+  testsupport::RecordingPrinter lpt;               // LPT1 of the command line
+  testsupport::MemoryFileStore current_directory;  // where Tulmo.Cfg is looked for
   platform::StreamWrite stdout_state = platform::StreamWrite::kOk;
   std::string profile_rows;
   std::filesystem::path dir_;
@@ -349,6 +351,26 @@ TEST_F(CommandLineTest, OutputOptionWritesTheFileAndNothingToStandardOutput) {
   const std::string svg{std::istreambuf_iterator<char>(in), {}};
   EXPECT_EQ(svg, Run({"chart", plan}).out);
   EXPECT_TRUE(svg.starts_with("<?xml"));
+}
+
+TEST_F(CommandLineTest, PrintUsesTheConfiguredPrinterAndWritesNoConfiguration) {
+  const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  ASSERT_EQ(Run({"report", plan, "--kind", "priority", "--print"}).status, 0);
+  EXPECT_TRUE(lpt.received().starts_with(config::FactoryPrinter().CompressedSequence +
+                                         std::string(132, ' ') + "\r\n"));
+  EXPECT_TRUE(current_directory.files().empty());
+
+  config::PrinterDefinition laser{"Laser", "Custom",
+                                  "\x1b"
+                                  "E",
+                                  "\x1b(s16.67H"};
+  config::WriteConfigFile(current_directory,
+                          config::MakeConfigRecord(config::ColourScheme{}, laser));
+  lpt.ClearReceived();
+  ASSERT_EQ(Run({"report", plan, "--kind", "priority", "--print"}).status, 0);
+  EXPECT_TRUE(
+      lpt.received().starts_with(laser.CompressedSequence + std::string(132, ' ') + "\r\n"));
+  EXPECT_TRUE(lpt.received().ends_with("\f" + laser.NormalSequence));
 }
 
 TEST_F(CommandLineTest, PrinterThatRefusesIsAnErrorAfterTheSilentAttempts) {

@@ -4,13 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "config/config_file.h"
-#include "engine/format.h"
 #include "engine/plan.h"
 #include "planfiles/plan_file.h"
 #include "planner/financial_profile.h"
@@ -18,7 +16,7 @@
 #include "reports/payoff_chart.h"
 #include "reports/report_export.h"
 #include "reports/reports.h"
-#include "tui/numbers.h"
+#include "reports/viewer.h"
 #include "tui/printer_channel.h"
 
 #ifndef PLANNER_VERSION
@@ -45,10 +43,10 @@ struct ReportKindName {
   std::uint8_t kind;
 };
 constexpr std::array<ReportKindName, 4> kReportKinds = {{
-    {"all", 3},
-    {"payments", 0},
-    {"balances", 1},
-    {"priority", 2},
+    {"all", reports::kAllReports},
+    {"payments", reports::kPaymentScheduleReport},
+    {"balances", reports::kBalanceReportKind},
+    {"priority", reports::kPriorityReportKind},
 }};
 
 struct Options {
@@ -257,8 +255,9 @@ Outcome ReportCommand(const Options& options, const engine::Plan& loaded,
   }
   if (options.format == "csv") {
     return {kExitSuccess,
-            kind == 2 ? reports::PriorityCsv(run->plan)
-                      : reports::ScheduleCsv(run->plan, run->schedule, today),
+            kind == reports::kPriorityReportKind
+                ? reports::PriorityCsv(run->plan)
+                : reports::ScheduleCsv(run->plan, run->schedule, today),
             {}};
   }
   const config::PrinterDefinition unused;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
+#include "reports/viewer.h"
 #include "tui/numbers.h"
 #include "tui/printer_channel.h"
 
@@ -48,9 +49,9 @@ std::string CsvMoney(double value) {
 }  // namespace
 
 bool PrintReports(const ReportInputs& inputs, ReportSink& sink, std::uint8_t kind) {
-  if (kind > 3) return false;
-  const std::uint8_t first = kind == 3 ? 0 : kind;
-  const std::uint8_t last = kind == 3 ? 2 : kind;
+  if (kind > kAllReports) return false;
+  const std::uint8_t first = kind == kAllReports ? kPaymentScheduleReport : kind;
+  const std::uint8_t last = kind == kAllReports ? kPriorityReportKind : kind;
   sink.SinkStopped = false;
   for (std::uint8_t i = first; i <= last && !sink.SinkStopped; ++i) {
     kPrintFns[i](inputs, sink, kToPrinter);

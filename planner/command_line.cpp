@@ -313,6 +313,12 @@ class CommandLine {
     if (options_.print && options_.format == "csv") {
       return Emit(Failed(kExitUsage, "--print: only the text reports can be printed"), "");
     }
+    // The plan would be lost under its own report.
+    std::error_code same_error;
+    if (!options_.output.empty() &&
+        std::filesystem::equivalent(options_.output, options_.plan_path, same_error)) {
+      return Emit(Failed(kExitUsage, options_.output + ": is the plan file itself"), "");
+    }
     return Emit(Dispatch(), options_.output);
   }
 

@@ -291,6 +291,7 @@ TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
       {{"report", plan, "--date", "2026-02-29"}, "--date: not a date of the form YYYY-MM-DD"},
       {{"report", plan, "--date", "7/3/2026"}, "--date: not a date of the form YYYY-MM-DD"},
       {{"report", plan, "--print", "-o", Path("x")}, "--output excludes --print"},
+      {{"chart", plan, "-o", Path("./DEMO.TDF")}, Path("./DEMO.TDF") + ": is the plan file itself"},
       {{"report", plan, "--print", "--format", "csv"},
        "--print: only the text reports can be printed"},
   };
@@ -301,6 +302,7 @@ TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
     EXPECT_EQ(r.out, "");
   }
   EXPECT_EQ(lpt.attempts(), 0);
+  EXPECT_EQ(std::filesystem::file_size(plan), planfiles::kPlanRecordSize);
 }
 
 TEST_F(CommandLineTest, FileProblemsAreExitStatusOneNamingTheFile) {

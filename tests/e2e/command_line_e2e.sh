@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The planner run from the shell, as a script or a pipe would: no terminal, no keys. The CSV
-# read back with a CSV reader and summed against the profile, the chart read as XML with its
-# bands measured against the schedule and rendered to PNG, a reader that closes the pipe
-# early, and nothing written to the working directory.
+# The planner run from the shell, as a script or a pipe would: no keys, and in a terminal only
+# its lines. The CSV read back with a CSV reader and summed against the profile, the chart read
+# as XML with its bands measured against the schedule and rendered to PNG, a reader that closes
+# the pipe early, printing, and nothing written to the working directory.
 E2E_EMPTY_DIR=1  # no configuration: the commands must not write one
 source "$E2E_LIB"
 command -v python3 >/dev/null || fail "python3 is needed to read the CSV and the SVG"
@@ -100,6 +100,15 @@ status=${PIPESTATUS[0]}
 set -e
 [ "$status" -eq 0 ] || fail "a closed pipe ended the report with status $status"
 [ ! -s pipe_errors.txt ] || fail "a closed pipe gave a message: $(cat pipe_errors.txt)"
+
+# Started in a terminal it only writes its lines: no cleared screen, no alternate screen, the
+# terminal modes as they were.
+e2e_start "$planner" profile DEMO.TDF
+wait_for_exit 0
+[ "$(screen_row 1)" = "      Financial Profile Without  Tulmo" ] || fail "the profile is not at the top"
+screen_has "Total savings realized.......     3,249.93" || fail "the savings are not shown"
+[ "$(pane_value '#{alternate_on}')" = 0 ] || fail "the alternate screen is on"
+e2e_stop
 
 # Nothing was written: no configuration, no printout, the plans as they were.
 [ ! -e Tulmo.Cfg ] || fail "Tulmo.Cfg was written"

@@ -169,7 +169,13 @@ TEST_F(CommandLineTest, TextReportsProfileAndPrintMatchTheScreenProgram) {
     SCOPED_TRACE(c.what);
     const std::string path = SavePlan("PLAN", c.plan);
     const std::string strategy = StrategyOption(c.plan.Strategy);
-    const std::string printed = PrintedFromProfile(c.plan, c.key);
+    // The screen works on the plan as loaded, with the file's 40-bit reals.
+    engine::Plan loaded;
+    platform::PosixFileStore store(dir_.string());
+    ASSERT_EQ(planfiles::FetchPlanFile(store, "PLAN.TDF", loaded),
+              planfiles::PlanFileLoad::kLoaded);
+    loaded.Strategy = c.plan.Strategy;
+    const std::string printed = PrintedFromProfile(loaded, c.key);
     ASSERT_FALSE(printed.empty());
 
     const Result text = Run({"report", path, "--kind", c.kind, "--strategy", strategy});

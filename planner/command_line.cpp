@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/date.h"
 #include "config/config_file.h"
 #include "engine/plan.h"
 #include "planfiles/plan_file.h"
@@ -29,24 +30,24 @@ namespace {
 
 struct StrategyName {
   std::string_view option;
-  std::uint8_t strategy;
+  engine::Strategy strategy;
   std::string_view title;
 };
 constexpr std::array<StrategyName, 3> kStrategies = {{
-    {"rate", engine::kHighestRate, "Highest Annual Percentage Rate"},
-    {"charge", engine::kHighestFinanceCharge, "Highest Monthly Finance Charge"},
-    {"quick", engine::kQuickElimination, "Quick Elimination"},
+    {"rate", engine::Strategy::kHighestRate, "Highest Annual Percentage Rate"},
+    {"charge", engine::Strategy::kHighestFinanceCharge, "Highest Monthly Finance Charge"},
+    {"quick", engine::Strategy::kQuickElimination, "Quick Elimination"},
 }};
 
 struct ReportKindName {
   std::string_view option;
-  std::uint8_t kind;
+  reports::ReportKind kind;
 };
 constexpr std::array<ReportKindName, 4> kReportKinds = {{
-    {"all", reports::kAllReports},
-    {"payments", reports::kPaymentScheduleReport},
-    {"balances", reports::kBalanceReportKind},
-    {"priority", reports::kPriorityReportKind},
+    {"all", reports::ReportKind::kAll},
+    {"payments", reports::ReportKind::kPaymentSchedule},
+    {"balances", reports::ReportKind::kBalance},
+    {"priority", reports::ReportKind::kPriority},
 }};
 
 struct Options {
@@ -76,13 +77,13 @@ const StrategyName& Strategy(const Options& options) {
   return kStrategies[0];
 }
 
-std::uint8_t ReportKind(const Options& options) {
+reports::ReportKind ReportKind(const Options& options) {
   for (const ReportKindName& k : kReportKinds)
     if (k.option == options.kind) return k.kind;
-  return 3;
+  return reports::ReportKind::kAll;
 }
 
-std::optional<platform::Date> ParseDate(std::string_view text) {
+std::optional<base::Date> ParseDate(std::string_view text) {
   const auto digits = [&](std::size_t from, std::size_t count) {
     int value = 0;
     for (std::size_t i = from; i < from + count; ++i) {
@@ -98,7 +99,7 @@ std::optional<platform::Date> ParseDate(std::string_view text) {
                                          std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok()) return std::nullopt;
-  return platform::Date{year, month, day};
+  return base::Date{year, month, day};
 }
 
 // Why a plan file could not be opened, as far as the file system tells.
@@ -150,7 +151,7 @@ struct PlanRun {
 };
 
 // Every engine run of the command line: a fresh copy of the loaded plan for each strategy.
-std::unique_ptr<PlanRun> RunStrategy(const engine::Plan& loaded, std::uint8_t strategy) {
+std::unique_ptr<PlanRun> RunStrategy(const engine::Plan& loaded, engine::Strategy strategy) {
   auto run = std::make_unique<PlanRun>();
   run->plan = loaded;
   run->plan.Strategy = strategy;
@@ -240,10 +241,10 @@ std::string CompareText(const engine::Plan& loaded) {
   return text;
 }
 
-Outcome ReportCommand(const Options& options, const engine::Plan& loaded,
-                      const platform::Date& today, CommandLineDevices& devices) {
+Outcome ReportCommand(const Options& options, const engine::Plan& loaded, const base::Date& today,
+                      CommandLineDevices& devices) {
   const std::unique_ptr<PlanRun> run = RunStrategy(loaded, Strategy(options).strategy);
-  const std::uint8_t kind = ReportKind(options);
+  const reports::ReportKind kind = ReportKind(options);
   if (options.print) {
     const config::PrinterDefinition printer = CommandLinePrinter(devices.files);
     tui::PrinterChannel channel(devices.printer);
@@ -255,7 +256,7 @@ Outcome ReportCommand(const Options& options, const engine::Plan& loaded,
   }
   if (options.format == "csv") {
     return {kExitSuccess,
-            kind == reports::kPriorityReportKind
+            kind == reports::ReportKind::kPriority
                 ? reports::PriorityCsv(run->plan)
                 : reports::ScheduleCsv(run->plan, run->schedule, today),
             {}};
@@ -264,8 +265,7 @@ Outcome ReportCommand(const Options& options, const engine::Plan& loaded,
   return {kExitSuccess, reports::ReportText({run->plan, run->schedule, unused, today}, kind), {}};
 }
 
-std::string ChartSvg(const Options& options, const engine::Plan& loaded,
-                     const platform::Date& today) {
+std::string ChartSvg(const Options& options, const engine::Plan& loaded, const base::Date& today) {
   const StrategyName& strategy = Strategy(options);
   const std::unique_ptr<PlanRun> run = RunStrategy(loaded, strategy.strategy);
   const std::array<std::string, 9> values = ProfileValues(run->plan, run->schedule);
@@ -377,7 +377,7 @@ class CommandLine {
     std::string error;
     const std::optional<engine::Plan> plan = LoadPlan(options_.plan_path, error);
     if (!plan) return Failed(kExitFileProblem, error);
-    const platform::Date today =
+    const base::Date today =
         options_.date.empty() ? devices_.clock.Today() : *ParseDate(options_.date);
     if (profile_->parsed())
       return {kExitSuccess, ProfileText(*RunStrategy(*plan, Strategy(options_).strategy)), {}};

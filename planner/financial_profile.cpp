@@ -1,13 +1,15 @@
 #include "planner/financial_profile.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/format.h"
 #include "engine/plan.h"
 #include "planner/backdrop.h"
+#include "planner/help_screens.h"
 #include "reports/viewer.h"
-#include "tui/help.h"
+#include "tui/message_box.h"
 
 namespace planner {
 
@@ -26,8 +28,8 @@ class ProfileScreen {
     engine::Plan& plan = app_.Plan;
     engine::PayoffSchedule& schedule = app_.Schedule;
     const int bg = c_.BackdropBackground;
-    screen_.OpenWindow(window_, tui::kFrameBlank, 20, 5, 61, 21, c_.BackdropBorder, bg,
-                       c_.BackdropBorder, bg, "");
+    screen_.OpenWindow(window_, tui::FrameStyle::kBlank, {20, 5, 61, 21},
+                       {c_.BackdropBorder, bg, c_.BackdropBorder, bg}, "");
     for (const ProfileHeading& heading : kProfileHeadings)
       screen_.WriteAt(heading.Column, heading.Row, c_.ReportHighlightFg, c_.ReportHighlightBg,
                       heading.Text);
@@ -36,26 +38,25 @@ class ProfileScreen {
     for (int row : {6, 7, 8, 13}) Value(row, engine::FormatAmount(0));
     Value(9, engine::FormatMonths(0));
 
-    Working("Computing... Please stand by...", kComputing);
-    engine::ComputeBaseline(plan, schedule, [&](const engine::BaselineProgress& totals) {
+    engine::EngineObserver observer;
+    observer.StageStarted = [&](engine::EngineStage stage) {
+      if (stage == engine::EngineStage::kSorting)
+        Working("  Sorting... Please stand by...", kSorting);
+      else
+        Working("Computing... Please stand by...", kComputing);
+    };
+    observer.Baseline = [&](const engine::BaselineProgress& totals) {
       Value(6, engine::FormatAmount(totals.TotalDebts));
-      if (totals.MonthsWithout <= engine::kBaselineMonthCap - 1) {
+      if (engine::BaselineUndetermined(totals)) {
+        for (int row : {7, 8, 9}) Value(row, kUndetermined);
+      } else {
         Value(7, engine::FormatAmount(totals.InterestWithout));
         Value(8, engine::FormatAmount(totals.PaidWithout));
         Value(9, engine::FormatMonths(totals.MonthsWithout));
-      } else {
-        for (int row : {7, 8, 9}) Value(row, kUndetermined);
       }
       Value(13, engine::FormatAmount(totals.TotalDebts));
-    });
-    engine::ClearSchedule(plan, schedule);
-    engine::ComputeEliminationRatios(plan);
-    Working("  Sorting... Please stand by...", kSorting);
-    engine::SortCreditors(plan);
-    Working("Computing... Please stand by...", kComputing);
-    engine::SimulatePlan(plan, schedule);
-    engine::MarkYears(plan, schedule);
-    engine::TotalPlan(plan, schedule);
+    };
+    engine::RunEngine(plan, schedule, observer);
 
     // The baseline rows already hold these values; the plan's rows get theirs.
     const std::array<std::string, 9> values = ProfileValues(plan, schedule);
@@ -65,23 +66,28 @@ class ProfileScreen {
     for (;;) {
       const platform::Key key = app_.console.WaitKey(false);
       if (key.ch == keys::kEsc.ch) break;
-      int report = -1;
+      std::optional<reports::ReportKind> report;
       if (key == keys::kF1) {
-        tui::ShowHelp(app_.console, tui::HelpId::kPrintingReports);
+        ShowHelp(app_.console, HelpId::kPrintingReports);
       } else if (key == keys::kF7) {
-        report = reports::kAllReports;
+        report = reports::ReportKind::kAll;
       } else if (key == keys::kF8) {
-        report = reports::kPaymentScheduleReport;
+        report = reports::ReportKind::kPaymentSchedule;
       } else if (key == keys::kF9) {
-        report = reports::kBalanceReportKind;
+        report = reports::ReportKind::kBalance;
       } else if (key == keys::kF10) {
-        report = reports::kPriorityReportKind;
+        report = reports::ReportKind::kPriority;
       }
-      if (report >= 0) {
+      if (report) {
         // The reports always show the figures of this run: they are reached only from here.
-        reports::ReportContext context{app_.console, app_.Colours,  app_.Sink,
-                                       app_.Plan,    app_.Schedule, app_.ActivePrinter};
-        reports::ShowReports(context, static_cast<std::uint8_t>(report));
+        reports::ReportContext context{app_.console,
+                                       app_.Colours,
+                                       app_.Sink,
+                                       app_.Plan,
+                                       app_.Schedule,
+                                       app_.ActivePrinter,
+                                       FindHelpScreen(HelpId::kViewReports)};
+        reports::ShowReports(context, *report);
         ShowPrompt(app_, kProfilePrompt);
       }
     }
@@ -114,15 +120,9 @@ class ProfileScreen {
 };
 
 void ShowNoRecordsBox(App& app) {
-  constexpr int kWhite = 15, kYellow = 14, kRed = 4;
-  tui::Screen& screen = app.screen();
-  screen.CursorHidden();
-  tui::SavedWindow box;
-  screen.OpenShadowWindow(box, tui::kFrameSingle, 15, 5, 64, 5, kWhite, kRed, kWhite, kRed, "");
-  screen.WriteAt(15, 5, kYellow, kRed, kNoRecordsToPrintMessage);
-  app.console.ErrorBeeps();
-  app.console.WaitKey(false);
-  screen.CloseWindow(box);
+  tui::MessageBox box;
+  box.Text = kNoRecordsToPrintMessage;
+  tui::ShowMessageBox(app.console, box);
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ void ShowNoRecordsBox(App& app) {
 std::array<std::string, 9> ProfileValues(const engine::Plan& plan,
                                          const engine::PayoffSchedule& schedule) {
   std::array<std::string, 9> values;
-  const bool baseline_known = schedule.MonthsWithout <= engine::kBaselineMonthCap - 1;
+  const bool baseline_known = !engine::BaselineUndetermined(schedule);
   const bool plan_known = !engine::PlanUndetermined(plan, schedule);
   const auto amount = [](bool known, double value) {
     return known ? engine::FormatAmount(value) : std::string(kUndetermined);

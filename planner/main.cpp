@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "planner/app.h"
 #include "planner/command_line.h"
+#include "planner/startup.h"
 #include "platform/lpt_printer.h"
 #include "platform/posix_file_store.h"
 #include "platform/posix_terminal.h"

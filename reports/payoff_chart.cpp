@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "base/numbers.h"
 #include "engine/format.h"
 #include "reports/report_export.h"
 #include "reports/reports.h"
-#include "tui/numbers.h"
 
 namespace reports {
 
@@ -31,11 +31,11 @@ double Drawable(double value) {
 }
 
 std::string Coordinate(double value) {
-  return tui::FormatFixed(value, 2);
+  return base::FormatFixed(value, 2);
 }
 
 std::string Dollars(double value) {
-  std::string text = tui::FormatFixed(value, 2);
+  std::string text = base::FormatFixed(value, 2);
   engine::InsertThousandsCommas(text);
   text.resize(text.size() - 3);  // whole dollars: the commas need the point to count from
   return "$" + text;
@@ -138,9 +138,9 @@ std::string XmlEscape(std::string_view text) {
 }
 
 std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
-                           const platform::Date& today, std::string_view title,
+                           const base::Date& today, std::string_view title,
                            std::string_view subtitle) {
-  const int base = FirstYearBase(today, plan.StartMonth);
+  const int base = FirstYearBase(today, engine::FirstPlanMonth(plan));
   MonthAxis axis;
   axis.first = engine::FirstPlanMonth(plan) - 1;
   axis.last = std::max(LastActiveMonth(plan, schedule), axis.first + 1);

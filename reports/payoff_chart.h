@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/date.h"
 #include "engine/plan.h"
-#include "platform/devices.h"
 
 namespace reports {
 
@@ -22,7 +22,7 @@ inline constexpr int kPlotBottom = 500;
 // The plan after the engine's run; the years are labelled as in the reports for `today`.
 // Title and subtitle are plain text (escaped here).
 std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
-                           const platform::Date& today, std::string_view title,
+                           const base::Date& today, std::string_view title,
                            std::string_view subtitle);
 
 // Text with the five XML special characters as entities.

@@ -1,17 +1,18 @@
 #include "reports/report_export.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "base/numbers.h"
 #include "platform/cp437.h"
 #include "reports/viewer.h"
-#include "tui/numbers.h"
 #include "tui/printer_channel.h"
 
 namespace reports {
 
 namespace {
 
-using PrintFn = void (*)(const ReportInputs&, ReportSink&, std::uint8_t);
+using PrintFn = void (*)(const ReportInputs&, ReportSink&, Destination);
 constexpr PrintFn kPrintFns[] = {PrintPaymentSchedule, PrintBalanceReport, PrintPriorityReport};
 
 constexpr std::string_view kCsvLineEnd = "\r\n";
@@ -43,23 +44,24 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string CsvMoney(double value) {
-  return tui::FormatFixed(value, 2);
+  return base::FormatFixed(value, 2);
 }
 
 }  // namespace
 
-bool PrintReports(const ReportInputs& inputs, ReportSink& sink, std::uint8_t kind) {
-  if (kind > kAllReports) return false;
-  const std::uint8_t first = kind == kAllReports ? kPaymentScheduleReport : kind;
-  const std::uint8_t last = kind == kAllReports ? kPriorityReportKind : kind;
+bool PrintReports(const ReportInputs& inputs, ReportSink& sink, ReportKind kind) {
+  if (kind > ReportKind::kAll) return false;
+  const auto index = static_cast<std::size_t>(kind);
+  const std::size_t first = kind == ReportKind::kAll ? 0 : index;
+  const std::size_t last = kind == ReportKind::kAll ? std::size(kPrintFns) - 1 : index;
   sink.SinkStopped = false;
-  for (std::uint8_t i = first; i <= last && !sink.SinkStopped; ++i) {
-    kPrintFns[i](inputs, sink, kToPrinter);
+  for (std::size_t i = first; i <= last && !sink.SinkStopped; ++i) {
+    kPrintFns[i](inputs, sink, Destination::kToPrinter);
   }
   return !sink.SinkStopped;
 }
 
-std::string ReportText(const ReportInputs& inputs, std::uint8_t kind) {
+std::string ReportText(const ReportInputs& inputs, ReportKind kind) {
   const config::PrinterDefinition no_sequences;
   const ReportInputs plain{inputs.plan, inputs.schedule, no_sequences, inputs.today};
   CapturePrinter capture;
@@ -96,17 +98,17 @@ int LastActiveMonth(const engine::Plan& plan, const engine::PayoffSchedule& sche
 
 std::string CalendarMonth(int first_year_base, int month) {
   const int year = first_year_base + (month - 1) / 12 + 1;
-  std::string text = tui::FormatFixed(year, 4, 0) + "-";
+  std::string text = base::FormatFixed(year, 4, 0) + "-";
   const int calendar_month = (month - 1) % 12 + 1;
   if (calendar_month < 10) text += '0';
-  return text + tui::FormatFixed(calendar_month, 0);
+  return text + base::FormatFixed(calendar_month, 0);
 }
 
 std::string ScheduleCsv(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
-                        const platform::Date& today) {
+                        const base::Date& today) {
   std::string csv = "Month,Creditor,Priority,Payment,Balance";
   csv += kCsvLineEnd;
-  const int base = FirstYearBase(today, plan.StartMonth);
+  const int base = FirstYearBase(today, engine::FirstPlanMonth(plan));
   const int count = engine::CreditorsInUse(plan);
   for (int m = engine::FirstPlanMonth(plan); m <= LastActiveMonth(plan, schedule); ++m) {
     const std::string month = CalendarMonth(base, m);

@@ -2,32 +2,32 @@
 // as CSV for a spreadsheet.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "base/date.h"
 #include "engine/plan.h"
-#include "platform/devices.h"
 #include "reports/report_sink.h"
 #include "reports/reports.h"
+#include "reports/viewer.h"
 
 namespace reports {
 
-// Prints report kind 0, 1 or 2, or all three in order (3), with destination printer, as
-// Alt-P in the viewer does; a print run the printer gave up on skips the reports after it.
+// Prints one report kind, or all three in order, with destination printer, as Alt-P in the
+// viewer does; a print run the printer gave up on skips the reports after it.
 // False when the sink stopped.
-bool PrintReports(const ReportInputs& inputs, ReportSink& sink, std::uint8_t kind);
+bool PrintReports(const ReportInputs& inputs, ReportSink& sink, ReportKind kind);
 
 // The printed lines and page breaks of the kind without the printer's sequences: lines end
 // in LF instead of CR LF, pages in form feeds. inputs.printer is not used.
-std::string ReportText(const ReportInputs& inputs, std::uint8_t kind);
+std::string ReportText(const ReportInputs& inputs, ReportKind kind);
 
 // The schedule, RFC 4180: a header row, then for every schedule month from the start month
 // through the last month with a payment or a balance, one row per creditor in priority
 // order: month (YYYY-MM, the years labelled as in the reports), creditor, priority, payment,
 // balance.
 std::string ScheduleCsv(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
-                        const platform::Date& today);
+                        const base::Date& today);
 
 // One row per creditor in priority order with the priority report's columns.
 std::string PriorityCsv(const engine::Plan& plan);

@@ -1,14 +1,15 @@
 // make_plan: writes a plan data file for the command-line tests; never installed.
 //   make_plan BASE START_MONTH PLAN_KIND PLEDGE "Name|Apr|Balance|Minimum"...
 // writes BASE.TDF in the current directory.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "base/numbers.h"
 #include "engine/plan.h"
 #include "planfiles/plan_file.h"
 #include "platform/posix_file_store.h"
-#include "tui/numbers.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 5) {
@@ -16,9 +17,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   engine::Plan plan;
-  plan.StartMonth = static_cast<std::uint8_t>(tui::ParseNumber(argv[2]));
-  plan.PlanKind = static_cast<std::uint8_t>(tui::ParseNumber(argv[3]));
-  plan.PledgeMoney = tui::ParseNumber(argv[4]);
+  plan.StartMonth = static_cast<std::uint8_t>(base::ParseNumber(argv[2]));
+  plan.PlanKind =
+      static_cast<engine::PlanKind>(static_cast<std::uint8_t>(base::ParseNumber(argv[3])));
+  plan.PledgeMoney = base::ParseNumber(argv[4]);
   for (int i = 5; i < argc && plan.CreditorCount < engine::kMaxCreditors; ++i) {
     std::string_view field = argv[i];
     std::string parts[4];
@@ -30,9 +32,9 @@ int main(int argc, char* argv[]) {
     engine::Creditor& slot = plan.Creditors[plan.CreditorCount++];
     slot.Name = parts[0];
     slot.Name.resize(engine::kNameLength, ' ');
-    slot.Apr = tui::ParseNumber(parts[1]);
-    slot.Balance = tui::ParseNumber(parts[2]);
-    slot.MinimumPayment = tui::ParseNumber(parts[3]);
+    slot.Apr = base::ParseNumber(parts[1]);
+    slot.Balance = base::ParseNumber(parts[2]);
+    slot.MinimumPayment = base::ParseNumber(parts[3]);
   }
   platform::PosixFileStore store;
   return planfiles::StorePlanFile(store, argv[1], plan) ? 0 : 1;

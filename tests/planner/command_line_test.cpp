@@ -123,10 +123,10 @@ std::string WithoutPrinterSequences(std::string bytes) {
   return text;
 }
 
-std::string StrategyOption(std::uint8_t strategy) {
-  return strategy == engine::kQuickElimination       ? "quick"
-         : strategy == engine::kHighestFinanceCharge ? "charge"
-                                                     : "rate";
+std::string StrategyOption(engine::Strategy strategy) {
+  return strategy == engine::Strategy::kQuickElimination       ? "quick"
+         : strategy == engine::Strategy::kHighestFinanceCharge ? "charge"
+                                                               : "rate";
 }
 
 TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
@@ -154,16 +154,16 @@ TEST_F(CommandLineTest, TextReportsProfileAndPrintMatchTheScreenProgram) {
     platform::Key key;
     const char* kind;
   };
-  engine::Plan deferred = MakePlan(1, 25, ThirtyCreditors(), engine::kQuickElimination);
-  deferred.PlanKind = 2;
+  engine::Plan deferred = MakePlan(1, 25, ThirtyCreditors(), engine::Strategy::kQuickElimination);
+  deferred.PlanKind = engine::PlanKind::kDeferred;
   const std::vector<Case> cases = {
       {"three, all", MakePlan(7, 150.75, kThreeCreditors), keys::kF7, "all"},
       {"three, payments", MakePlan(7, 150.75, kThreeCreditors), keys::kF8, "payments"},
       {"three, balances", MakePlan(7, 150.75, kThreeCreditors), keys::kF9, "balances"},
       {"three, priority", MakePlan(7, 150.75, kThreeCreditors), keys::kF10, "priority"},
       {"thirty deferred", deferred, keys::kF7, "all"},
-      {"undetermined", MakePlan(3, 10, kUndetermined, engine::kHighestFinanceCharge), keys::kF7,
-       "all"},
+      {"undetermined", MakePlan(3, 10, kUndetermined, engine::Strategy::kHighestFinanceCharge),
+       keys::kF7, "all"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,7 +1,8 @@
 # make run   - build and run the planner in the current directory
 # make test  - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
 # make bench - build and run the benchmarks (bench/idle_cpu.sh measures idle CPU apart)
-# make fuzz  - build the plan-file fuzzer with clang and run it FUZZ_SECONDS (default 60)
+# make fuzz  - build the plan-file and configuration-file fuzzers with clang and run each
+#             FUZZ_SECONDS (default 60)
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
@@ -41,9 +42,10 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DPLANNER_TESTS=OFF -DPLANNER_FUZZ=ON >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target plan_file_fuzz
-	mkdir -p build-fuzz/corpus
+	cmake --build build-fuzz -j $(JOBS) --target plan_file_fuzz config_file_fuzz
+	mkdir -p build-fuzz/corpus build-fuzz/config-corpus
 	./build-fuzz/bin/plan_file_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus
+	./build-fuzz/bin/config_file_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/config-corpus
 
 format:
 	git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs clang-format -i

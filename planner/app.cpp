@@ -8,19 +8,6 @@ namespace planner {
 
 namespace {
 
-// A stand-in until the printer set-up is built; its own help windows will pick their fixed
-// colours by the display type.
-void StartPrinterSetUp(App&) {}
-
-// Colours and printer from the configuration file; until that file is read, the factory
-// values (with the monochrome scheme on a monochrome display).
-void LoadConfiguration(App& app) {
-  config::SetFactoryColours(app.Colours);
-  config::ApplyMonochromeOverride(app.Colours, app.screen().IsMonochrome());
-  app.ActivePrinter = config::FactoryPrinter();
-  app.WorkingPrinter = app.ActivePrinter;
-}
-
 void StartReportSink(App& app) {
   reports::ClearScreenLines(app.Sink);
   app.Sink.SinkStopped = false;
@@ -31,8 +18,8 @@ void StartReportSink(App& app) {
 void StartUp(App& app) {
   // The window save buffers live in the screen object, located when the console was built.
   app.StartTextAttr = app.screen().TextAttr();
-  StartPrinterSetUp(app);
-  LoadConfiguration(app);
+  config::StartPrinterSetup(app.PrinterSetup);
+  config::LoadConfiguration(app.Config, app.PrinterSetup, app.files);
   StartReportSink(app);
 }
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "config/colour_scheme.h"
+#include "config/configuration.h"
 #include "config/printer_definition.h"
+#include "config/printer_setup.h"
 #include "engine/plan.h"
 #include "platform/devices.h"
 #include "reports/report_sink.h"
@@ -23,11 +25,14 @@ struct App {
   platform::Printer& printer;  // LPT1, open in raw mode for the whole run
   platform::FileStore& files;  // the current directory
 
-  config::ColourScheme Colours;
-  config::PrinterDefinition ActivePrinter = config::FactoryPrinter();
-  config::PrinterDefinition WorkingPrinter = config::FactoryPrinter();
+  config::Configuration Config;
+  // The configuration under the names the screens read.
+  config::ColourScheme& Colours = Config.Colours;
+  config::PrinterDefinition& ActivePrinter = Config.ActivePrinter;
+  config::PrinterDefinition& WorkingPrinter = Config.WorkingPrinter;
 
   tui::PrinterChannel Channel{printer, console};
+  config::PrinterSetup PrinterSetup{console, Channel};
   reports::ReportSink Sink{Channel};
 
   engine::Plan Plan;

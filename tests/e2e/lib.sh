@@ -10,6 +10,10 @@
 #
 # Every wait polls the screen until its text appears (E2E_TIMEOUT seconds, 20 unless set)
 # and fails the test with the screen shown when it does not.
+#
+# The work directory starts with a factory configuration file, so that the programs go
+# straight to their main screen; a test of the first start sets E2E_EMPTY_DIR=1 before
+# sourcing this file.
 set -euo pipefail
 
 : "${BIN_DIR:?BIN_DIR must point at the built programs}"
@@ -27,6 +31,23 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 tmux_cmd() { tmux -L "$E2E_SOCKET" "$@"; }
+
+# count bytes of 0xFF: the unused positions of the configuration file's strings.
+ff_bytes() { head -c "$1" /dev/zero | tr '\0' '\377'; }
+
+# The configuration file the programs write on a first start left with Esc: the factory
+# colours (zeros in the reserved places) and the factory printer.
+write_factory_config() {
+  {
+    printf '\x01\x0b\x0b\x0b\x00\x01\x0b\x0b\x0b\x01\x03\x0b\x00\x00\x01\x0b\x0b\x0b\x01'
+    printf '\x03\x00\x00\x01\x0b\x0b\x01\x03\x00\x00\x01\x0b\x0b\x01\x03\x0b\x0b\x01\x03'
+    printf '\x07Default' && ff_bytes 3
+    printf '\x08Epson FX' && ff_bytes 72
+    printf '\x02\x1b\x40' && ff_bytes 134
+    printf '\x01\x0f' && ff_bytes 135
+  } >"$1"
+}
+[ "${E2E_EMPTY_DIR:-0}" = 1 ] || write_factory_config "$E2E_DIR/Tulmo.Cfg"
 
 fail() {
   echo "FAIL: $*" >&2

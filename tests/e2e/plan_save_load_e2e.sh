@@ -35,7 +35,7 @@ wait_for_text " There are no records to save...   Press <Esc>"
 send_keys Escape
 wait_for_no_text "There are no records to save"
 wait_for_main_menu
-[ -z "$(ls "$E2E_DIR")" ] || fail "a file was written: $(ls "$E2E_DIR")"
+[ -z "$(ls -I Tulmo.Cfg "$E2E_DIR")" ] || fail "a file was written: $(ls "$E2E_DIR")"
 
 enter_creditors "Visa|18|1234.56|40" "Car Loan|6.9|8200|250"
 set_pledge 75.5

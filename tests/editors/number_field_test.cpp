@@ -104,6 +104,7 @@ TEST_F(NumberFieldTest, EditingKeysAndTheAcceptedValue) {
       {"point at the end", 125, 2, 8, false, End + Script(".5"), 125.5, "125.50", 0},
       {"point goes after the sign", -5, 2, 8, false, ".", -0.5, "-0.50", 0},
       {"point moves to after the sign", -1.5, 2, 8, false, ".", -0.15, "-0.15", 0},
+      {"point on the last cell", 123, 2, 3, false, End + Script(L) + ".", 12.3, "12.30", 0},
       {"point past MaxLen beeps", 123, 2, 3, false, End + Script("."), 123, "123.00", 1},
       {"point into a full field", 12345, 4, 5, true, R + Script("."), 1.2345, "1.2345", 0},
       {"digit before the sign makes 0", -5, 2, 8, true, "3", 0, "0.00", 0},

@@ -340,6 +340,12 @@ TEST(PlanUndetermined, HoldsWhenAnyCreditorStillOwesAfterTheLastMonth) {
   Plan paid = MakePlan({{"QUICK", 25, 100, 50}, {"BIG", 20, 9000, 1500}});
   engine::RunEngine(paid, s);
   EXPECT_FALSE(engine::PlanUndetermined(paid, s));
+
+  // Cleared in the last month itself: 72 payments of 100 from January.
+  Plan exact = MakePlan({{"EXACT", 0, 7200, 100}});
+  engine::RunEngine(exact, s);
+  ASSERT_EQ(s.MonthlyBalances[0][71], 100);
+  EXPECT_FALSE(engine::PlanUndetermined(exact, s));
 }
 
 TEST(Engine, LoadedNonsenseRunsWithoutHarm) {
@@ -419,6 +425,7 @@ TEST(ComputeBaseline, MatchesTheOneCreditorAtATimeLoopExactly) {
     seed = seed * 1103515245u + 12345u;
     return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
   };
+  std::vector<Plan> plans;
   for (int count = 1; count <= engine::kMaxCreditors; ++count) {
     Plan plan;
     for (int k = 0; k < count; ++k) {
@@ -430,17 +437,23 @@ TEST(ComputeBaseline, MatchesTheOneCreditorAtATimeLoopExactly) {
       c.MinimumPayment = next(4) == 0 ? c.Apr * c.Balance / 1200 : c.Balance / (1 + next(300));
     }
     plan.CreditorCount = static_cast<std::uint8_t>(count);
+    plans.push_back(plan);
+  }
+  // The second debt to end reaches exactly 0, a month after the first.
+  plans.push_back(MakePlan({{"A", 0, 100, 100}, {"B", 0, 200, 100}}));
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    const Plan& plan = plans[i];
     std::vector<double> expected_months;
     const engine::BaselineProgress expected = SerialBaseline(plan, expected_months);
     PayoffSchedule s;
     std::vector<double> months;
     engine::ComputeBaseline(
         plan, s, [&](const engine::BaselineProgress& p) { months.push_back(p.MonthsWithout); });
-    EXPECT_EQ(months, expected_months) << count;
-    EXPECT_EQ(s.TotalDebts, expected.TotalDebts) << count;
-    EXPECT_EQ(s.PaidWithout, expected.PaidWithout) << count;
-    EXPECT_EQ(s.InterestWithout, expected.InterestWithout) << count;
-    EXPECT_EQ(s.MonthsWithout, expected.MonthsWithout) << count;
+    EXPECT_EQ(months, expected_months) << "plan " << i;
+    EXPECT_EQ(s.TotalDebts, expected.TotalDebts) << "plan " << i;
+    EXPECT_EQ(s.PaidWithout, expected.PaidWithout) << "plan " << i;
+    EXPECT_EQ(s.InterestWithout, expected.InterestWithout) << "plan " << i;
+    EXPECT_EQ(s.MonthsWithout, expected.MonthsWithout) << "plan " << i;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "planfiles/fuzz/plan_file_fuzz.cpp"
@@ -10,6 +11,7 @@
 namespace {
 
 TEST(PlanFileFuzz, RandomAndMutatedBuffersNeverBreakTheLoad) {
+  int loaded = 0, refused = 0;
   std::mt19937 random(20240611);
   engine::Plan plan;
   plan.PlanKind = 1;
@@ -40,8 +42,16 @@ TEST(PlanFileFuzz, RandomAndMutatedBuffersNeverBreakTheLoad) {
       if (run % 7 == 0) buffer.resize(random() % buffer.size());
       if (run % 11 == 0) buffer.resize(buffer.size() + random() % 50, byte());
     }
-    ASSERT_EQ(LLVMFuzzerTestOneInput(buffer.data(), buffer.size()), 0);
+    // The entry point aborts on a broken load invariant; the sanitizers catch the rest.
+    LLVMFuzzerTestOneInput(buffer.data(), buffer.size());
+    engine::Plan target;
+    const std::string_view bytes(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+    const bool ok = planfiles::DecodePlanFile(bytes, target) == planfiles::PlanFileLoad::kLoaded;
+    ++(ok ? loaded : refused);
   }
+  // Both outcomes are reached, so the buffers exercise the loading and not only its refusals.
+  EXPECT_GT(loaded, 100);
+  EXPECT_GT(refused, 100);
 }
 
 }  // namespace

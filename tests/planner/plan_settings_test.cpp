@@ -76,10 +76,12 @@ TEST_F(PlanSettingsTest, StartMonthMovesWrapAlongRowsAndWithinColumns) {
     platform::Key key;
     int to;
   };
-  for (const Case& k : {Case{12, keys::kRight, 1}, Case{1, keys::kLeft, 12},
-                        Case{4, keys::kRight, 5}, Case{5, keys::kLeft, 4}, Case{3, keys::kUp, 11},
-                        Case{7, keys::kUp, 3}, Case{10, keys::kDown, 2}, Case{6, keys::kDown, 10},
-                        Case{9, keys::kF3, 9}, Case{9, KeyForChar('x'), 9}}) {
+  for (const Case& k :
+       {Case{12, keys::kRight, 1}, Case{1, keys::kLeft, 12}, Case{4, keys::kRight, 5},
+        Case{5, keys::kLeft, 4}, Case{3, keys::kUp, 11}, Case{7, keys::kUp, 3},
+        Case{10, keys::kDown, 2}, Case{6, keys::kDown, 10}, Case{8, keys::kDown, 12},
+        Case{9, keys::kDown, 1}, Case{4, keys::kUp, 12}, Case{5, keys::kUp, 1},
+        Case{9, keys::kF3, 9}, Case{9, KeyForChar('x'), 9}}) {
     SCOPED_TRACE("from " + std::to_string(k.from) + " to " + std::to_string(k.to));
     app.Plan.StartMonth = static_cast<std::uint8_t>(k.from);
     vc.Press(k.key).Then([&] { EXPECT_EQ(HighlightedMonth(), k.to); }).Press(keys::kEnter);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/colour_scheme.h"
+#include "config/config_file.h"
 #include "planner/app.h"
 #include "platform/devices.h"
 #include "platform/keys.h"
@@ -24,6 +25,13 @@ using testsupport::ScreenView;
 
 class PlannerTest : public testsupport::ScreenTest {
  protected:
+  // The planner starts with a factory configuration file, so that start-up goes straight to
+  // the main screen; a test of the first start removes it.
+  PlannerTest() {
+    files.Put(config::kConfigFileName,
+              std::string(config::MakeConfigRecord({}, config::FactoryPrinter()).View()));
+  }
+
   // Slot n holds n mod 16, so that neighbouring slots of a group differ and a cell painted
   // from the wrong slot shows.
   void UseDistinctColours() {

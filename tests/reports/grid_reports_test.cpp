@@ -91,14 +91,27 @@ TEST_F(GridReportTest, MonthCellsFollowTheStartAndThePayoffMonth) {
   EXPECT_NE(balance2.substr(48 + 7, 7), "    ***");
   EXPECT_EQ(balance2.substr(48 + 14, 7), "    ***");
   EXPECT_EQ(RowInYear(lines, 2028, "Sears"), "");
+
+  // A December start: year 1 is that one month, and its block is still printed.
+  Run(kTwoCreditors, 12);
+  for (auto print : {reports::PrintPaymentSchedule, reports::PrintBalanceReport}) {
+    reports::ClearScreenLines(sink);
+    print(Inputs(), sink, kToScreen);
+    const std::string december = RowInYear(ScreenLines(), 2026, "Sears");
+    ASSERT_NE(december, "");
+    std::string january_to_november;
+    for (int m = 1; m <= 11; ++m) january_to_november += "    ***";
+    EXPECT_EQ(december.substr(48, 77), january_to_november);
+    EXPECT_NE(december.substr(125), "    ***");
+  }
 }
 
-TEST_F(GridReportTest, ThirtyCreditorsPutYearTwoOnPageTwo) {
+TEST_F(GridReportTest, AYearBlockThatDoesNotFitStartsThePageAfter) {
   std::vector<CreditorEntry> many;
   for (int i = 0; i < 30; ++i) many.push_back({"Store", 10.0 + i, 5000, 50});
   Run(many, 1, 100);
   reports::PrintPaymentSchedule(Inputs(), sink, kToPrinter);
-  const auto lines = SplitLines(Readable(printer.received()));
+  auto lines = SplitLines(Readable(printer.received()));
   // Header 5 + heading 6 + 30 rows, then the form feed begins the next page's header.
   ASSERT_GT(lines.size(), 45u);
   EXPECT_TRUE(lines[3].ends_with("Page  1"));
@@ -110,6 +123,16 @@ TEST_F(GridReportTest, ThirtyCreditorsPutYearTwoOnPageTwo) {
   const auto screen = ScreenLines();
   EXPECT_EQ(screen[41], std::string(132, ' '));
   EXPECT_TRUE(screen[44].ends_with("Page  2"));
+
+  // 19 rows in year 1, then 18 still paying: 18 rows and the heading fill the page exactly.
+  many.resize(18);
+  many.push_back({"Quick", 40, 300, 50});
+  Run(many, 1, 100);
+  printer.ClearReceived();
+  reports::PrintPaymentSchedule(Inputs(), sink, kToPrinter);
+  lines = SplitLines(Readable(printer.received()));
+  ASSERT_GT(lines.size(), 33u);
+  EXPECT_NE(lines[33].find("=====  2027  ====="), std::string::npos);
 }
 
 TEST_F(GridReportTest, HeaderCarriesDatePageAndRoundedPledge) {

@@ -63,11 +63,6 @@ bool AskOverwrite(SetupApp& app) {
                            " Config file already exists...    Overwrite TULMO.CFG (Y/N) ", AnyKey));
 }
 
-void ShowSavedMessage(SetupApp& app) {
-  RowThreeBox(app, 10, 15, 1, 14, " Changes have been saved to TULMO.CFG      Press any key... ",
-              AnyKey);
-}
-
 void ShowNotSavedMessage(SetupApp& app) {
   app.console.ErrorBeeps();
   RowThreeBox(app, 10, 15, 4, 14, " Cannot write TULMO.CFG, changes NOT saved Press any key... ",

@@ -15,9 +15,6 @@ bool AskSaveBeforeQuit(SetupApp& app);
 // The question before replacing the configuration file; true only for Y.
 bool AskOverwrite(SetupApp& app);
 
-// The confirmation after the configuration file was written; any key closes it.
-void ShowSavedMessage(SetupApp& app);
-
 // The configuration file could not be written; any key closes the notice.
 void ShowNotSavedMessage(SetupApp& app);
 

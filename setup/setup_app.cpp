@@ -1,7 +1,6 @@
 #include "setup/setup_app.h"
 
 #include "setup/main_screen.h"
-#include "setup/setup_config.h"
 #include "setup/setup_menu.h"
 
 namespace setup {
@@ -11,7 +10,7 @@ void StartUp(SetupApp& app) {
   // object; then the printer set-up and the configuration.
   app.StartTextAttr = app.screen().TextAttr();
   config::StartPrinterSetup(app.Printers);
-  LoadConfiguration(app);
+  config::LoadConfiguration(app.Config, app.Printers, app.files);
 }
 
 void RunInstall(SetupApp& app) {

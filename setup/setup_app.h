@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "config/colour_scheme.h"
+#include "config/configuration.h"
 #include "config/printer_definition.h"
 #include "config/printer_setup.h"
 #include "platform/devices.h"
@@ -26,10 +27,11 @@ struct SetupApp {
   platform::Printer& printer;  // LPT1, for the printer menu's test page
   platform::FileStore& files;  // the current directory
 
-  config::ColourScheme Colours;
-  config::PrinterDefinition ActivePrinter = config::FactoryPrinter();
-  config::PrinterDefinition WorkingPrinter = config::FactoryPrinter();
-  bool ConfigLoaded = false;  // the configuration file was read at start-up
+  config::Configuration Config;
+  // The configuration under the names the screens read.
+  config::ColourScheme& Colours = Config.Colours;
+  config::PrinterDefinition& ActivePrinter = Config.ActivePrinter;
+  config::PrinterDefinition& WorkingPrinter = Config.WorkingPrinter;
 
   tui::PrinterChannel Channel{printer, console};
   config::PrinterSetup Printers{console, Channel};

@@ -2,12 +2,12 @@
 
 #include <cctype>
 
+#include "config/configuration.h"
 #include "config/printer_setup.h"
 #include "platform/keys.h"
 #include "setup/colour_menus.h"
 #include "setup/main_screen.h"
 #include "setup/notices.h"
-#include "setup/setup_config.h"
 
 namespace setup {
 
@@ -48,12 +48,11 @@ void MoveBar(SetupApp& app, int target) {
 
 SaveOutcome SaveSetup(SetupApp& app, bool show_message) {
   app.ActivePrinter = app.WorkingPrinter;
-  if (app.ConfigLoaded && !AskOverwrite(app)) return SaveOutcome::kDeclined;
-  if (!WriteConfiguration(app)) {
+  if (app.Config.ConfigLoaded && !AskOverwrite(app)) return SaveOutcome::kDeclined;
+  if (!config::SaveConfiguration(app.Config, app.console, app.files, show_message)) {
     ShowNotSavedMessage(app);
     return SaveOutcome::kFailed;
   }
-  if (show_message) ShowSavedMessage(app);
   app.ChangesPending = false;
   return SaveOutcome::kSaved;
 }
@@ -67,7 +66,7 @@ bool QuitCheck(SetupApp& app) {
 }
 
 void FactoryDefaults(SetupApp& app) {
-  SetFactoryDefaults(app);
+  config::SetFactoryDefaults(app.Config, app.screen());
   ResetBackdropGroup(app, false);
   ResetMenuGroup(app, false);
   ResetHelpGroup(app, false);

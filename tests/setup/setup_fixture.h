@@ -7,9 +7,9 @@
 #include <string>
 
 #include "config/colour_scheme.h"
+#include "config/config_file.h"
 #include "platform/keys.h"
 #include "setup/setup_app.h"
-#include "setup/setup_config.h"
 #include "tests/support/memory_file_store.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/screen_test.h"
@@ -21,15 +21,12 @@ using platform::KeyForChar;
 using testsupport::MakeAttr;
 using testsupport::ScreenView;
 
-inline constexpr const char* kConfigFile = "Tulmo.Cfg";
-
 class SetupTest : public testsupport::ScreenTest {
  protected:
   // A configuration file with the factory settings, as if written by an earlier run.
   void PutConfigFile() {
-    setup::SetupApp writer(console, printer, files);
-    setup::WriteConfiguration(writer);
-    files.writes_attempted = 0;
+    files.Put(config::kConfigFileName,
+              std::string(config::MakeConfigRecord({}, config::FactoryPrinter()).View()));
   }
 
   // Start-up on a directory that holds a configuration file.
@@ -50,7 +47,7 @@ class SetupTest : public testsupport::ScreenTest {
       config::Slot(app.Colours, n) = static_cast<std::uint8_t>(n % 16);
   }
 
-  std::optional<std::string> SavedFile() const { return files.Content(kConfigFile); }
+  std::optional<std::string> SavedFile() const { return files.Content(config::kConfigFileName); }
   // The byte at an offset of the saved file.
   int SavedByte(int offset) const { return static_cast<std::uint8_t>(SavedFile()->at(offset)); }
 

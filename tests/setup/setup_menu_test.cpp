@@ -112,13 +112,22 @@ TEST_F(SetupMenuTest, SaveAsksBeforeReplacingTheFileItFoundAtStart) {
   EXPECT_EQ(files.writes_attempted, 1);
 }
 
-TEST_F(SetupMenuTest, SaveWithoutAFileAtStartAsksNothing) {
+// Without a file the first start writes one; a save later in the run replaces it without
+// asking.
+TEST_F(SetupMenuTest, FirstStartThenSaveAsksNothing) {
+  vc.Then([this] {
+    EXPECT_NE(vc.Find(17, "Config file and printer definition not found."), 0) << vc.Dump();
+  });
+  vc.Press(keys::kEnter).Then([this] { ASSERT_TRUE(SavedFile()); });
   ScriptBorderChange();
-  vc.Press({KeyForChar('S'), keys::kEnter, KeyForChar('Q')});
-  setup::StartUp(app);  // no file: the first start writes one
-  ASSERT_TRUE(SavedFile());
+  vc.Press(KeyForChar('S')).Then([this] {
+    EXPECT_EQ(vc.Text(10, 3, 60), " Changes have been saved to TULMO.CFG      Press any key... ");
+  });
+  vc.Press({keys::kEnter, KeyForChar('Q')});
+  setup::StartUp(app);
   RunToEnd();
   EXPECT_EQ(SavedByte(kBorderOffset), 4);
+  EXPECT_EQ(files.writes_attempted, 2);
 }
 
 TEST_F(SetupMenuTest, APrinterBeingEditedCountsAsAChange) {

@@ -30,7 +30,7 @@ build-test: deps
 	cmake --build build-test -j $(JOBS)
 
 test: build-test build
-	ctest --test-dir build-test --output-on-failure -j $(JOBS)
+	@bash scripts/run-tests build-test -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DPLANNER_TESTS=OFF \

@@ -9,6 +9,7 @@
 #include "config/printer_definition.h"
 #include "tui/console.h"
 #include "tui/printer_channel.h"
+#include "tui/screen.h"
 
 namespace config {
 
@@ -35,6 +36,9 @@ struct PrinterSetup {
 
 // The printer set-up's start-up: the help colours by the display type.
 void StartPrinterSetup(PrinterSetup& setup);
+
+// The prompt line of every printer screen: the text centred on row 24, cyan on black.
+void ShowPrinterPrompt(tui::Screen& screen, std::string_view text);
 
 // The printer menu. On return Printer holds the edited definition ([5]) or the one it had on
 // entry (Esc); the screen under the menu is restored.

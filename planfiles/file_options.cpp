@@ -164,8 +164,7 @@ FileOptionsResult SavePlanFlow(FileContext& context) {
     }
     const std::optional<std::string> name = EnterFileName(context);
     if (!name) return context.Result = FileOptionsResult::kAbandon;
-    const std::string path = *name + std::string(kPlanFileExtension);
-    if (context.files.Exists(path) && !ConfirmOverwrite(context, *name)) {
+    if (ExistingPlanFile(context.files, *name) && !ConfirmOverwrite(context, *name)) {
       return context.Result = FileOptionsResult::kAbandon;
     }
     context.Result = FileOptionsResult::kSave;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "planfiles/file_picker.h"
 #include "planfiles/six_byte_real.h"
 
 namespace planfiles {
@@ -79,13 +80,34 @@ PlanFileLoad DecodePlanFile(std::string_view bytes, engine::Plan& plan) {
   return PlanFileLoad::kLoaded;
 }
 
+std::optional<std::string> ExistingPlanFile(platform::FileStore& store,
+                                            std::string_view base_name) {
+  const std::string name = std::string(base_name) + std::string(kPlanFileExtension);
+  if (store.Exists(name)) return name;
+  std::optional<std::string> found;
+  for (const platform::DirectoryEntry& entry : store.ListDirectory()) {
+    if (UpperCaseName(entry.name) == UpperCaseName(name) && (!found || entry.name < *found)) {
+      found = entry.name;
+    }
+  }
+  return found;
+}
+
 bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
                    const engine::Plan& plan) {
   if (!IsPlanBaseName(base_name)) return false;
   const PlanFileRecord record = MakePlanFileRecord(plan);
-  const std::string path = std::string(base_name) + std::string(kPlanFileExtension);
-  return store.WriteFileAtomic(
-      path, std::string_view(reinterpret_cast<const char*>(record.Bytes.data()), kPlanRecordSize));
+  const std::string path = ExistingPlanFile(store, base_name)
+                               .value_or(std::string(base_name) + std::string(kPlanFileExtension));
+  // A link elsewhere is followed only onto what the planner itself would list and load.
+  const auto is_plan_file = [](std::string_view target_name, std::string_view content) {
+    engine::Plan scratch;
+    return PickerLists({std::string(target_name), true}, kPlanFilePattern) &&
+           DecodePlanFile(content, scratch) == PlanFileLoad::kLoaded;
+  };
+  return store.WriteFileAtomicThroughLink(
+      path, std::string_view(reinterpret_cast<const char*>(record.Bytes.data()), kPlanRecordSize),
+      is_plan_file);
 }
 
 PlanFileLoad FetchPlanFile(platform::FileStore& store, const std::string& file_name,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,8 +54,13 @@ enum class PlanFileLoad {
 // (Strategy and FileName stay). Any refusal leaves the plan untouched.
 PlanFileLoad DecodePlanFile(std::string_view bytes, engine::Plan& plan);
 
-// Writes the plan's record to base_name + ".TDF", replacing an old file only once the whole
-// record is on disk. FileName is not changed.
+// The existing file that base_name + ".TDF" names when names are told apart without regard
+// to case (the exact name first), or nothing when there is none.
+std::optional<std::string> ExistingPlanFile(platform::FileStore& store, std::string_view base_name);
+
+// Writes the plan's record to base_name + ".TDF", or onto the existing file of that name in
+// another case, keeping its name; an old file is replaced only once the whole record is on
+// disk. A symbolic link is saved through only onto a plan file. FileName is not changed.
 bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
                    const engine::Plan& plan);
 // Reads the first record of the named file (a full name with its extension).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,11 +65,22 @@ class Speaker {
   virtual void Wait(int ms) = 0;
 };
 
-// The printer device (LPT1). One blocking attempt to write bytes unchanged.
+// The printer device (LPT1).
 class Printer {
  public:
   virtual ~Printer() = default;
+  // One blocking attempt to write bytes unchanged.
   virtual bool Write(std::string_view bytes) = 0;
+  // One attempt that gives up once the device has taken nothing for wait_ms, calling
+  // while_waiting (when set) each time a signal interrupts the wait, so that the screen can
+  // follow a resize. The count of leading bytes the device took, all of them on success: a
+  // retry sends only the rest.
+  virtual std::size_t WritePart(std::string_view bytes, int wait_ms,
+                                const std::function<void()>& while_waiting) {
+    (void)wait_ms;
+    (void)while_waiting;
+    return Write(bytes) ? bytes.size() : 0;
+  }
 };
 
 struct DirectoryEntry {
@@ -100,6 +112,18 @@ class FileStore {
   // Replaces the file atomically: the old content stays intact unless the whole
   // new content reached the disk.
   virtual bool WriteFileAtomic(const std::string& name, std::string_view content) = 0;
+  // Decides from the name and the start of the content of the file a symbolic link leads to
+  // whether a save under the link's name may replace that file.
+  using LinkTargetCheck =
+      std::function<bool(std::string_view target_name, std::string_view content)>;
+  // As WriteFileAtomic, but a symbolic link to an existing entry is written through only when
+  // that entry is a regular file may_replace accepts; anything else fails the write and stays
+  // as it was. A store without symbolic links writes as WriteFileAtomic does.
+  virtual bool WriteFileAtomicThroughLink(const std::string& name, std::string_view content,
+                                          const LinkTargetCheck& may_replace) {
+    (void)may_replace;
+    return WriteFileAtomic(name, content);
+  }
   virtual bool Exists(const std::string& name) = 0;
   virtual std::vector<DirectoryEntry> ListDirectory() = 0;
 };

@@ -2,47 +2,17 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
+#include "platform/system_clock.h"
+#include "platform/write_signal_guard.h"
+
 namespace platform {
-
-namespace {
-
-// Blocks SIGPIPE for the calling thread while a write runs, so that a reader that went
-// away shows as EPIPE instead of ending the program; a SIGPIPE raised meanwhile is taken
-// off the pending set before the old mask returns.
-class PipeSignalGuard {
- public:
-  PipeSignalGuard() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    sigset_t pending;
-    sigpending(&pending);
-    already_pending_ = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
-  }
-  ~PipeSignalGuard() {
-    if (raised_ && !already_pending_) {
-      const timespec zero{0, 0};
-      while (sigtimedwait(&pipe_, nullptr, &zero) == -1 && errno == EINTR) {
-      }
-    }
-    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-  }
-  void Raised() { raised_ = true; }
-
- private:
-  sigset_t pipe_{}, old_{};
-  bool already_pending_ = false;
-  bool raised_ = false;
-};
-
-}  // namespace
 
 LptPrinter::~LptPrinter() {
   Close();
@@ -71,12 +41,19 @@ bool LptPrinter::StillAtPath() const {
   return ::stat(path_.c_str(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_;
 }
 
-bool LptPrinter::WaitWritable() const {
+bool LptPrinter::WaitWritable(long long deadline,
+                              const std::function<void()>& while_waiting) const {
   pollfd ready{fd_, POLLOUT, 0};
   for (;;) {
-    const int n = ::poll(&ready, 1, stall_ms_);
-    if (n < 0 && errno == EINTR) continue;  // a resize or a clock tick: the wait starts again
-    return n > 0;  // a time-out or a poll failure ends the write as a failure
+    const long long left = deadline - MonotonicMilliseconds();
+    if (left <= 0) return false;
+    const int n = ::poll(&ready, 1, static_cast<int>(std::min(left, 60'000LL)));
+    if (n < 0 && errno == EINTR) {
+      if (while_waiting) while_waiting();
+      continue;
+    }
+    if (n == 0) continue;  // the deadline is checked again
+    return n > 0 && (ready.revents & POLLOUT) != 0;
   }
 }
 
@@ -86,36 +63,35 @@ void LptPrinter::Close() {
 }
 
 bool LptPrinter::Write(std::string_view bytes) {
+  return WritePart(bytes, stall_ms_, {}) == bytes.size();
+}
+
+std::size_t LptPrinter::WritePart(std::string_view bytes, int wait_ms,
+                                  const std::function<void()>& while_waiting) {
   // A printout file the user removed or moved away between prints is started afresh, so
   // that later printouts do not vanish into the old file.
   if (fd_ >= 0 && regular_ && !StillAtPath()) Close();
-  if (fd_ < 0 && !Open()) return false;
-  // A regular file that fills up mid-write is cut back, so that a retry does not leave
-  // the beginning of the text twice.
-  off_t size_before = -1;
-  if (regular_) {
-    struct stat info {};
-    if (::fstat(fd_, &info) == 0) size_before = info.st_size;
-  }
-  PipeSignalGuard guard;
+  if (fd_ < 0 && !Open()) return 0;
+  const WriteSignalGuard guard;
   std::size_t done = 0;
+  long long deadline = MonotonicMilliseconds() + std::max(wait_ms, 0);
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
+      deadline = MonotonicMilliseconds() + std::max(wait_ms, 0);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitWritable()) continue;
-    if (n < 0 && errno == EPIPE) guard.Raised();
-    if (size_before >= 0 && done > 0) {
-      while (::ftruncate(fd_, size_before) < 0 && errno == EINTR) {
-      }
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
+        WaitWritable(deadline, while_waiting)) {
+      continue;
     }
+    // What the device took stays taken: the caller sends only the rest.
     Close();
-    return false;
+    return done;
   }
-  return true;
+  return done;
 }
 
 }  // namespace platform

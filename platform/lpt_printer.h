@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,12 +30,17 @@ class LptPrinter : public Printer {
   // attempt opens it afresh; so does a regular file no longer found at the path. A write
   // that makes no progress for stall_ms fails.
   bool Write(std::string_view bytes) override;
+  // The stall is measured on the monotonic clock from the last byte taken; a signal neither
+  // restarts nor ends it.
+  std::size_t WritePart(std::string_view bytes, int wait_ms,
+                        const std::function<void()>& while_waiting) override;
 
  private:
   bool Open();
   void Close();
   bool StillAtPath() const;
-  bool WaitWritable() const;
+  // Until the device takes bytes again or the deadline (monotonic milliseconds) passes.
+  bool WaitWritable(long long deadline, const std::function<void()>& while_waiting) const;
 
   std::string path_;
   int stall_ms_;

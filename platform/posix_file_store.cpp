@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,10 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <utility>
+
+#include "platform/write_signal_guard.h"
 
 namespace platform {
 
@@ -51,9 +55,9 @@ bool ReadUpTo(int fd, std::size_t max_bytes, std::string& out) {
   return true;
 }
 
-bool WriteAll(int fd, std::string_view content) {
+bool WriteAll(FileSystemCalls& calls, int fd, std::string_view content) {
   while (!content.empty()) {
-    const ssize_t put = ::write(fd, content.data(), content.size());
+    const ssize_t put = calls.Write(fd, content.data(), content.size());
     if (put < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -63,9 +67,48 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
+// The process id in a temporary's name ("." name ".tmp" pid "-" attempt), or 0 for a name of
+// another pattern.
+pid_t TemporaryOwner(std::string_view name) {
+  const std::size_t tmp = name.rfind(".tmp");
+  if (name.size() < 2 || name[0] != '.' || tmp == std::string_view::npos || tmp < 2) return 0;
+  const std::string_view numbers = name.substr(tmp + 4);
+  const std::size_t dash = numbers.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == numbers.size()) return 0;
+  const auto digits = [](std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(numbers.substr(0, dash)) || !digits(numbers.substr(dash + 1)) || dash > 9) return 0;
+  return static_cast<pid_t>(std::stol(std::string(numbers.substr(0, dash))));
+}
+
+// A save killed before its rename leaves its temporary file; nothing else ever removes it.
+void RemoveStaleTemporaries(const std::string& directory) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return;
+  const int dir_fd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t owner = TemporaryOwner(entry->d_name);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    // A process that still runs may be saving; only one that no longer exists has left it.
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+      ::unlinkat(dir_fd, entry->d_name, 0);
+    }
+  }
+  ::closedir(dir);
+}
+
+// How much of a link's target the check is shown: enough for any record this system saves.
+constexpr std::size_t kLinkTargetShown = 64 * 1024;
+
 }  // namespace
 
 PosixFileStore::PosixFileStore(std::string directory) : directory_(std::move(directory)) {}
+
+PosixFileStore::PosixFileStore(std::string directory, FileSystemCalls& calls)
+    : directory_(std::move(directory)), calls_(&calls) {}
 
 std::string PosixFileStore::PathOf(const std::string& name) const {
   return directory_ + "/" + name;
@@ -94,6 +137,16 @@ FileRead PosixFileStore::ReadFileStart(const std::string& name, std::size_t max_
 }
 
 bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view content) {
+  return Replace(name, content, nullptr);
+}
+
+bool PosixFileStore::WriteFileAtomicThroughLink(const std::string& name, std::string_view content,
+                                                const LinkTargetCheck& may_replace) {
+  return Replace(name, content, &may_replace);
+}
+
+bool PosixFileStore::Replace(const std::string& name, std::string_view content,
+                             const LinkTargetCheck* may_replace) {
   if (!IsPlainName(name)) return false;
   std::string target = PathOf(name);
 
@@ -103,10 +156,21 @@ bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view c
   bool replaces_file = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   if (::lstat(target.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
     char resolved[PATH_MAX];
-    if (::realpath(target.c_str(), resolved) != nullptr && ::stat(resolved, &old) == 0 &&
-        S_ISREG(old.st_mode)) {
+    const bool leads_somewhere =
+        ::realpath(target.c_str(), resolved) != nullptr && ::stat(resolved, &old) == 0;
+    if (leads_somewhere && S_ISREG(old.st_mode)) {
       target = resolved;
       replaces_file = true;
+    }
+    if (leads_somewhere && may_replace != nullptr) {
+      std::string start;
+      const int fd = OpenRegularForReading(target);
+      const bool read = fd >= 0 && ReadUpTo(fd, kLinkTargetShown, start);
+      if (fd >= 0) ::close(fd);
+      if (!replaces_file || !read ||
+          !(*may_replace)(std::filesystem::path(target).filename().string(), start)) {
+        return false;
+      }
     }
   }
   // The rename would replace a file that may not be written; such a file stays as it is.
@@ -117,6 +181,8 @@ bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view c
   const std::string target_dir =
       target_path.has_parent_path() ? target_path.parent_path().string() : directory_;
 
+  RemoveStaleTemporaries(target_dir);
+
   // A hidden name beside the target, so that the rename stays within one file system and no
   // file list shows it.
   std::string temporary;
@@ -126,7 +192,7 @@ bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view c
                  ("." + target_path.filename().string() + ".tmp" + std::to_string(::getpid()) +
                   "-" + std::to_string(attempt)))
                     .string();
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    fd = Calls().Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
@@ -134,18 +200,22 @@ bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view c
   // A replaced file keeps its permissions.
   if (replaces_file) ::fchmod(fd, old.st_mode & 07777);
 
-  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  bool ok = false;
+  {
+    const WriteSignalGuard guard;
+    ok = WriteAll(Calls(), fd, content) && Calls().Fsync(fd) == 0;
+  }
+  ok = (Calls().Close(fd) == 0) && ok;
+  ok = ok && Calls().Rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temporary.c_str());
     return false;
   }
   // The rename itself reaches the disk with the directory.
-  const int dir_fd = ::open(target_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir_fd = Calls().Open(target_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (dir_fd >= 0) {
-    ::fsync(dir_fd);
-    ::close(dir_fd);
+    Calls().Fsync(dir_fd);
+    Calls().Close(dir_fd);
   }
   return true;
 }

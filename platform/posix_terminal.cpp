@@ -65,7 +65,14 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
 std::unique_ptr<TerminalSession> TerminalSession::Open(int in_fd, int out_fd, std::string& error) {
   termios saved{};
   if (!isatty(in_fd) || !isatty(out_fd) || tcgetattr(in_fd, &saved) != 0) {
-    error = "This program needs a terminal for its input and output.";
+    error = "This program needs a full-screen terminal for input and output.";
+    return nullptr;
+  }
+  // A terminal terminfo does not know is taken for one that can; a known one that cannot
+  // place the cursor (TERM=dumb) would show the screen as a stream of escape sequences.
+  const std::optional<TerminfoEntry> terminfo = LookUpTerminfo(out_fd);
+  if (terminfo && !terminfo->moves_cursor) {
+    error = "This program needs a full-screen terminal that can move its cursor.";
     return nullptr;
   }
   int pipe_fds[2];
@@ -73,8 +80,8 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(int in_fd, int out_fd, st
     error = "The terminal could not be set up.";
     return nullptr;
   }
-  const TerminalProfile profile =
-      DetectProfile(std::getenv("TERM"), std::getenv("NO_COLOR"), TerminfoColours(out_fd));
+  const TerminalProfile profile = DetectProfile(std::getenv("TERM"), std::getenv("NO_COLOR"),
+                                                terminfo ? terminfo->colours : -1);
   if (!ArmTerminalRestore(in_fd, out_fd, saved, RestoreBytes(profile), pipe_fds[1])) {
     close(pipe_fds[0]);
     close(pipe_fds[1]);

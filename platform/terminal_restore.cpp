@@ -11,10 +11,16 @@ namespace platform {
 
 namespace {
 
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,
-                                 SIGFPE,  SIGILL, SIGABRT, SIGTRAP, SIGSYS,  SIGXCPU};
+// Every signal whose default action ends the program, besides the real-time ones (whose
+// range is known only at run time) and SIGPIPE and SIGXFSZ, which are ignored.
+constexpr int kFatalSignals[] = {SIGTERM, SIGHUP,    SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,   SIGFPE,
+                                 SIGILL,  SIGABRT,   SIGTRAP, SIGSYS,  SIGXCPU, SIGUSR1,  SIGUSR2,
+                                 SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
 constexpr int kWakeSignals[] = {SIGWINCH, SIGCONT};
-constexpr int kHandled = std::size(kFatalSignals) + std::size(kWakeSignals) + 1;  // + SIGTSTP
+// A write to a reader that went away or past the file-size limit fails with EPIPE or EFBIG
+// instead, and the writer reports the failure.
+constexpr int kIgnoredSignals[] = {SIGPIPE, SIGXFSZ};
+constexpr int kHandled = NSIG;
 
 // Everything a handler reads is prepared before the handlers are installed.
 struct Prepared {
@@ -82,16 +88,23 @@ void OnStop(int) {
   errno = saved_errno;
 }
 
+// The blocked set of every handler: a terminating signal during a wake, a stop or another
+// terminating signal must not interleave its bytes.
+void AddFatalSignals(sigset_t& set) {
+  for (int s : kFatalSignals) sigaddset(&set, s);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) sigaddset(&set, s);
+  sigaddset(&set, SIGTSTP);
+}
+
 void Install(int sig, void (*handler)(int), int flags) {
   struct sigaction old {};
   if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+  if (g_prepared.previous_count >= kHandled) return;
   struct sigaction action {};
   action.sa_handler = handler;
   action.sa_flags = flags;
   sigemptyset(&action.sa_mask);
-  // A terminating signal during a wake or a stop must not interleave its bytes.
-  for (int s : kFatalSignals) sigaddset(&action.sa_mask, s);
-  sigaddset(&action.sa_mask, SIGTSTP);
+  if (handler != SIG_IGN) AddFatalSignals(action.sa_mask);
   if (sigaction(sig, &action, nullptr) != 0) return;
   g_prepared.previous[g_prepared.previous_count++] = {sig, old};
 }
@@ -114,6 +127,8 @@ bool ArmTerminalRestore(int tty_fd, int out_fd, const termios& saved, std::strin
   stack.ss_size = sizeof g_prepared.stack;
   g_prepared.stack_set = sigaltstack(&stack, &g_prepared.previous_stack) == 0;
   for (int s : kFatalSignals) Install(s, OnFatal, SA_ONSTACK);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) Install(s, OnFatal, SA_ONSTACK);
+  for (int s : kIgnoredSignals) Install(s, SIG_IGN, 0);
   for (int s : kWakeSignals) Install(s, OnWake, SA_RESTART);
   Install(SIGTSTP, OnStop, SA_RESTART);
   return true;

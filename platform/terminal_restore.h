@@ -13,9 +13,10 @@ namespace platform {
 
 // Prepares the restore (the modes to set on tty_fd and the bytes to write to out_fd) and
 // installs the handlers: SIGWINCH and SIGCONT write a byte ('w', 'c') to wake_fd;
-// SIGTSTP restores and stops; SIGTERM, SIGHUP, SIGINT, SIGQUIT and the crash signals
-// restore and then die by the signal's default action. Signals the program was started
-// with ignored stay ignored. False when already armed or the bytes do not fit.
+// SIGTSTP restores and stops; every other signal whose default action ends the program
+// restores and then dies by that default action, except SIGPIPE and SIGXFSZ, which are
+// ignored so that the write they would interrupt fails instead. Signals the program was
+// started with ignored stay ignored. False when already armed or the bytes do not fit.
 bool ArmTerminalRestore(int tty_fd, int out_fd, const termios& saved, std::string_view bytes,
                         int wake_fd);
 // Puts the handlers back as they were before arming.

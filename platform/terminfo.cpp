@@ -6,15 +6,20 @@
 
 namespace platform {
 
-int TerminfoColours(int fd) {
+std::optional<TerminfoEntry> LookUpTerminfo(int fd) {
   int status = 0;
   TERMINAL* previous = cur_term;
-  if (setupterm(nullptr, fd, &status) != OK) return -1;
-  char name[] = "colors";
-  const int colours = tigetnum(name);
+  if (setupterm(nullptr, fd, &status) != OK) return std::nullopt;
+  char colours_name[] = "colors";
+  char cursor_name[] = "cup";
+  const int colours = tigetnum(colours_name);
+  const char* cursor = tigetstr(cursor_name);
+  TerminfoEntry entry;
+  entry.colours = colours < 0 ? 0 : colours;
+  entry.moves_cursor = cursor != nullptr && cursor != reinterpret_cast<char*>(-1);
   del_curterm(cur_term);
   set_curterm(previous);
-  return colours < 0 ? 0 : colours;  // known, but without colours
+  return entry;
 }
 
 }  // namespace platform

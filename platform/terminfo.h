@@ -1,10 +1,16 @@
 // Questions to the terminfo database. Only asked, never used to draw.
 #pragma once
 
+#include <optional>
+
 namespace platform {
 
-// The colour count terminfo gives the terminal named by TERM: 0 for a terminal without
-// colours, -1 when terminfo does not know the terminal.
-int TerminfoColours(int fd);
+struct TerminfoEntry {
+  int colours = 0;            // 0 for a terminal without colours
+  bool moves_cursor = false;  // it can put the cursor on any cell (cup)
+};
+
+// What terminfo says of the terminal named by TERM; nothing when it does not know it.
+std::optional<TerminfoEntry> LookUpTerminfo(int fd);
 
 }  // namespace platform

@@ -111,6 +111,12 @@ void LineEdit::Finish() {
 }
 
 std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, HelpId help, const CharAction& on_char) {
+  return Run(
+      nav_exits, no_status, false, [&] { ShowHelp(console_, help); }, on_char);
+}
+
+std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, bool page_down_exits,
+                           const HelpAction& help, const CharAction& on_char) {
   namespace keys = platform::keys;
   for (;;) {
     const platform::Key key = console_.WaitKey(no_status);
@@ -141,6 +147,9 @@ std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, HelpId help, const Ch
     switch (key.scan) {
       case keys::kF7.scan:
         return key.scan;
+      case keys::kPgDn.scan:
+        if (page_down_exits) return key.scan;
+        break;
       case keys::kShiftTab.scan:
       case keys::kUp.scan:
       case keys::kDown.scan:
@@ -148,7 +157,7 @@ std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, HelpId help, const Ch
         break;
       case keys::kF1.scan:
         console_.screen().CursorHidden();
-        ShowHelp(console_, help);
+        help();
         ShowCursorShape();
         Place();
         break;

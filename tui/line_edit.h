@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "tui/help.h"
 
@@ -32,10 +33,16 @@ class LineEdit {
 
   // Handles a character 32..126 that the shared keys do not know.
   using CharAction = std::function<void(LineEdit&, char)>;
+  // Shows the help of the field (F1); the cursor is hidden meanwhile.
+  using HelpAction = std::function<void()>;
 
   // Reads keys until the edit is accepted or abandoned and returns the exit key: 13, 9 or
   // 27 as character codes, 65, 15, 72 or 80 as scan codes. 27 means abandoned.
   std::uint8_t Run(bool nav_exits, bool no_status, HelpId help, const CharAction& on_char);
+  // The same with the caller's own help, and with page_down_exits PgDn (81) as one more
+  // exit key whatever nav_exits says.
+  std::uint8_t Run(bool nav_exits, bool no_status, bool page_down_exits, const HelpAction& help,
+                   const CharAction& on_char);
 
   std::string& text() { return text_; }
   int pos() const { return pos_; }
@@ -51,6 +58,8 @@ class LineEdit {
   // The start text back in the field, drawn, with the cursor on its first cell (F2, and
   // Esc in both editors).
   void RestoreStartText();
+  // Replaces the text F2 brings back (an editor may keep less of it than it shows).
+  void SetStartText(std::string text) { start_text_ = std::move(text); }
   // The field in its rest colours and the cursor hidden: how every edit ends.
   void Finish();
 

@@ -16,16 +16,22 @@ bool PrinterChannel::Write(std::string_view bytes) {
     printer_failed_ = false;
     return true;
   }
-  printer_failed_ = !printer_.Write(bytes);
-  for (int attempt = 1; printer_failed_ && attempt < kSilentAttempts; ++attempt) {
-    printer_failed_ = !printer_.Write(bytes);
+  std::size_t taken = 0;
+  const auto attempt = [&](int wait_ms) {
+    // A resize while the printer stalls redraws the screen.
+    taken += printer_.WritePart(bytes.substr(taken), wait_ms, [this] { console_.KeyAvailable(); });
+    return taken == bytes.size();
+  };
+  printer_failed_ = !attempt(stall_ms_ / kSilentAttempts);
+  for (int tried = 1; printer_failed_ && tried < kSilentAttempts; ++tried) {
+    printer_failed_ = !attempt(stall_ms_ / kSilentAttempts);
   }
   while (printer_failed_) {
     if (!AskPrinterRetry(console_)) {
       printer_failed_ = false;
       return false;
     }
-    printer_failed_ = !printer_.Write(bytes);
+    printer_failed_ = !attempt(stall_ms_);
   }
   return true;
 }

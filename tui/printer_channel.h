@@ -1,5 +1,6 @@
 // The printer channel: every write to the printer gets four silent attempts, then the
-// Retry/Abort box for as long as the user retries.
+// Retry/Abort box for as long as the user retries. Each attempt sends only what the printer
+// has not yet taken.
 #pragma once
 
 #include <string_view>
@@ -10,10 +11,14 @@ namespace tui {
 
 class Console;
 
+inline constexpr int kPrinterStallMs = 5000;
+
 class PrinterChannel {
  public:
-  PrinterChannel(platform::Printer& printer, Console& console)
-      : printer_(printer), console_(console) {}
+  // stall_ms: how long a printer that takes no bytes is waited for, by the four silent
+  // attempts together and by each retry.
+  PrinterChannel(platform::Printer& printer, Console& console, int stall_ms = kPrinterStallMs)
+      : printer_(printer), console_(console), stall_ms_(stall_ms) {}
 
   // Sends the bytes unchanged. True once the printer accepted them; false when the user
   // chose Abort in the error box (PrinterFailed is then clear again).
@@ -24,6 +29,7 @@ class PrinterChannel {
  private:
   platform::Printer& printer_;
   Console& console_;
+  int stall_ms_;
   bool printer_failed_ = false;
 };
 

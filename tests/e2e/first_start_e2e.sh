@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The planner's first start in an empty directory: the notice, a key on to the printer
-# menu, the main menu, and a factory Tulmo.Cfg of 404 bytes; the next start reads that file
+# menu left with Esc, the main menu, and a factory Tulmo.Cfg of 404 bytes; the next start reads that file
 # and goes straight to the main menu.
 E2E_EMPTY_DIR=1
 source "$E2E_LIB"
@@ -12,6 +12,9 @@ wait_for_text " Press any key for printer set up... "
   fail "no frame around the notice"
 [ ! -e "$E2E_DIR/Tulmo.Cfg" ] || fail "Tulmo.Cfg was written before the printer menu"
 send_keys Space
+wait_for_text " Printer Menu "
+wait_for_text "Current Printer : Epson FX"
+send_keys Escape
 wait_for_main_menu
 screen_has "Config file and printer definition not found." && fail "the notice is still shown"
 

@@ -9,6 +9,9 @@ wait_for_text " Config file and printer definition not found. "
 wait_for_text " Press any key for printer set up... "
 [ ! -e "$E2E_DIR/Tulmo.Cfg" ] || fail "Tulmo.Cfg was written before the printer menu"
 send_keys Space
+wait_for_text " Printer Menu "
+wait_for_text "Current Printer : Epson FX"
+send_keys Escape
 wait_for_install_menu
 write_factory_config "$E2E_TMP/factory.cfg"
 cmp "$E2E_DIR/Tulmo.Cfg" "$E2E_TMP/factory.cfg" || fail "Tulmo.Cfg is not the factory file"

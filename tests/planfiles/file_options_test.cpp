@@ -170,6 +170,19 @@ TEST_F(FileOptionsTest, TheOverwriteQuestion) {
   EXPECT_EQ(files.Content("BUDGET.TDF"), Record(plan));
 }
 
+// File names are told apart without regard to case: the file that exists is asked about and
+// replaced under its own name.
+TEST_F(FileOptionsTest, AnExistingFileInOtherCaseIsAskedAboutAndKeepsItsName) {
+  files.Put("valid.tdf", "old plan");
+  vc.Type("valid\r");
+  ExpectOnRow5("VALID already exists... Overwrite (Y/N)", kErrorColours);
+  vc.Press(KeyForChar('y'));
+  EXPECT_EQ(planfiles::SavePlanFlow(context), FileOptionsResult::kSave);
+  EXPECT_EQ(files.files().size(), 1u);
+  EXPECT_EQ(files.Content("valid.tdf"), Record(plan));
+  EXPECT_EQ(plan.FileName, "VALID");
+}
+
 TEST_F(FileOptionsTest, AFullDiskKeepsTheOldFileAndAsksAgain) {
   files.Put("BUDGET.TDF", "old plan");
   files.full_disk = true;

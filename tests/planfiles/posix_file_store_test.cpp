@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "engine/plan.h"
@@ -111,6 +114,36 @@ TEST_F(PosixFileStoreTest, AFailedSaveLeavesTheOldFileIntact) {
   EXPECT_EQ(Names(), std::vector<std::string>{"BUDGET.TDF"});
 }
 
+// In a child with the file-size limit at `limit` bytes and SIGXFSZ at its default action
+// (which would end the program): the exit status `body` returns, or 128 + the signal.
+int UnderFileSizeLimit(rlim_t limit, const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    rlimit small{};
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// The limit refuses the write as a full disk would; the program is not killed for it.
+TEST_F(PosixFileStoreTest, AWriteRefusedByTheFileSizeLimitIsAFailedSave) {
+  platform::PosixFileStore store(dir.string());
+  Write("A.TDF", "old");
+  const int status =
+      UnderFileSizeLimit(0, [&] { return store.WriteFileAtomic("A.TDF", "new") ? 1 : 0; });
+  EXPECT_EQ(status, 0) << "the save fails instead of ending the program";
+  EXPECT_EQ(Read("A.TDF"), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"A.TDF"});
+}
+
 // A symbolic link to a regular file is listed and read as one; a dangling link, a FIFO or a
 // directory is not. Saving under a link's name replaces the file it leads to and keeps the
 // link; a dangling link is replaced by the file.
@@ -150,6 +183,126 @@ TEST_F(PosixFileStoreTest, ListsEntriesAndTellsRegularFiles) {
   EXPECT_EQ(Read("sub/DANGLE.TDF"), "own");
   for (const auto& entry : fs::directory_iterator(dir))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+}
+
+// A plan is saved through a link only onto a plan file; a link that leads to anything else
+// fails the save and leaves its target as it was.
+TEST_F(PosixFileStoreTest, APlanIsSavedThroughALinkOnlyOntoAPlanFile) {
+  fs::create_directory(dir / "sub");
+  fs::create_directory(dir / "elsewhere");
+  engine::Plan plan;
+  plan.CreditorCount = 1;
+  plan.Creditors[0] = {"OLD         ", 5, 500, 20, 0};
+  platform::PosixFileStore elsewhere((dir / "elsewhere").string());
+  ASSERT_TRUE(planfiles::StorePlanFile(elsewhere, "REAL", plan));
+  Write("elsewhere/NOTPLAN.TDF", "hello");
+  Write("elsewhere/settings.cfg", "key=value");
+  ASSERT_EQ(::mkfifo((dir / "elsewhere" / "PIPE.TDF").c_str(), 0600), 0);
+  const std::string real_before = Read("elsewhere/REAL.TDF");
+
+  fs::create_symlink("../elsewhere/REAL.TDF", dir / "sub" / "GOOD.TDF");
+  const struct {
+    const char* link;
+    const char* target;
+  } refused[] = {{"EVIL.TDF", "settings.cfg"},
+                 {"BAD.TDF", "NOTPLAN.TDF"},
+                 {"PIPE.TDF", "PIPE.TDF"},
+                 {"DIR.TDF", ""}};
+  for (const auto& r : refused) {
+    fs::create_symlink(std::string("../elsewhere/") + r.target, dir / "sub" / r.link);
+  }
+  platform::PosixFileStore store((dir / "sub").string());
+  plan.Creditors[0].Name = "NEW         ";
+  ASSERT_TRUE(planfiles::StorePlanFile(store, "GOOD", plan));
+  EXPECT_TRUE(fs::is_symlink(dir / "sub" / "GOOD.TDF"));
+  EXPECT_NE(Read("elsewhere/REAL.TDF"), real_before);
+  EXPECT_EQ(Read("elsewhere/REAL.TDF").size(), planfiles::kPlanRecordSize);
+
+  for (const auto& r : refused) {
+    const std::string base = std::string(r.link).substr(0, std::string(r.link).find('.'));
+    EXPECT_FALSE(planfiles::StorePlanFile(store, base, plan)) << r.link;
+    EXPECT_TRUE(fs::is_symlink(dir / "sub" / r.link)) << r.link;
+  }
+  EXPECT_EQ(Read("elsewhere/settings.cfg"), "key=value");
+  EXPECT_EQ(Read("elsewhere/NOTPLAN.TDF"), "hello");
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// Temporaries left by a save that was killed are removed by the next save; one of a save
+// still running, and other hidden files, stay.
+TEST_F(PosixFileStoreTest, TemporariesOfSavesThatNoLongerRunAreRemoved) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string stale = ".A.TDF.tmp" + std::to_string(gone) + "-0";
+  const std::string stale_cfg = ".Tulmo.Cfg.tmp" + std::to_string(gone) + "-3";
+  const std::string running = ".B.TDF.tmp" + std::to_string(::getppid()) + "-0";
+  Write(stale, "half");
+  Write(stale_cfg, "half");
+  Write(running, "in progress");
+  Write(".tmp" + std::to_string(gone), "not ours");
+  Write(".notes.tmp" + std::to_string(gone) + "-x", "not ours");
+  platform::PosixFileStore store(dir.string());
+  ASSERT_TRUE(store.WriteFileAtomic("C.TDF", "new"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{".B.TDF.tmp" + std::to_string(::getppid()) + "-0",
+                                               ".notes.tmp" + std::to_string(gone) + "-x",
+                                               ".tmp" + std::to_string(gone), "C.TDF"}));
+}
+
+// The system calls of a save, as a test sees them.
+class RecordingCalls : public platform::FileSystemCalls {
+ public:
+  std::vector<std::string> calls;
+
+  int Open(const char* path, int flags, mode_t mode) override {
+    const int fd = FileSystemCalls::Open(path, flags, mode);
+    if (fd >= 0) names_[fd] = fs::path(path).filename().string();
+    calls.push_back("open " + Name(fd));
+    return fd;
+  }
+  ssize_t Write(int fd, const void* data, std::size_t size) override {
+    calls.push_back("write " + Name(fd));
+    return FileSystemCalls::Write(fd, data, size);
+  }
+  int Fsync(int fd) override {
+    calls.push_back("fsync " + Name(fd));
+    return FileSystemCalls::Fsync(fd);
+  }
+  int Close(int fd) override {
+    calls.push_back("close " + Name(fd));
+    return FileSystemCalls::Close(fd);
+  }
+  int Rename(const char* from, const char* to) override {
+    calls.push_back("rename " + fs::path(from).filename().string() + " " +
+                    fs::path(to).filename().string());
+    return FileSystemCalls::Rename(from, to);
+  }
+
+ private:
+  std::string Name(int fd) {
+    const auto it = names_.find(fd);
+    return it == names_.end() ? "?" : (it->second.starts_with(".A.TDF.tmp") ? "tmp" : it->second);
+  }
+  std::map<int, std::string> names_;
+};
+
+// The content reaches the disk before the rename makes it the file, and the rename reaches
+// it with the directory.
+TEST_F(PosixFileStoreTest, ASaveFlushesTheFileBeforeTheRenameAndTheDirectoryAfter) {
+  RecordingCalls calls;
+  platform::PosixFileStore store(dir.string(), calls);
+  ASSERT_TRUE(store.WriteFileAtomic("A.TDF", "content"));
+  const std::string dir_name = dir.filename().string();
+  std::string tmp_name;
+  for (const std::string& call : calls.calls) {
+    if (call.starts_with("rename ")) tmp_name = call.substr(7, call.find(' ', 7) - 7);
+  }
+  EXPECT_EQ(calls.calls,
+            (std::vector<std::string>{"open tmp", "write tmp", "fsync tmp", "close tmp",
+                                      "rename " + tmp_name + " A.TDF", "open " + dir_name,
+                                      "fsync " + dir_name, "close " + dir_name}));
+  EXPECT_EQ(Read("A.TDF"), "content");
 }
 
 // A file without write permission is not replaced, as the system would refuse to write it.

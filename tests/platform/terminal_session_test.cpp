@@ -189,14 +189,30 @@ TEST_F(TerminalSessionTest, NoColorMakesTheDisplayMonochrome) {
   EXPECT_FALSE(second_error.empty()) << "one session at a time";
 }
 
-TEST_F(TerminalSessionTest, NoTerminalIsAClearError) {
+// Neither a pipe nor a terminal that cannot move its cursor is drawn into; the terminal
+// is left as it was.
+TEST_F(TerminalSessionTest, NoFullScreenTerminalIsAClearError) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   std::string error;
   EXPECT_FALSE(TerminalSession::Open(fds[0], fds[1], error));
-  EXPECT_NE(error.find("terminal"), std::string::npos);
+  EXPECT_NE(error.find("needs a full-screen terminal"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos);
   close(fds[0]);
   close(fds[1]);
+
+  setenv("TERM", "dumb", 1);
+  Pty pty;
+  termios before{};
+  tcgetattr(pty.slave(), &before);
+  error.clear();
+  EXPECT_FALSE(TerminalSession::Open(pty.slave(), pty.slave(), error));
+  EXPECT_NE(error.find("needs a full-screen terminal"), std::string::npos) << error;
+  EXPECT_EQ(pty.Output(), "");
+  termios after{};
+  tcgetattr(pty.slave(), &after);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
 }
 
 TEST_F(TerminalSessionTest, EachToneIsOneBellAndLastsItsDuration) {
@@ -245,7 +261,8 @@ TEST_F(TerminalSessionTest, AStopGivesTheTerminalBackAndContinuingTakesItAgain) 
 // In a child: the session, then the signal. The terminal must be given back before the
 // child dies of the signal.
 TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
-  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                  SIGPROF, SIGPWR, SIGSTKFLT, SIGIO, SIGRTMIN + 2, SIGRTMAX}) {
     Pty pty;
     termios before{};
     tcgetattr(pty.slave(), &before);
@@ -261,6 +278,21 @@ TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
     tcgetattr(pty.slave(), &after);
     EXPECT_EQ(after.c_lflag, before.c_lflag) << "signal " << sig;
   }
+}
+
+// A write to a closed pipe or past the file-size limit fails as a write; it does not end
+// the program.
+TEST_F(TerminalSessionTest, PipeAndFileSizeSignalsAreIgnored) {
+  Pty pty;
+  const pid_t child = StartSessionChild(pty, 0, [](TerminalSession&) {
+    raise(SIGPIPE);
+    raise(SIGXFSZ);
+  });
+  ASSERT_GE(child, 0);
+  pty.Output(200);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
 }
 
 // Deeper and deeper until the stack runs out.

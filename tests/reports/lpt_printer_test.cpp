@@ -2,12 +2,20 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <pty.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "tests/reports/report_fixture.h"
 
@@ -101,6 +109,98 @@ TEST_F(LptPrinterTest, PrinterThatStopsTakingBytesFailsInsteadOfHanging) {
   EXPECT_TRUE(stalled.Write("after"));
   EXPECT_EQ(read(reader, buf, sizeof buf), 5);
   close(reader);
+}
+
+// A terminal device that nobody reads stops taking bytes in the middle of a line; once it is
+// read again, Retry sends the rest of the line and nothing twice.
+TEST_F(LptPrinterTest, ARetryAfterAStallInTheMiddleOfALineSendsOnlyTheRest) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  termios raw{};
+  tcgetattr(slave, &raw);
+  cfmakeraw(&raw);
+  tcsetattr(slave, TCSANOW, &raw);
+  fs::create_symlink(ttyname(slave), lpt);
+  const int read_flags = fcntl(master, F_GETFL);
+  fcntl(master, F_SETFL, read_flags | O_NONBLOCK);
+  std::string printed;
+  const auto drain = [&] {
+    char buffer[4096];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) printed.append(buffer, n);
+  };
+
+  platform::LptPrinter device(lpt.string());
+  tui::PrinterChannel stalled(device, console, 40);
+  vc.Then([&] { EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error..."); }).Then(drain).Type("r");
+  std::string sent;
+  for (int line = 0; !vc.ScriptDone() && line < 10000; ++line) {
+    char text[140];
+    std::snprintf(text, sizeof text, "%05d %0124d\r\n", line, line);
+    ASSERT_TRUE(stalled.Write(text));
+    sent += text;
+  }
+  ASSERT_TRUE(vc.ScriptDone()) << "the device never stalled";
+  drain();
+  EXPECT_EQ(printed.size(), sent.size());
+  EXPECT_TRUE(printed == sent) << "the line cut short is printed once";
+  close(master);
+  close(slave);
+}
+
+// Signals (a resize, a clock tick) arriving all the time neither restart the wait for a
+// stalled printer nor hold it for ever; each one lets the screen catch up.
+TEST_F(LptPrinterTest, SignalsDuringAStallDoNotRestartTheWait) {
+  ASSERT_EQ(mkfifo(lpt.c_str(), 0600), 0);
+  const int reader = open(lpt.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  struct sigaction tick {
+  }, old{};
+  tick.sa_handler = [](int) {};
+  sigaction(SIGUSR1, &tick, &old);
+  platform::LptPrinter device(lpt.string());
+  const std::string line(130, 'x');
+  while (device.WritePart(line, 20, {}) == line.size()) {
+  }
+  std::atomic<bool> done = false;
+  std::atomic<bool> gave_up = false;
+  const pthread_t waiting = pthread_self();
+  std::thread ticker([&] {
+    for (int i = 0; i < 1000 && !done; ++i) {
+      pthread_kill(waiting, SIGUSR1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    gave_up = !done;
+  });
+  int caught_up = 0;
+  EXPECT_LT(device.WritePart(line, 100, [&] { ++caught_up; }), line.size());
+  done = true;
+  ticker.join();
+  sigaction(SIGUSR1, &old, nullptr);
+  EXPECT_FALSE(gave_up) << "the wait outlasted 1000 signals";
+  EXPECT_GT(caught_up, 0);
+  close(reader);
+}
+
+// Past the file-size limit the printout file refuses bytes as a full device does: a failed
+// write, not the end of the program.
+TEST_F(LptPrinterTest, TheFileSizeLimitFailsTheWrite) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &small);
+    platform::LptPrinter device(lpt.string());
+    const bool first = device.Write("12345");
+    const bool second = device.Write("67890");
+    _exit(first && !second ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST_F(LptPrinterTest, FullDeviceGoesThroughTheBoxAndRetryReopens) {

@@ -127,6 +127,45 @@ TEST_F(SinkTest, OfflinePrinterShowsTheBoxUntilAbort) {
   EXPECT_EQ(printer.received(), "more\r\n");
 }
 
+// What the printer took before it failed is not sent again, however the attempts go.
+TEST_F(SinkTest, EachAttemptSendsOnlyWhatThePrinterHasNotTaken) {
+  printer.TakePartOnce(3);
+  SendLine(sink, kToPrinter, "text", kWholeLine);
+  EXPECT_EQ(printer.received(), "text\r\n");
+  EXPECT_EQ(printer.attempts(), 2);
+
+  printer.ClearReceived();
+  printer.TakePartOnce(2);
+  printer.FailNext(3);
+  vc.Type("r");
+  SendLine(sink, kToPrinter, "after a retry", kWholeLine);
+  EXPECT_TRUE(vc.ScriptDone());
+  EXPECT_EQ(printer.received(), "after a retry\r\n");
+}
+
+// The four silent attempts share one stall period, so that the box comes after it; a retry
+// the user asks for has a stall period of its own.
+TEST_F(SinkTest, TheSilentAttemptsTogetherWaitOneStallPeriod) {
+  printer.SetOffline(true);
+  vc.Type("ra");
+  SendLine(sink, kToPrinter, "text", kWholeLine);
+  const int quarter = tui::kPrinterStallMs / 4;
+  EXPECT_EQ(printer.waits(),
+            (std::vector{quarter, quarter, quarter, quarter, tui::kPrinterStallMs}));
+}
+
+// A resize while the printer stalls reaches the screen before the box, not after it.
+TEST_F(SinkTest, TheScreenFollowsWhileThePrinterStalls) {
+  printer.SetOffline(true);
+  printer.InterruptEachWait();
+  vc.Then([&] {
+      EXPECT_EQ(printer.attempts(), 0) << "the screen caught up during the first wait";
+      EXPECT_NE(vc.Text(22, 13, 16), "Printer Error...");
+    }).Type("a");
+  SendLine(sink, kToPrinter, "text", kWholeLine);
+  EXPECT_TRUE(vc.ScriptDone());
+}
+
 TEST_F(SinkTest, RetrySendsTheWholeTextOnceAccepted) {
   printer.FailNext(4);
   vc.Press(platform::keys::kF1).Type("R");

@@ -118,7 +118,8 @@ TEST_F(SetupMenuTest, FirstStartThenSaveAsksNothing) {
   vc.Then([this] {
     EXPECT_NE(vc.Find(17, "Config file and printer definition not found."), 0) << vc.Dump();
   });
-  vc.Press(keys::kEnter).Then([this] { ASSERT_TRUE(SavedFile()); });
+  vc.Press(keys::kEnter).Then([this] { EXPECT_NE(vc.Find(10, " Printer Menu "), 0) << vc.Dump(); });
+  vc.Press(keys::kEsc).Then([this] { ASSERT_TRUE(SavedFile()); });
   ScriptBorderChange();
   vc.Press(KeyForChar('S')).Then([this] {
     EXPECT_EQ(vc.Text(10, 3, 60), " Changes have been saved to TULMO.CFG      Press any key... ");
@@ -130,21 +131,25 @@ TEST_F(SetupMenuTest, FirstStartThenSaveAsksNothing) {
   EXPECT_EQ(files.writes_attempted, 2);
 }
 
-TEST_F(SetupMenuTest, APrinterBeingEditedCountsAsAChange) {
+// The manual override chosen and kept with [5] in the printer menu.
+void ScriptManualPrinter(testsupport::VirtualConsole& vc) {
+  vc.Press(KeyForChar('C')).Then([&vc] { EXPECT_NE(vc.Find(10, " Printer Menu "), 0); });
+  vc.Press({KeyForChar('4'), KeyForChar('5')});
+}
+
+TEST_F(SetupMenuTest, APrinterPickedCountsAsAChange) {
+  ScriptManualPrinter(vc);
   vc.Press(KeyForChar('Q')).Then([this] { EXPECT_TRUE(QuitQuestionShown()) << vc.Dump(); });
   vc.Press(KeyForChar('N'));
   StartWithConfig();
-  setup::DrawMainScreen(app);
-  app.WorkingPrinter = {"Manual", "Manual Override", "", ""};
-  setup::RunSetupMenu(app);
-  EXPECT_TRUE(vc.ScriptDone());
-  EXPECT_FALSE(app.ChangesPending);
+  RunToEnd();
+  EXPECT_EQ(files.writes_attempted, 0);
+  EXPECT_EQ(app.WorkingPrinter.PrinterKind, "Manual");
 }
 
 TEST_F(SetupMenuTest, FactoryDefaultsRepaintTheMiniatureAndKeepThePrinterBeingEdited) {
   const config::PrinterDefinition manual{"Manual", "Manual Override", "", ""};
-  // As if the printer menu had set the manual override.
-  vc.Then([this, manual] { app.WorkingPrinter = manual; });
+  ScriptManualPrinter(vc);
   vc.Press(keys::kF7).Then([this, manual] {
     config::ColourScheme factory;
     config::SetFactoryColours(factory);
@@ -157,7 +162,7 @@ TEST_F(SetupMenuTest, FactoryDefaultsRepaintTheMiniatureAndKeepThePrinterBeingEd
     };
     for (const Probe& p :
          {Probe{31, 6, 11, 1}, Probe{33, 7, 11, 1}, Probe{41, 24, 11, 1}, Probe{42, 10, 11, 1},
-          Probe{52, 10, 11, 1}, Probe{44, 12, 11, 1}, Probe{45, 12, 11, 1}, Probe{45, 11, 1, 3}})
+          Probe{52, 10, 11, 1}, Probe{44, 12, 11, 1}, Probe{45, 12, 11, 1}, Probe{45, 17, 1, 3}})
       EXPECT_EQ(vc.Attr(p.column, p.row), MakeAttr(p.fg, p.bg)) << p.column << "," << p.row;
   });
   vc.Press(KeyForChar('Q')).Then([this] { EXPECT_TRUE(QuitQuestionShown()); });
@@ -194,16 +199,36 @@ TEST_F(SetupMenuTest, FailedSaveKeepsTheChangesAndTheOldFile) {
   EXPECT_EQ(vc.CountTones({777, 50}), 6);
 }
 
-TEST_F(SetupMenuTest, MonochromeDisplayOffersOnlyThePrinterMenu) {
+// On a monochrome display the printer menu is all there is; leaving it with nothing changed
+// ends the program at once, a printer kept with [5] brings the quit question.
+class MonochromeTest : public SetupMenuTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MonochromeTest, OffersOnlyThePrinterMenu) {
+  const bool pick = GetParam();
   vc.SetMonochrome(true);
+  vc.Then([this] {
+    EXPECT_NE(vc.Find(10, " Printer Menu "), 0) << vc.Dump();
+    EXPECT_EQ(vc.Find(7, "Tulmo Install"), 0);
+  });
+  if (pick) {
+    vc.Press({KeyForChar('4'), KeyForChar('5')}).Then([this] {
+      EXPECT_TRUE(QuitQuestionShown()) << vc.Dump();
+    });
+    vc.Press(KeyForChar('y'));  // then the overwrite question
+    vc.Press(KeyForChar('y'));
+  } else {
+    vc.Press(keys::kEsc);
+  }
   StartWithConfig();
   RunToEnd();
-  EXPECT_EQ(files.writes_attempted, 0);
+  EXPECT_EQ(files.writes_attempted, pick ? 1 : 0);
   config::ColourScheme mono;
   config::SetMonochromeColours(mono);
   EXPECT_EQ(app.Colours, mono);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(vc.Row(row), std::string(80, ' '));
 }
+
+INSTANTIATE_TEST_SUITE_P(PrinterPicked, MonochromeTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace setuptest

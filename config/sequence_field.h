@@ -1,0 +1,32 @@
+// The one-line editor of the custom sequence editors' fields: the text field editor's keys,
+// with PgDn as one more exit key and the printer set-up's own help.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/printer_help.h"
+
+namespace config {
+
+struct PrinterSetup;
+
+struct SequenceField {
+  bool NavExits = false;  // Tab, Shift-Tab, Up and Down end the edit
+  std::uint8_t Fg = 14;
+  std::uint8_t RestBg = 1;  // the field's background once accepted (with NavExits)
+  std::uint8_t EditBg = 1;  // while it is edited
+  std::uint8_t Column = 1;
+  std::uint8_t Row = 1;
+  std::uint8_t MaxLen = 0;  // the most characters, and the width on screen
+  PrinterHelpId HelpId = PrinterHelpId::kNone;
+  bool NoStatus = true;  // passed to every WaitKey
+};
+
+// Edits text in place and returns the exit key: 13 Enter, 65 F7, 81 PgDn, 27 Esc, and with
+// NavExits 9 Tab, 15 Shift-Tab, 72 Up, 80 Down. Esc brings the starting text back (at most
+// 60 characters of it) without redrawing; the cursor stays as it is for the caller to hide.
+std::uint8_t EditSequenceField(PrinterSetup& setup, std::string& text,
+                               const SequenceField& settings);
+
+}  // namespace config

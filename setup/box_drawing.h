@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "tui/screen.h"
+
 namespace setup {
 
 namespace box {
@@ -32,5 +34,11 @@ inline std::string FrameRow(char first, std::string_view inner, char last) {
   row += ' ';
   return row;
 }
+
+// A single-line frame drawn cell by cell over columns left..right and rows top..bottom, with
+// a blank column on either side of the line. With gap_first < gap_last the top line leaves
+// columns gap_first..gap_last open for a title, blanks at both ends.
+void DrawSingleFrame(tui::Screen& screen, int left, int top, int right, int bottom, int fg, int bg,
+                     int gap_first = 0, int gap_last = 0);
 
 }  // namespace setup

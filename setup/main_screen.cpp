@@ -95,18 +95,9 @@ void DrawF7Caption(SetupApp& app) {
 }
 
 void DrawMenuFrame(SetupApp& app) {
-  tui::Screen& screen = app.screen();
-  const int fg = app.Colours.MenuBorder, bg = app.Colours.MenuBackground;
-  const std::string line = Repeat(kSingleHorizontal, 8);
-  screen.WriteAt(41, 10, fg, bg, std::string(" ") + kSingleTopLeft + line + ' ');
-  screen.WriteAt(59, 10, fg, bg, std::string(" ") + line + kSingleTopRight + ' ');
-  for (int row = 11; row <= 19; ++row) {
-    screen.WriteAt(41, row, fg, bg, std::string(" ") + kSingleVertical);
-    screen.WriteAt(68, row, fg, bg, std::string(1, kSingleVertical) + ' ');
-  }
-  // The bottom corner stands under the right side, in column 68.
-  screen.WriteAt(41, 20, fg, bg,
-                 FrameRow(kSingleBottomLeft, Repeat(kSingleHorizontal, 25), kSingleBottomRight));
+  // The title "Install" stands in the gap of the top line.
+  DrawSingleFrame(app.screen(), 41, 10, 69, 20, app.Colours.MenuBorder, app.Colours.MenuBackground,
+                  51, 59);
 }
 
 void DrawMenuTitle(SetupApp& app) {

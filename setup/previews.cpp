@@ -46,18 +46,8 @@ void DrawHelpTitle(SetupApp& app) {
 }
 
 void DrawHelpFrame(SetupApp& app) {
-  tui::Screen& screen = app.screen();
-  const int fg = app.Colours.HelpBorder, bg = app.Colours.HelpBackground;
-  screen.WriteAt(32, 9, fg, bg,
-                 std::string(" ") + kSingleTopLeft + Repeat(kSingleHorizontal, 13) + ' ');
-  screen.WriteAt(62, 9, fg, bg,
-                 std::string(" ") + Repeat(kSingleHorizontal, 14) + kSingleTopRight + ' ');
-  for (int row = 10; row <= 23; ++row) {
-    screen.WriteAt(32, row, fg, bg, std::string(" ") + kSingleVertical);
-    screen.WriteAt(77, row, fg, bg, std::string(1, kSingleVertical) + ' ');
-  }
-  screen.WriteAt(32, 24, fg, bg,
-                 FrameRow(kSingleBottomLeft, Repeat(kSingleHorizontal, 43), kSingleBottomRight));
+  DrawSingleFrame(app.screen(), 32, 9, 78, 24, app.Colours.HelpBorder, app.Colours.HelpBackground,
+                  47, 62);
 }
 
 void DrawHelpText(SetupApp& app) {
@@ -79,17 +69,6 @@ constexpr std::array<std::string_view, 3> kPrefLines = {
     " Element 4   Element 5   Element 6    ",
     " Element 7   Element 8   Element 9    ",
 };
-
-// A single-line frame from column 34 to 75 around rows top + 1 .. bottom - 1.
-void DrawSingleBox(tui::Screen& screen, int top, int bottom, int fg, int bg) {
-  const std::string line = Repeat(kSingleHorizontal, 38);
-  screen.WriteAt(34, top, fg, bg, FrameRow(kSingleTopLeft, line, kSingleTopRight));
-  for (int row = top + 1; row < bottom; ++row) {
-    screen.WriteAt(34, row, fg, bg, std::string(" ") + kSingleVertical);
-    screen.WriteAt(74, row, fg, bg, std::string(1, kSingleVertical) + ' ');
-  }
-  screen.WriteAt(34, bottom, fg, bg, FrameRow(kSingleBottomLeft, line, kSingleBottomRight));
-}
 
 void DrawPrefElements(SetupApp& app) {
   for (int i = 0; i < static_cast<int>(kPrefLines.size()); ++i)
@@ -226,7 +205,7 @@ void DrawPreviewParts(SetupApp& app, Preview preview, unsigned parts) {
     case Preview::kPreference: {
       const config::ColourScheme& c = app.Colours;
       if (has(part::kPrefFrame))
-        DrawSingleBox(app.screen(), 12, 16, c.PrefBorder, c.PrefBackground);
+        DrawSingleFrame(app.screen(), 34, 12, 75, 16, c.PrefBorder, c.PrefBackground);
       if (has(part::kPrefElements)) DrawPrefElements(app);
       if (has(part::kPrefHighlight)) DrawPrefHighlight(app);
       return;
@@ -234,7 +213,7 @@ void DrawPreviewParts(SetupApp& app, Preview preview, unsigned parts) {
     case Preview::kDialog: {
       const config::ColourScheme& c = app.Colours;
       if (has(part::kDialogFrame))
-        DrawSingleBox(app.screen(), 13, 15, c.DialogBorder, c.DialogBackground);
+        DrawSingleFrame(app.screen(), 34, 13, 75, 15, c.DialogBorder, c.DialogBackground);
       if (has(part::kDialogText)) DrawDialogText(app);
       if (has(part::kDialogField)) DrawDialogField(app);
       return;

@@ -263,14 +263,18 @@ TEST_F(ColourMenuTest, PreviewsStandBesideTheirSubMenus) {
         {30, 23, " ╠═══════════════════════╩═══════════════════════╣ "}}},
   };
   for (const auto& [key, lines] : cases) {
-    vc.Press(KeyForChar(key)).Then([this, key, lines] {
+    const auto check = [this, key, lines] {
       for (const Line& line : lines)
         EXPECT_EQ(vc.Text(line.column, line.row, Cells(line.text)), line.text)
             << key << " row " << line.row;
-    });
+    };
+    vc.Press(KeyForChar(key)).Then(check);
+    // A new colour for the third element (the frame, where the preview has its own) draws
+    // the same cells again.
+    vc.Press({keys::kDown, keys::kDown, KeyForChar('T')}).Then(check);
     vc.Press(keys::kEsc);
   }
-  RunThenQuit();
+  RunThenQuit(true);
 }
 
 // Each colour change redraws the parts of the preview that use the colour, and only those.

@@ -2,6 +2,8 @@
 // and the quit question.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "setup/main_screen.h"
@@ -229,6 +231,31 @@ TEST_P(MonochromeTest, OffersOnlyThePrinterMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrinterPicked, MonochromeTest, ::testing::Bool());
+
+// Any key sequence leaves the program in one piece: it either ends or waits for more keys,
+// with every window it opened closed again at the end.
+TEST_F(SetupMenuTest, AnyKeysLeaveTheProgramInOnePiece) {
+  const platform::Key pool[] = {
+      keys::kUp,       keys::kDown,     keys::kEnter,    keys::kEsc,      keys::kF2,
+      keys::kF7,       keys::kF1,       keys::kAltP,     KeyForChar('b'), KeyForChar('M'),
+      KeyForChar('h'), KeyForChar('P'), KeyForChar('d'), KeyForChar('R'), KeyForChar('c'),
+      KeyForChar('s'), KeyForChar('y'), KeyForChar('n'), KeyForChar('x'), KeyForChar('0'),
+      KeyForChar('7'), KeyForChar('W'), KeyForChar('t'), KeyForChar('1'), KeyForChar('5'),
+  };
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    vc.Press(pool[(seed >> 16) % std::size(pool)]);
+  }
+  StartWithConfig();
+  try {
+    setup::RunInstall(app);
+  } catch (const testsupport::ScriptExhausted&) {
+  }
+  EXPECT_TRUE(vc.ScriptDone());
+  EXPECT_GE(app.SetupMenuItem, 1);
+  EXPECT_LE(app.SetupMenuItem, setup::kSetupMenuItems);
+}
 
 }  // namespace
 }  // namespace setuptest

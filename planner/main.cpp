@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "planner/app.h"
+#include "planner/startup.h"
 #include "platform/lpt_printer.h"
 #include "platform/posix_file_store.h"
 #include "platform/posix_terminal.h"

@@ -3,70 +3,61 @@
 #include <string_view>
 
 #include "platform/keys.h"
+#include "tui/message_box.h"
 
 namespace setup {
 
 namespace {
 
-// A one-row window on row 3 from column left, holding text that fills its inside; waits for
-// one key and returns it.
-platform::Key RowThreeBox(SetupApp& app, int left, int frame_fg, int frame_bg, int text_fg,
-                          std::string_view text, bool (*accepts)(platform::Key)) {
-  tui::Screen& screen = app.screen();
-  const int right = left + static_cast<int>(text.size()) - 1;
-  tui::SavedWindow window;
-  screen.OpenWindow(window, tui::kFrameDouble, left, 3, right, 3, frame_fg, frame_bg, frame_fg,
-                    frame_bg, "");
-  screen.SetTextAttr(static_cast<std::uint8_t>(15 + 16 * frame_bg));
-  screen.ClearTextWindow();
-  screen.WriteAt(left, 3, text_fg, frame_bg, text);
-  platform::Key key;
-  do key = app.console.WaitKey(true);
-  while (!accepts(key));
-  screen.CloseWindow(window);
-  return key;
+// The boxes on row 3: a double frame on blue, no shadow, no sound.
+tui::MessageBox RowThreeBox(std::string_view text, int frame_fg) {
+  tui::MessageBox box;
+  box.Text = text;
+  box.Row = 3;
+  box.Style = tui::FrameStyle::kDouble;
+  box.Shadow = false;
+  box.Frame = {frame_fg, 1, frame_fg, 1};
+  box.TextFg = 14;
+  box.TextBg = 1;
+  box.Sound = tui::BoxSound::kSilent;
+  box.NoStatus = true;
+  return box;
 }
 
-bool AnyKey(platform::Key) {
-  return true;
-}
-
-bool YesOrNo(platform::Key key) {
-  return key.ch == 'Y' || key.ch == 'y' || key.ch == 'N' || key.ch == 'n';
-}
-
-bool IsYes(platform::Key key) {
-  return key.ch == 'Y' || key.ch == 'y';
+bool IsYes(const platform::Key& key) {
+  return tui::IsLetterKey(key, 'Y');
 }
 
 }  // namespace
 
 void ShowNotAvailableNotice(SetupApp& app) {
-  tui::Screen& screen = app.screen();
-  screen.CursorHidden();
-  tui::SavedWindow window;
-  screen.OpenWindow(window, tui::kFrameSingle, 15, 5, 65, 5, 15, 4, 15, 4, "");
-  screen.WriteAt(15, 5, 14, 4, " <F7> Only available from Main Menu     Press <Esc>");
-  app.console.ErrorBeeps();
-  while (app.console.WaitKey(true) != platform::keys::kEsc) {
-  }
-  screen.CloseWindow(window);
+  tui::MessageBox box;
+  box.Text = " <F7> Only available from Main Menu     Press <Esc>";
+  box.Shadow = false;
+  box.NoStatus = true;
+  box.Closes = tui::IsEscKey;
+  tui::ShowMessageBox(app.console, box);
 }
 
 bool AskSaveBeforeQuit(SetupApp& app) {
-  return IsYes(
-      RowThreeBox(app, 20, 14, 1, 14, " Save changes to TULMO CFG...     (Y/N) ", YesOrNo));
+  tui::MessageBox box = RowThreeBox(" Save changes to TULMO CFG...     (Y/N) ", 14);
+  box.Closes = [](const platform::Key& key) { return IsYes(key) || tui::IsLetterKey(key, 'N'); };
+  return IsYes(tui::ShowMessageBox(app.console, box));
 }
 
 bool AskOverwrite(SetupApp& app) {
-  return IsYes(RowThreeBox(app, 10, 15, 1, 14,
-                           " Config file already exists...    Overwrite TULMO.CFG (Y/N) ", AnyKey));
+  return IsYes(tui::ShowMessageBox(
+      app.console,
+      RowThreeBox(" Config file already exists...    Overwrite TULMO.CFG (Y/N) ", 15)));
 }
 
 void ShowNotSavedMessage(SetupApp& app) {
-  app.console.ErrorBeeps();
-  RowThreeBox(app, 10, 15, 4, 14, " Cannot write TULMO.CFG, changes NOT saved Press any key... ",
-              AnyKey);
+  tui::MessageBox box =
+      RowThreeBox(" Cannot write TULMO.CFG, changes NOT saved Press any key... ", 15);
+  box.Frame = {15, 4, 15, 4};
+  box.TextBg = 4;
+  box.Sound = tui::BoxSound::kErrorBeeps;
+  tui::ShowMessageBox(app.console, box);
 }
 
 }  // namespace setup

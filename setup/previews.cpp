@@ -158,25 +158,28 @@ void OpenPreview(SetupApp& app, Preview preview, tui::SavedWindow& window) {
     case Preview::kMainMenu:
       return;
     case Preview::kHelp:
-      screen.OpenWindow(window, tui::kFrameSingle, 35, 10, 75, 23, c.HelpBorder, c.HelpBackground,
-                        c.HelpTitle, c.HelpBackground, kHelpTitleText);
+      screen.OpenWindow(window, tui::FrameStyle::kSingle, {35, 10, 75, 23},
+                        {c.HelpBorder, c.HelpBackground, c.HelpTitle, c.HelpBackground},
+                        kHelpTitleText);
       screen.SetTextAttr(static_cast<std::uint8_t>(c.HelpBackground * 17));
       screen.ClearTextWindow();
       DrawPreviewParts(app, preview, part::kHelpText | part::kHelpHighlights);
       return;
     case Preview::kPreference:
-      screen.OpenShadowWindow(window, tui::kFrameSingle, 37, 13, 72, 15, c.PrefBorder,
-                              c.PrefBackground, c.PrefBorder, c.PrefBackground, "");
+      screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {37, 13, 72, 15},
+                              {c.PrefBorder, c.PrefBackground, c.PrefBorder, c.PrefBackground}, "");
       DrawPreviewParts(app, preview, part::kPrefElements | part::kPrefHighlight);
       return;
     case Preview::kDialog:
-      screen.OpenShadowWindow(window, tui::kFrameSingle, 37, 14, 72, 14, c.DialogBorder,
-                              c.DialogBackground, c.DialogBorder, c.DialogBackground, "");
+      screen.OpenShadowWindow(
+          window, tui::FrameStyle::kSingle, {37, 14, 72, 14},
+          {c.DialogBorder, c.DialogBackground, c.DialogBorder, c.DialogBackground}, "");
       DrawPreviewParts(app, preview, part::kDialogText | part::kDialogField);
       return;
     case Preview::kReport:
-      screen.OpenWindow(window, tui::kFrameDouble, 33, 9, 77, 22, c.BackdropBorder,
-                        c.BackdropBackground, c.BackdropBorder, c.BackdropBackground, "");
+      screen.OpenWindow(
+          window, tui::FrameStyle::kDouble, {33, 9, 77, 22},
+          {c.BackdropBorder, c.BackdropBackground, c.BackdropBorder, c.BackdropBackground}, "");
       DrawPreviewParts(app, preview, part::kAll);
       return;
   }

@@ -15,7 +15,7 @@ void StartUp(SetupApp& app) {
 
 void RunInstall(SetupApp& app) {
   tui::Screen& screen = app.screen();
-  screen.OpenWindow(app.StartupWindow, tui::kFrameBlank, 3, 2, 78, 24, 7, 0, 7, 0, "");
+  screen.OpenWindow(app.StartupWindow, tui::FrameStyle::kBlank, {3, 2, 78, 24}, {7, 0, 7, 0}, "");
   app.ChangesPending = false;
   app.WorkingPrinter = app.ActivePrinter;
 
@@ -32,12 +32,7 @@ void RunInstall(SetupApp& app) {
     RunSetupMenu(app);
   }
 
-  screen.CloseWindow(app.StartupWindow);
-  screen.CursorNormal();
-  screen.SetTextAttr(app.StartTextAttr);
-  screen.SetTextWindow(1, 1, 80, 25);
-  screen.ClearTextWindow();
-  screen.Present();
+  screen.EndProgram(app.StartupWindow, app.StartTextAttr);
 }
 
 }  // namespace setup

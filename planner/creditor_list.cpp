@@ -1,6 +1,5 @@
 #include "planner/creditor_list.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>

@@ -9,6 +9,7 @@
 #include "planner/backdrop.h"
 #include "planner/help_screens.h"
 #include "reports/viewer.h"
+#include "tui/fit_number.h"
 #include "tui/message_box.h"
 
 namespace planner {
@@ -97,10 +98,11 @@ class ProfileScreen {
   }
 
  private:
-  // A figure in the 13-character field at column 49 (a longer one is not cut: it is
-  // written as the formatter gives it).
+  // A figure in the 13-character field at column 49. The formats do not cut a longer one
+  // (the printed reports keep it whole); here it would run past the window's frame.
   void Value(int row, std::string_view text) {
-    screen_.WriteAt(kProfileValueColumn, row, c_.ReportData, c_.BackdropBackground, text);
+    screen_.WriteAt(kProfileValueColumn, row, c_.ReportData, c_.BackdropBackground,
+                    tui::FitNumber(text, engine::kFigureWidth));
   }
 
   // While the engine works: the message on the prompt line and the word in the rows of

@@ -1,6 +1,7 @@
 // The debt-liquidation planner.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "planner/app.h"
 #include "platform/lpt_printer.h"
@@ -8,12 +9,15 @@
 #include "platform/posix_terminal.h"
 #include "tui/console.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const platform::TerminalOptions terminal_options = platform::TakeTerminalOptions(args);
+
   // The printer channel comes first, then the terminal with its status line.
   platform::LptPrinter printer;
   platform::PosixFileStore files;
   std::string error;
-  auto terminal = platform::TerminalSession::Open(error);
+  auto terminal = platform::TerminalSession::Open(error, terminal_options);
   if (!terminal) {
     std::fprintf(stderr, "planner: %s\n", error.c_str());
     return 1;

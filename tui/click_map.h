@@ -1,0 +1,77 @@
+// What the mouse means on a screen, as the keys it stands for: a screen's key handling
+// stays as it is, and a click is the keys a user would press to do the same.
+//
+//   tui::ClickMap clicks;
+//   tui::AddBarItems(clicks, item_cells, highlighted);  // a click moves the bar and chooses
+//   const platform::Key key = console.WaitKey(false, clicks);
+//
+// Besides what a screen adds, the key captions of the prompt line ("<F1> Help",
+// "<Alt><P> To Print") stand for the keys they name.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/mouse.h"
+#include "platform/screen_buffer.h"
+
+namespace tui {
+
+// A rectangle of cells, absolute columns and rows, both ends included.
+struct ClickArea {
+  int left = 1, top = 1, right = 1, bottom = 1;
+  friend constexpr bool operator==(const ClickArea&, const ClickArea&) = default;
+  constexpr bool Contains(int column, int row) const {
+    return column >= left && column <= right && row >= top && row <= bottom;
+  }
+};
+
+struct ClickTarget {
+  ClickArea area;
+  std::vector<platform::Key> keys;
+  friend bool operator==(const ClickTarget&, const ClickTarget&) = default;
+};
+
+class ClickMap {
+ public:
+  // A left click in the area stands for the keys. The first area that holds the cell wins.
+  ClickMap& Add(ClickArea area, std::vector<platform::Key> keys);
+  // What one turn of the wheel up and down stands for, anywhere on the screen.
+  ClickMap& OnWheel(std::vector<platform::Key> up, std::vector<platform::Key> down);
+  // No prompt-line captions: for a box that waits for one key only.
+  ClickMap& WithoutCaptions();
+
+  // The keys the event stands for on the screen as it is shown; none for a click on
+  // nothing, a release, another button or a wheel without a meaning here.
+  std::vector<platform::Key> KeysFor(const platform::MouseEvent& event,
+                                     const platform::ScreenBuffer& screen) const;
+
+ private:
+  std::vector<ClickTarget> targets_;
+  std::vector<platform::Key> wheel_up_, wheel_down_;
+  bool captions_ = true;
+};
+
+// The key captions of the prompt line (row 24): each run of "<Key>" names ("<Alt><P>")
+// with the words after it up to a wide gap or the next caption, for the key it names.
+// Names that are no key ("<Arrow>") are no caption.
+std::vector<ClickTarget> PromptCaptions(const platform::ScreenBuffer& screen);
+
+// The keys of a bar over items.
+struct BarKeys {
+  platform::Key next = platform::keys::kDown;
+  platform::Key previous = platform::keys::kUp;
+  std::vector<platform::Key> choose = {platform::keys::kEnter};
+  // false: a click on another item only moves the bar; a click on the highlighted one
+  // chooses it.
+  bool choose_on_move = true;
+};
+
+// A bar over items (one area each, in order; highlighted is the index of the bar): a click
+// on an item moves the bar to it, pressing next or previous as often as the arrow keys
+// would, and then chooses it.
+void AddBarItems(ClickMap& clicks, std::span<const ClickArea> items, int highlighted,
+                 const BarKeys& keys = {});
+
+}  // namespace tui

@@ -105,11 +105,16 @@ void RunMainMenu(App& app) {
     ShowPrompt(app, kEntries[current - 1].Description);
   };
 
+  const std::vector<tui::ClickArea> items =
+      tui::ItemRows(bar_column, bar_column + bar_cells - 1, kFirstRow, kMainMenuItems);
+
   for (;;) {
     ShowPrompt(app, kEntries[current - 1].Description);
     int run = 0;
     while (run == 0) {
-      const platform::Key key = app.console.WaitKey(false);
+      tui::ClickMap clicks;
+      tui::AddBarItems(clicks, items, current - 1);
+      const platform::Key key = app.console.WaitKey(false, clicks);
       if (key == platform::keys::kUp) {
         move_to(current == 1 ? kMainMenuItems : current - 1);
       } else if (key == platform::keys::kDown) {

@@ -155,6 +155,13 @@ std::vector<ClickTarget> PromptCaptions(const platform::ScreenBuffer& screen) {
   return captions;
 }
 
+std::vector<ClickArea> ItemRows(int left, int right, int first_row, int count) {
+  std::vector<ClickArea> items;
+  for (int row = first_row; row < first_row + count; ++row)
+    items.push_back({left, row, right, row});
+  return items;
+}
+
 void AddBarItems(ClickMap& clicks, std::span<const ClickArea> items, int highlighted,
                  const BarKeys& keys) {
   for (int item = 0; item < static_cast<int>(items.size()); ++item) {

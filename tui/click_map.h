@@ -58,6 +58,9 @@ class ClickMap {
 // Names that are no key ("<Arrow>") are no caption.
 std::vector<ClickTarget> PromptCaptions(const platform::ScreenBuffer& screen);
 
+// count items one above the other from first_row, each from column left to right.
+std::vector<ClickArea> ItemRows(int left, int right, int first_row, int count);
+
 // The keys of a bar over items.
 struct BarKeys {
   platform::Key next = platform::keys::kDown;

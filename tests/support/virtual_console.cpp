@@ -14,7 +14,7 @@ constexpr long long kDayMillis = 24LL * 3600 * 1000;
 VirtualConsole::VirtualConsole() = default;
 
 VirtualConsole& VirtualConsole::Press(platform::Key key, int times) {
-  for (int i = 0; i < times; ++i) script_.push_back({Step::kKey, key, {}, 0, {}});
+  for (int i = 0; i < times; ++i) script_.push_back({Step::kKey, key, {}, {}, 0, {}});
   return *this;
 }
 
@@ -29,17 +29,17 @@ VirtualConsole& VirtualConsole::Type(std::string_view text) {
 }
 
 VirtualConsole& VirtualConsole::Idle(int ms) {
-  script_.push_back({Step::kIdle, {}, {}, ms, {}});
+  script_.push_back({Step::kIdle, {}, {}, {}, ms, {}});
   return *this;
 }
 
 VirtualConsole& VirtualConsole::Then(std::function<void()> action) {
-  script_.push_back({Step::kAction, {}, {}, 0, std::move(action)});
+  script_.push_back({Step::kAction, {}, {}, {}, 0, std::move(action)});
   return *this;
 }
 
 VirtualConsole& VirtualConsole::Mouse(const platform::MouseEvent& event) {
-  script_.push_back({Step::kMouse, {}, event, 0, {}});
+  script_.push_back({Step::kMouse, {}, event, {}, 0, {}});
   return *this;
 }
 
@@ -47,6 +47,17 @@ VirtualConsole& VirtualConsole::Click(int column, int row) {
   using Action = platform::MouseEvent::Action;
   Mouse({.action = Action::kPress, .column = column, .row = row});
   return Mouse({.action = Action::kRelease, .column = column, .row = row});
+}
+
+VirtualConsole& VirtualConsole::ClickText(int row, std::string_view text, int offset) {
+  using Action = platform::MouseEvent::Action;
+  script_.push_back({Step::kMouse,
+                     {},
+                     {.action = Action::kPress, .column = offset, .row = row},
+                     std::string(text),
+                     0,
+                     {}});
+  return *this;
 }
 
 VirtualConsole& VirtualConsole::WheelDown(int turns) {
@@ -168,7 +179,14 @@ std::optional<platform::InputEvent> VirtualConsole::ReadInput(int timeout_ms) {
   }
   const Step taken = script_.front();
   script_.pop_front();
-  if (taken.kind == Step::kMouse) return taken.mouse;
+  if (taken.kind == Step::kMouse) {
+    platform::MouseEvent mouse = taken.mouse;
+    if (!taken.find_text.empty()) {
+      const int column = View().Find(mouse.row, taken.find_text);
+      mouse.column = column == 0 ? 0 : column + mouse.column;
+    }
+    return mouse;
+  }
   return taken.key;
 }
 

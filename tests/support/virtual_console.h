@@ -74,6 +74,9 @@ class VirtualConsole : public platform::Display,
   VirtualConsole& WheelDown(int turns = 1);
   VirtualConsole& WheelUp(int turns = 1);
   VirtualConsole& Mouse(const platform::MouseEvent& event);
+  // A left click on the cell offset cells on from where text starts on the row, found on
+  // the screen when the program reads the click (column 0, on nothing, when not there).
+  VirtualConsole& ClickText(int row, std::string_view text, int offset = 0);
   // The user presses a lock key: the lock state flips, no key is delivered.
   VirtualConsole& PressCapsLock();
   VirtualConsole& PressNumLock();
@@ -140,6 +143,7 @@ class VirtualConsole : public platform::Display,
     enum Kind { kKey, kIdle, kAction, kMouse } kind;
     platform::Key key;
     platform::MouseEvent mouse;
+    std::string find_text;  // a click whose column is found on the screen
     int ms = 0;
     std::function<void()> action;
   };

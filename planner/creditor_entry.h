@@ -11,9 +11,6 @@
 
 namespace planner {
 
-inline constexpr double kMaxApr = 99.99;
-inline constexpr double kMaxBalance = 99999.99;
-
 inline constexpr std::string_view kTableFullMessage =
     " You have already reached the maximum of 30     Press <Esc> ";
 inline constexpr std::string_view kLastRecordMessage =
@@ -31,12 +28,6 @@ inline constexpr std::string_view kBalanceTooLargeMessage =
 // Frees a slot: empty name, zero rate, balance and payment. The elimination ratio belongs
 // to the engine and is left alone.
 void ClearCreditor(engine::Creditor& slot);
-
-// The smallest payment a creditor accepts: one month's interest on the balance, in cents,
-// and never less than 0.01.
-double LowestPayment(const engine::Creditor& creditor);
-// The largest: the balance, in cents.
-double HighestPayment(const engine::Creditor& creditor);
 
 std::string PaymentTooLowMessage(double lowest);
 std::string PaymentTooHighMessage(double highest);

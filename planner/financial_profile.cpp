@@ -1,13 +1,15 @@
 #include "planner/financial_profile.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/format.h"
 #include "engine/plan.h"
 #include "planner/backdrop.h"
+#include "planner/help_screens.h"
 #include "reports/viewer.h"
-#include "tui/help.h"
+#include "tui/message_box.h"
 
 namespace planner {
 
@@ -45,8 +47,8 @@ class ProfileScreen {
     engine::Plan& plan = app_.Plan;
     engine::PayoffSchedule& schedule = app_.Schedule;
     const int bg = c_.BackdropBackground;
-    screen_.OpenWindow(window_, tui::kFrameBlank, 20, 5, 61, 21, c_.BackdropBorder, bg,
-                       c_.BackdropBorder, bg, "");
+    screen_.OpenWindow(window_, tui::FrameStyle::kBlank, {20, 5, 61, 21},
+                       {c_.BackdropBorder, bg, c_.BackdropBorder, bg}, "");
     screen_.WriteAt(25, 4, c_.ReportHighlightFg, c_.ReportHighlightBg,
                     " Financial Profile Without  Tulmo ");
     screen_.WriteAt(26, 11, c_.ReportHighlightFg, c_.ReportHighlightBg,
@@ -56,26 +58,25 @@ class ProfileScreen {
     for (int row : {6, 7, 8, 13}) Value(row, engine::FormatAmount(0));
     Value(9, engine::FormatMonths(0));
 
-    Working("Computing... Please stand by...", kComputing);
-    engine::ComputeBaseline(plan, schedule, [&](const engine::BaselineProgress& totals) {
+    engine::EngineObserver observer;
+    observer.StageStarted = [&](engine::EngineStage stage) {
+      if (stage == engine::EngineStage::kSorting)
+        Working("  Sorting... Please stand by...", kSorting);
+      else
+        Working("Computing... Please stand by...", kComputing);
+    };
+    observer.Baseline = [&](const engine::BaselineProgress& totals) {
       Value(6, engine::FormatAmount(totals.TotalDebts));
-      if (totals.MonthsWithout <= engine::kBaselineMonthCap - 1) {
+      if (engine::BaselineUndetermined(totals)) {
+        for (int row : {7, 8, 9}) Value(row, kUndetermined);
+      } else {
         Value(7, engine::FormatAmount(totals.InterestWithout));
         Value(8, engine::FormatAmount(totals.PaidWithout));
         Value(9, engine::FormatMonths(totals.MonthsWithout));
-      } else {
-        for (int row : {7, 8, 9}) Value(row, kUndetermined);
       }
       Value(13, engine::FormatAmount(totals.TotalDebts));
-    });
-    engine::ClearSchedule(plan, schedule);
-    engine::ComputeEliminationRatios(plan);
-    Working("  Sorting... Please stand by...", kSorting);
-    engine::SortCreditors(plan);
-    Working("Computing... Please stand by...", kComputing);
-    engine::SimulatePlan(plan, schedule);
-    engine::MarkYears(plan, schedule);
-    engine::TotalPlan(plan, schedule);
+    };
+    engine::RunEngine(plan, schedule, observer);
 
     if (engine::PlanUndetermined(plan, schedule)) {
       for (int row : {14, 15, 16, 18}) Value(row, kUndetermined);
@@ -90,23 +91,28 @@ class ProfileScreen {
     for (;;) {
       const platform::Key key = app_.console.WaitKey(false);
       if (key.ch == keys::kEsc.ch) break;
-      int report = -1;
+      std::optional<reports::ReportKind> report;
       if (key == keys::kF1) {
-        tui::ShowHelp(app_.console, tui::HelpId::kPrintingReports);
+        ShowHelp(app_.console, HelpId::kPrintingReports);
       } else if (key == keys::kF7) {
-        report = reports::kAllReports;
+        report = reports::ReportKind::kAll;
       } else if (key == keys::kF8) {
-        report = reports::kPaymentScheduleReport;
+        report = reports::ReportKind::kPaymentSchedule;
       } else if (key == keys::kF9) {
-        report = reports::kBalanceReportKind;
+        report = reports::ReportKind::kBalance;
       } else if (key == keys::kF10) {
-        report = reports::kPriorityReportKind;
+        report = reports::ReportKind::kPriority;
       }
-      if (report >= 0) {
+      if (report) {
         // The reports always show the figures of this run: they are reached only from here.
-        reports::ReportContext context{app_.console, app_.Colours,  app_.Sink,
-                                       app_.Plan,    app_.Schedule, app_.ActivePrinter};
-        reports::ShowReports(context, static_cast<std::uint8_t>(report));
+        reports::ReportContext context{app_.console,
+                                       app_.Colours,
+                                       app_.Sink,
+                                       app_.Plan,
+                                       app_.Schedule,
+                                       app_.ActivePrinter,
+                                       FindHelpScreen(HelpId::kViewReports)};
+        reports::ShowReports(context, *report);
         ShowPrompt(app_, kProfilePrompt);
       }
     }
@@ -138,15 +144,9 @@ class ProfileScreen {
 };
 
 void ShowNoRecordsBox(App& app) {
-  constexpr int kWhite = 15, kYellow = 14, kRed = 4;
-  tui::Screen& screen = app.screen();
-  screen.CursorHidden();
-  tui::SavedWindow box;
-  screen.OpenShadowWindow(box, tui::kFrameSingle, 15, 5, 64, 5, kWhite, kRed, kWhite, kRed, "");
-  screen.WriteAt(15, 5, kYellow, kRed, kNoRecordsToPrintMessage);
-  app.console.ErrorBeeps();
-  app.console.WaitKey(false);
-  screen.CloseWindow(box);
+  tui::MessageBox box;
+  box.Text = kNoRecordsToPrintMessage;
+  tui::ShowMessageBox(app.console, box);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "planner/app.h"
+#include "planner/startup.h"
 #include "platform/lpt_printer.h"
 #include "platform/posix_file_store.h"
 #include "platform/posix_terminal.h"

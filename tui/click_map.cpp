@@ -15,6 +15,10 @@ namespace keys = platform::keys;
 
 constexpr int kPromptRow = 24;
 
+bool Contains(const Rect& area, int column, int row) {
+  return column >= area.Left && column <= area.Right && row >= area.Top && row <= area.Bottom;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -80,7 +84,7 @@ bool IsHotLetter(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-ClickMap& ClickMap::Add(ClickArea area, std::vector<Key> keys) {
+ClickMap& ClickMap::Add(Rect area, std::vector<Key> keys) {
   targets_.push_back({area, std::move(keys)});
   return *this;
 }
@@ -103,11 +107,11 @@ std::vector<Key> ClickMap::KeysFor(const platform::MouseEvent& event,
   if (event.action == Action::kWheelDown) return wheel_down_;
   if (!event.IsLeftPress()) return {};
   for (const ClickTarget& target : targets_) {
-    if (target.area.Contains(event.column, event.row)) return target.keys;
+    if (Contains(target.area, event.column, event.row)) return target.keys;
   }
   if (captions_ && event.row == kPromptRow) {
     for (const ClickTarget& caption : PromptCaptions(screen)) {
-      if (caption.area.Contains(event.column, event.row)) return caption.keys;
+      if (Contains(caption.area, event.column, event.row)) return caption.keys;
     }
   }
   return {};
@@ -155,14 +159,14 @@ std::vector<ClickTarget> PromptCaptions(const platform::ScreenBuffer& screen) {
   return captions;
 }
 
-std::vector<ClickArea> ItemRows(int left, int right, int first_row, int count) {
-  std::vector<ClickArea> items;
+std::vector<Rect> ItemRows(int left, int right, int first_row, int count) {
+  std::vector<Rect> items;
   for (int row = first_row; row < first_row + count; ++row)
     items.push_back({left, row, right, row});
   return items;
 }
 
-void AddBarItems(ClickMap& clicks, std::span<const ClickArea> items, int highlighted,
+void AddBarItems(ClickMap& clicks, std::span<const Rect> items, int highlighted,
                  const BarKeys& keys) {
   for (int item = 0; item < static_cast<int>(items.size()); ++item) {
     const int steps = item - highlighted;

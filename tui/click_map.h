@@ -15,28 +15,19 @@
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/screen_buffer.h"
+#include "tui/screen.h"
 
 namespace tui {
 
-// A rectangle of cells, absolute columns and rows, both ends included.
-struct ClickArea {
-  int left = 1, top = 1, right = 1, bottom = 1;
-  friend constexpr bool operator==(const ClickArea&, const ClickArea&) = default;
-  constexpr bool Contains(int column, int row) const {
-    return column >= left && column <= right && row >= top && row <= bottom;
-  }
-};
-
 struct ClickTarget {
-  ClickArea area;
+  Rect area;  // absolute cells
   std::vector<platform::Key> keys;
-  friend bool operator==(const ClickTarget&, const ClickTarget&) = default;
 };
 
 class ClickMap {
  public:
   // A left click in the area stands for the keys. The first area that holds the cell wins.
-  ClickMap& Add(ClickArea area, std::vector<platform::Key> keys);
+  ClickMap& Add(Rect area, std::vector<platform::Key> keys);
   // What one turn of the wheel up and down stands for, anywhere on the screen.
   ClickMap& OnWheel(std::vector<platform::Key> up, std::vector<platform::Key> down);
   // No prompt-line captions: for a box that waits for one key only.
@@ -59,7 +50,7 @@ class ClickMap {
 std::vector<ClickTarget> PromptCaptions(const platform::ScreenBuffer& screen);
 
 // count items one above the other from first_row, each from column left to right.
-std::vector<ClickArea> ItemRows(int left, int right, int first_row, int count);
+std::vector<Rect> ItemRows(int left, int right, int first_row, int count);
 
 // The keys of a bar over items.
 struct BarKeys {
@@ -74,7 +65,7 @@ struct BarKeys {
 // A bar over items (one area each, in order; highlighted is the index of the bar): a click
 // on an item moves the bar to it, pressing next or previous as often as the arrow keys
 // would, and then chooses it.
-void AddBarItems(ClickMap& clicks, std::span<const ClickArea> items, int highlighted,
+void AddBarItems(ClickMap& clicks, std::span<const Rect> items, int highlighted,
                  const BarKeys& keys = {});
 
 }  // namespace tui

@@ -7,7 +7,7 @@
 
 #include "platform/devices.h"
 #include "tui/click_map.h"
-#include "tui/help.h"
+#include "tui/help_colours.h"
 #include "tui/screen.h"
 
 namespace tui {

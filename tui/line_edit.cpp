@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/screen_buffer.h"
 #include "tui/console.h"
+#include "tui/help.h"
 
 namespace tui::detail {
 namespace {
@@ -110,23 +111,25 @@ void LineEdit::Finish() {
   console_.screen().CursorHidden();
 }
 
-std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, HelpId help, const CharAction& on_char) {
+EditorExit LineEdit::Run(bool nav_exits, bool no_status, const HelpScreen* help,
+                         const CharAction& on_char) {
   return Run(
       nav_exits, no_status, false, [&] { ShowHelp(console_, help); }, on_char);
 }
 
-std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, bool page_down_exits,
-                           const HelpAction& help, const CharAction& on_char) {
+EditorExit LineEdit::Run(bool nav_exits, bool no_status, bool page_down_exits,
+                         const HelpAction& help, const CharAction& on_char) {
   namespace keys = platform::keys;
   for (;;) {
     const platform::Key key = console_.WaitKey(no_status);
     if (key.ch != 0) {
       switch (key.ch) {
         case keys::kEnter.ch:
+          return EditorExit::kEnter;
         case keys::kEsc.ch:
-          return key.ch;
+          return EditorExit::kEsc;
         case keys::kTab.ch:
-          if (nav_exits) return key.ch;
+          if (nav_exits) return EditorExit::kTab;
           break;
         case keys::kBackspace.ch:
           if (pos_ > 1) {
@@ -146,14 +149,18 @@ std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, bool page_down_exits,
     }
     switch (key.scan) {
       case keys::kF7.scan:
-        return key.scan;
+        return EditorExit::kF7;
       case keys::kPgDn.scan:
-        if (page_down_exits) return key.scan;
+        if (page_down_exits) return EditorExit::kPgDn;
         break;
       case keys::kShiftTab.scan:
+        if (nav_exits) return EditorExit::kShiftTab;
+        break;
       case keys::kUp.scan:
+        if (nav_exits) return EditorExit::kUp;
+        break;
       case keys::kDown.scan:
-        if (nav_exits) return key.scan;
+        if (nav_exits) return EditorExit::kDown;
         break;
       case keys::kF1.scan:
         console_.screen().CursorHidden();

@@ -38,7 +38,7 @@ struct Planner : testsupport::TestConsole {
     }
     app.Plan.CreditorCount = 3;
     script(*this);
-    planner::DrawBackdrop(app, tui::kFrameDouble);
+    planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
     planner::RunMainMenu(app);
   }
   void Shot() {

@@ -13,8 +13,8 @@ namespace {
 namespace keys = platform::keys;
 using platform::Key;
 using testsupport::ScreenTest;
-using tui::ClickArea;
 using tui::ClickMap;
+using tui::Rect;
 
 class ClickMapTest : public ScreenTest {
  protected:
@@ -92,7 +92,7 @@ TEST_F(ClickMapTest, AreasWheelAndButtons) {
 }
 
 TEST_F(ClickMapTest, BarItemsMoveTheBarAsTheArrowKeysWould) {
-  const ClickArea items[] = {{5, 3, 30, 3}, {5, 4, 30, 4}, {5, 5, 30, 5}, {5, 6, 30, 6}};
+  const tui::Rect items[] = {{5, 3, 30, 3}, {5, 4, 30, 4}, {5, 5, 30, 5}, {5, 6, 30, 6}};
   ClickMap choose;
   tui::AddBarItems(choose, items, 1);
   ClickMap second_click;

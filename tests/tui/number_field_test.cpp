@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/editors/editor_fixture.h"
-#include "tui/numbers.h"
+#include "base/numbers.h"
+#include "tests/tui/editor_fixture.h"
 
 namespace editors_test {
 namespace {
@@ -29,7 +29,7 @@ class NumberFieldTest : public EditorTest {
     f.EditBg = 3;
     f.RestFg = 11;
     f.RestBg = 1;
-    f.HelpId = tui::HelpId::kAnnualPercentageRate;
+    f.Help = &FieldHelp();
     return f;
   }
 };
@@ -142,7 +142,7 @@ TEST_F(NumberFieldTest, EditingKeysAndTheAcceptedValue) {
     Feed(c.keys + keys::kEnter);
     tui::EditNumber(console, f);
     EXPECT_DOUBLE_EQ(f.Value, c.want);
-    EXPECT_EQ(f.ExitKey, 13);
+    EXPECT_EQ(f.ExitKey, tui::EditorExit::kEnter);
     const int width = c.max_len + 4;
     EXPECT_EQ(Cells(kCol, kRow, width),
               std::string(c.shown) + std::string(width - std::string(c.shown).size(), ' '));
@@ -182,7 +182,7 @@ TEST_F(NumberFieldTest, EscLeavesTheValueAndShowsItAgain) {
   Feed("9" + Script(keys::kEnd) + "77" + keys::kEsc);
   tui::EditNumber(console, f);
   EXPECT_EQ(f.Value, 0.5);
-  EXPECT_EQ(f.ExitKey, 27);
+  EXPECT_EQ(f.ExitKey, tui::EditorExit::kEsc);
   EXPECT_EQ(Cells(kCol, kRow, 12), ".5          ");
   EXPECT_EQ(vc.Attr(kCol, kRow), 11 + 16 * 1);
   EXPECT_EQ(vc.Attr(kCol + 11, kRow), 11 + 16 * 1);
@@ -196,7 +196,7 @@ TEST_F(NumberFieldTest, ExitKeys) {
     Feed(Script(keys::kEnd) + "4" + e.key);
     tui::EditNumber(console, f);
     EXPECT_EQ(f.Value, 12.54);  // accepted and rounded
-    EXPECT_EQ(f.ExitKey, e.code);
+    EXPECT_EQ(static_cast<int>(f.ExitKey), e.code);
     EXPECT_EQ(Cells(kCol, kRow, 6), "12.54 ");
     EXPECT_TRUE(vc.ScriptDone());
   }
@@ -204,7 +204,7 @@ TEST_F(NumberFieldTest, ExitKeys) {
   Feed("9" + Script(keys::kEsc));
   tui::EditNumber(console, f);
   EXPECT_EQ(f.Value, 12.5);
-  EXPECT_EQ(f.ExitKey, 27);
+  EXPECT_EQ(f.ExitKey, tui::EditorExit::kEsc);
 }
 
 TEST_F(NumberFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
@@ -214,7 +214,7 @@ TEST_F(NumberFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
     tui::NumberField f = Field(12, 2, 5);
     Feed(Script(keys::kEnd) + keys::kF1);
     vc.Then([&] {
-      EXPECT_NE(vc.Row(4).find("Help - Annual Percentage Rate"), std::string::npos) << vc.Dump();
+      EXPECT_NE(vc.Row(4).find("Help - Field"), std::string::npos) << vc.Dump();
       EXPECT_EQ(vc.screen().cursor_shape, CursorShape::kHidden);
     });
     Feed(keys::kEsc);
@@ -227,26 +227,21 @@ TEST_F(NumberFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
     Feed("3" + Script(keys::kEnter));
     tui::EditNumber(console, f);
     EXPECT_EQ(f.Value, 123);
-    EXPECT_EQ(f.ExitKey, 13);
+    EXPECT_EQ(f.ExitKey, tui::EditorExit::kEnter);
   }
 }
 
-TEST_F(NumberFieldTest, F1WithoutANumberFieldHelpScreenShowsNothing) {
-  // Ids of no screen, of a text field's screen and of a main screen's.
-  for (tui::HelpId id : {tui::HelpId::kNone, tui::HelpId::kCreditorName, tui::HelpId::kSaveFileName,
-                         tui::HelpId::kPlan}) {
-    SCOPED_TRACE(static_cast<int>(id));
-    tui::NumberField f = Field(12, 2, 5);
-    f.HelpId = id;
-    platform::ScreenBuffer before;
-    vc.Then([&] { before = vc.screen(); });
-    Feed(keys::kF1);
-    vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
-    Feed(keys::kEnter);
-    tui::EditNumber(console, f);
-    EXPECT_EQ(f.Value, 12);
-    EXPECT_TRUE(vc.ScriptDone());
-  }
+TEST_F(NumberFieldTest, F1WithoutAHelpScreenShowsNothing) {
+  tui::NumberField f = Field(12, 2, 5);
+  f.Help = nullptr;
+  platform::ScreenBuffer before;
+  vc.Then([&] { before = vc.screen(); });
+  Feed(keys::kF1);
+  vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
+  Feed(keys::kEnter);
+  tui::EditNumber(console, f);
+  EXPECT_EQ(f.Value, 12);
+  EXPECT_TRUE(vc.ScriptDone());
 }
 
 TEST_F(NumberFieldTest, BadFieldsAndValuesStayOnTheScreen) {
@@ -271,7 +266,7 @@ TEST_F(NumberFieldTest, BadFieldsAndValuesStayOnTheScreen) {
   tui::NumberField big = Field(1e300, 2, 8);
   Feed(keys::kEnter);
   tui::EditNumber(console, big);
-  EXPECT_EQ(big.Value, tui::ParseNumber(tui::FormatFixed(1e300, 2)));
+  EXPECT_EQ(big.Value, base::ParseNumber(base::FormatFixed(1e300, 2)));
   EXPECT_EQ(Cells(kCol + 12, kRow, 1), "]");
 
   tui::NumberField many = Field(-1e300, 255, 8);

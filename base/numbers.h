@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tui {
+namespace base {
 
 // The value with `decimals` decimals (a negative count counts as 0), rounded at the last
 // shown place from its exact binary value: a following digit of 5 or more rounds the
@@ -23,4 +23,4 @@ std::string FormatFixed(double value, int width, int decimals);
 // double to the decimal text; a text too large for a double reads as an infinity.
 double ParseNumber(std::string_view text);
 
-}  // namespace tui
+}  // namespace base

@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "tests/support/screen_test.h"
 #include "tests/support/virtual_console.h"
+#include "tui/help_page.h"
 
 namespace editors_test {
 
@@ -49,6 +50,13 @@ inline Script Repeat(Key key, int times) {
   Script s;
   s.keys.assign(times, key);
   return s;
+}
+
+// The help screen a field's caller hands it for F1.
+inline const tui::HelpScreen& FieldHelp() {
+  static const tui::HelpScreen help{" Help - Field ",
+                                    tui::PageBuilder(1, 1).Line(1, "Type.").Done(), nullptr};
+  return help;
 }
 
 class EditorTest : public testsupport::ScreenTest {

@@ -1,4 +1,4 @@
-#include "tui/numbers.h"
+#include "base/numbers.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace tui {
+namespace base {
 namespace {
 
 // Digits after the point of the exact decimal expansion of a finite, non-zero magnitude:
@@ -97,4 +97,4 @@ double ParseNumber(std::string_view text) {
   return negative && value != 0 ? -value : value;  // never a negative zero
 }
 
-}  // namespace tui
+}  // namespace base

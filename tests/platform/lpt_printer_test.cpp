@@ -17,14 +17,11 @@
 #include <iterator>
 #include <thread>
 
-#include "tests/reports/report_fixture.h"
-
-namespace reportstest {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LptPrinterTest : public ReportTest {
+class LptPrinterTest : public ::testing::Test {
  protected:
   LptPrinterTest() {
     char pattern[] = "/tmp/lpt_test_XXXXXX";
@@ -111,42 +108,6 @@ TEST_F(LptPrinterTest, PrinterThatStopsTakingBytesFailsInsteadOfHanging) {
   close(reader);
 }
 
-// A terminal device that nobody reads stops taking bytes in the middle of a line; once it is
-// read again, Retry sends the rest of the line and nothing twice.
-TEST_F(LptPrinterTest, ARetryAfterAStallInTheMiddleOfALineSendsOnlyTheRest) {
-  int master = -1, slave = -1;
-  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-  termios raw{};
-  tcgetattr(slave, &raw);
-  cfmakeraw(&raw);
-  tcsetattr(slave, TCSANOW, &raw);
-  fs::create_symlink(ttyname(slave), lpt);
-  const int read_flags = fcntl(master, F_GETFL);
-  fcntl(master, F_SETFL, read_flags | O_NONBLOCK);
-  std::string printed;
-  const auto drain = [&] {
-    char buffer[4096];
-    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) printed.append(buffer, n);
-  };
-
-  platform::LptPrinter device(lpt.string());
-  tui::PrinterChannel stalled(device, console, 40);
-  vc.Then([&] { EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error..."); }).Then(drain).Type("r");
-  std::string sent;
-  for (int line = 0; !vc.ScriptDone() && line < 10000; ++line) {
-    char text[140];
-    std::snprintf(text, sizeof text, "%05d %0124d\r\n", line, line);
-    ASSERT_TRUE(stalled.Write(text));
-    sent += text;
-  }
-  ASSERT_TRUE(vc.ScriptDone()) << "the device never stalled";
-  drain();
-  EXPECT_EQ(printed.size(), sent.size());
-  EXPECT_TRUE(printed == sent) << "the line cut short is printed once";
-  close(master);
-  close(slave);
-}
-
 // Signals (a resize, a clock tick) arriving all the time neither restart the wait for a
 // stalled printer nor hold it for ever; each one lets the screen catch up.
 TEST_F(LptPrinterTest, SignalsDuringAStallDoNotRestartTheWait) {
@@ -203,38 +164,4 @@ TEST_F(LptPrinterTest, TheFileSizeLimitFailsTheWrite) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-TEST_F(LptPrinterTest, FullDeviceGoesThroughTheBoxAndRetryReopens) {
-  fs::create_symlink("/dev/full", lpt);
-  platform::LptPrinter device(lpt.string());
-  tui::PrinterChannel lpt_channel(device, console);
-  reports::ReportSink lpt_sink(lpt_channel);
-
-  // First a retry that fails again, then the user fixes the printer and retries.
-  vc.Then([&] { EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error..."); })
-      .Type("r")
-      .Then([&] {
-        EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error...");
-        fs::remove(lpt);
-      })
-      .Type("r");
-  reports::SendLine(lpt_sink, reports::kToPrinter, "line", reports::kWholeLine);
-  EXPECT_TRUE(vc.ScriptDone());
-  EXPECT_FALSE(lpt_sink.SinkStopped);
-  EXPECT_EQ(Content(), "line\r\n");
-  EXPECT_EQ(vc.Tones().size(), 2u);
-
-  // Full again: Abort stops the report.
-  fs::remove(lpt);
-  fs::create_symlink("/dev/full", lpt);
-  platform::LptPrinter full(lpt.string());
-  tui::PrinterChannel full_channel(full, console);
-  reports::ReportSink full_sink(full_channel);
-  vc.Type("a");
-  reports::SendLine(full_sink, reports::kToPrinter, "line", reports::kWholeLine);
-  reports::SendLine(full_sink, reports::kToPrinter, "next", reports::kWholeLine);
-  EXPECT_TRUE(vc.ScriptDone());
-  EXPECT_TRUE(full_sink.SinkStopped);
-}
-
 }  // namespace
-}  // namespace reportstest

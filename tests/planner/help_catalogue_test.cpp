@@ -7,17 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "tui/help_screens.h"
+#include "planner/help_screens.h"
 
 namespace {
 
-using tui::HelpId;
+using planner::HelpId;
 using tui::HelpPageText;
-using tui::HelpSecondPage;
 
 std::vector<const HelpPageText*> AllPages() {
   std::vector<const HelpPageText*> pages;
-  for (const auto& screen : tui::HelpCatalogue()) pages.push_back(&screen.Page);
+  for (const auto& entry : planner::HelpCatalogue()) pages.push_back(&entry.Screen.Page);
   pages.push_back(&tui::TextKeysPage());
   pages.push_back(&tui::NumberKeysPage());
   return pages;
@@ -35,38 +34,38 @@ TEST(HelpCatalogue, HoldsEveryScreenWithItsTitleAndSecondPage) {
   struct Expected {
     HelpId id;
     const char* title;
-    HelpSecondPage second;
+    const HelpPageText* second;
   };
+  const HelpPageText* const none = nullptr;
+  const HelpPageText* const text_keys = &tui::TextKeysPage();
+  const HelpPageText* const number_keys = &tui::NumberKeysPage();
   const Expected expected[] = {
-      {HelpId::kOverview, " Help - Tulmo Overview ", HelpSecondPage::kNone},
-      {HelpId::kStartMonth, " Help - Start Month ", HelpSecondPage::kNone},
-      {HelpId::kPlan, " Help - Vove Dazuvdation Plan ", HelpSecondPage::kNone},
-      {HelpId::kViewUpdate, " Help - View / Update ", HelpSecondPage::kNone},
-      {HelpId::kPrintingReports, " Help - Printing Reports ", HelpSecondPage::kNone},
-      {HelpId::kViewReports, " Help - View Reports ", HelpSecondPage::kNone},
-      {HelpId::kFileOptions, " Help - File Options ", HelpSecondPage::kNone},
-      {HelpId::kPayoffStrategy, " Help - Payoff Strategy", HelpSecondPage::kNone},
-      {HelpId::kTotalMonthlyObligation, " Help - Total Monthly Obligation ",
-       HelpSecondPage::kNumberKeys},
-      {HelpId::kCreditorName, " Help - Creditor Name ", HelpSecondPage::kTextKeys},
-      {HelpId::kAnnualPercentageRate, " Help - Annual Percentage Rate ",
-       HelpSecondPage::kNumberKeys},
-      {HelpId::kStartingBalance, " Help - Starting Balance ", HelpSecondPage::kNumberKeys},
-      {HelpId::kMinimumMonthlyPayment, " Help - Minimum Monthly Payment ",
-       HelpSecondPage::kNumberKeys},
-      {HelpId::kUpdateRecord, " Help - Update Record ", HelpSecondPage::kNone},
-      {HelpId::kSaveFileName, " Help - Save File Name ", HelpSecondPage::kTextKeys},
-      {HelpId::kLoadFileName, " Help - Load File Name ", HelpSecondPage::kTextKeys},
+      {HelpId::kOverview, " Help - Tulmo Overview ", none},
+      {HelpId::kStartMonth, " Help - Start Month ", none},
+      {HelpId::kPlan, " Help - Vove Dazuvdation Plan ", none},
+      {HelpId::kViewUpdate, " Help - View / Update ", none},
+      {HelpId::kPrintingReports, " Help - Printing Reports ", none},
+      {HelpId::kViewReports, " Help - View Reports ", none},
+      {HelpId::kFileOptions, " Help - File Options ", none},
+      {HelpId::kPayoffStrategy, " Help - Payoff Strategy", none},
+      {HelpId::kTotalMonthlyObligation, " Help - Total Monthly Obligation ", number_keys},
+      {HelpId::kCreditorName, " Help - Creditor Name ", text_keys},
+      {HelpId::kAnnualPercentageRate, " Help - Annual Percentage Rate ", number_keys},
+      {HelpId::kStartingBalance, " Help - Starting Balance ", number_keys},
+      {HelpId::kMinimumMonthlyPayment, " Help - Minimum Monthly Payment ", number_keys},
+      {HelpId::kUpdateRecord, " Help - Update Record ", none},
+      {HelpId::kSaveFileName, " Help - Save File Name ", text_keys},
+      {HelpId::kLoadFileName, " Help - Load File Name ", text_keys},
   };
-  EXPECT_EQ(tui::HelpCatalogue().size(), std::size(expected));
+  EXPECT_EQ(planner::HelpCatalogue().size(), std::size(expected));
   for (const auto& e : expected) {
-    const tui::HelpScreen* screen = tui::FindHelpScreen(e.id);
+    const tui::HelpScreen* screen = planner::FindHelpScreen(e.id);
     ASSERT_NE(screen, nullptr) << e.title;
     EXPECT_EQ(screen->Title, e.title);
     EXPECT_EQ(screen->Second, e.second) << e.title;
   }
-  EXPECT_EQ(tui::FindHelpScreen(HelpId::kNone), nullptr);
-  EXPECT_EQ(tui::FindHelpScreen(static_cast<HelpId>(8)), nullptr);
+  EXPECT_EQ(planner::FindHelpScreen(HelpId::kNone), nullptr);
+  EXPECT_EQ(planner::FindHelpScreen(static_cast<HelpId>(8)), nullptr);
 }
 
 TEST(HelpCatalogue, EveryLineFitsTheWindowAndLiesInItsPageRange) {
@@ -95,7 +94,7 @@ TEST(HelpCatalogue, ParagraphsUseTheirOwnLines) {
     const HelpPageText* page;
     std::set<int> used;
   };
-  auto screen = [](HelpId id) { return &tui::FindHelpScreen(id)->Page; };
+  auto screen = [](HelpId id) { return &planner::FindHelpScreen(id)->Page; };
   const std::set<int> odd = {1, 3, 5, 7, 9, 11, 13, 15};
   const std::set<int> creditor = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15};
   const Case cases[] = {
@@ -175,7 +174,7 @@ TEST(HelpCatalogue, HighlightsNameTheKeysAndLabels) {
       {HelpId::kLoadFileName, {"<Enter>", "| < > , . / \\ ; : ' \" * ?", "<Esc>"}},
   };
   for (const auto& c : cases) {
-    const tui::HelpScreen* screen = tui::FindHelpScreen(c.id);
+    const tui::HelpScreen* screen = planner::FindHelpScreen(c.id);
     ASSERT_NE(screen, nullptr);
     SCOPED_TRACE(std::string(screen->Title));
     // Order within the page is not the point: compare as multisets.
@@ -226,7 +225,7 @@ TEST(HelpCatalogue, KeySummariesPutTheirKeysAtColumns8And40) {
 
 TEST(HelpCatalogue, KeyTablesRightAlignTheirKeysSoTheTextsStartInOneColumn) {
   for (HelpId id : {HelpId::kViewUpdate, HelpId::kViewReports, HelpId::kUpdateRecord}) {
-    const HelpPageText& page = tui::FindHelpScreen(id)->Page;
+    const HelpPageText& page = planner::FindHelpScreen(id)->Page;
     std::set<std::size_t> label_ends, text_starts;
     for (const auto& line : page.Lines) {
       if (id == HelpId::kUpdateRecord && line.Line == 0) continue;
@@ -238,17 +237,17 @@ TEST(HelpCatalogue, KeyTablesRightAlignTheirKeysSoTheTextsStartInOneColumn) {
     EXPECT_EQ(label_ends.size(), 1u);
     EXPECT_EQ(text_starts.size(), 1u);
   }
-  EXPECT_EQ(tui::FindHelpScreen(HelpId::kViewUpdate)->Page.Text(11).substr(15),
+  EXPECT_EQ(planner::FindHelpScreen(HelpId::kViewUpdate)->Page.Text(11).substr(15),
             "To change the pledge money press........  <F4>");
-  EXPECT_EQ(tui::FindHelpScreen(HelpId::kUpdateRecord)->Page.Text(0).substr(1),
+  EXPECT_EQ(planner::FindHelpScreen(HelpId::kUpdateRecord)->Page.Text(0).substr(1),
             "Update the highlighted field with the correct information.");
 }
 
 TEST(HelpCatalogue, CreditorFieldScreensShareAllButTheirOpening) {
-  const auto& name = tui::FindHelpScreen(HelpId::kCreditorName)->Page;
+  const auto& name = planner::FindHelpScreen(HelpId::kCreditorName)->Page;
   for (HelpId id :
        {HelpId::kAnnualPercentageRate, HelpId::kStartingBalance, HelpId::kMinimumMonthlyPayment}) {
-    const auto& page = tui::FindHelpScreen(id)->Page;
+    const auto& page = planner::FindHelpScreen(id)->Page;
     for (int k = 1; k <= 15; ++k)
       if (k >= 6)
         EXPECT_EQ(page.Text(k), name.Text(k)) << k;

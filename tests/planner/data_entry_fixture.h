@@ -38,7 +38,7 @@ class DataEntryTest : public testsupport::ScreenTest {
   void SetUp() override {
     config::SetFactoryColours(app.Colours);
     app.Plan.StartMonth = 1;
-    planner::DrawBackdrop(app, tui::kFrameDouble);
+    planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
     planner::ClearPromptLine(app);  // as every screen leaves the prompt line
     console.screen().Present();
   }

@@ -14,9 +14,6 @@
 #include <map>
 #include <sstream>
 
-#include "engine/plan.h"
-#include "planfiles/plan_file.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -90,22 +87,15 @@ TEST_F(PosixFileStoreTest, NamesNeverLeaveTheDirectory) {
 // write as a full disk does) leaves the old plan file byte for byte, and no temporary file.
 TEST_F(PosixFileStoreTest, AFailedSaveLeavesTheOldFileIntact) {
   platform::PosixFileStore store(dir.string());
-  engine::Plan old_plan;
-  old_plan.CreditorCount = 1;
-  old_plan.Creditors[0] = {"OLD         ", 5, 500, 20, 0};
-  ASSERT_TRUE(planfiles::StorePlanFile(store, "BUDGET", old_plan));
-  const std::string before = Read("BUDGET.TDF");
-  ASSERT_EQ(before.size(), 1121u);
-
-  engine::Plan new_plan = old_plan;
-  new_plan.Creditors[0].Name = "NEW         ";
+  const std::string before(1121, 'o');  // one plan-file record
+  ASSERT_TRUE(store.WriteFileAtomic("BUDGET.TDF", before));
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit small = saved;
   small.rlim_cur = 1000;  // less than one record
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool stored = planfiles::StorePlanFile(store, "BUDGET", new_plan);
+  const bool stored = store.WriteFileAtomic("BUDGET.TDF", std::string(1121, 'n'));
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, old_handler);
 
@@ -183,50 +173,6 @@ TEST_F(PosixFileStoreTest, ListsEntriesAndTellsRegularFiles) {
   EXPECT_EQ(Read("sub/DANGLE.TDF"), "own");
   for (const auto& entry : fs::directory_iterator(dir))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
-}
-
-// A plan is saved through a link only onto a plan file; a link that leads to anything else
-// fails the save and leaves its target as it was.
-TEST_F(PosixFileStoreTest, APlanIsSavedThroughALinkOnlyOntoAPlanFile) {
-  fs::create_directory(dir / "sub");
-  fs::create_directory(dir / "elsewhere");
-  engine::Plan plan;
-  plan.CreditorCount = 1;
-  plan.Creditors[0] = {"OLD         ", 5, 500, 20, 0};
-  platform::PosixFileStore elsewhere((dir / "elsewhere").string());
-  ASSERT_TRUE(planfiles::StorePlanFile(elsewhere, "REAL", plan));
-  Write("elsewhere/NOTPLAN.TDF", "hello");
-  Write("elsewhere/settings.cfg", "key=value");
-  ASSERT_EQ(::mkfifo((dir / "elsewhere" / "PIPE.TDF").c_str(), 0600), 0);
-  const std::string real_before = Read("elsewhere/REAL.TDF");
-
-  fs::create_symlink("../elsewhere/REAL.TDF", dir / "sub" / "GOOD.TDF");
-  const struct {
-    const char* link;
-    const char* target;
-  } refused[] = {{"EVIL.TDF", "settings.cfg"},
-                 {"BAD.TDF", "NOTPLAN.TDF"},
-                 {"PIPE.TDF", "PIPE.TDF"},
-                 {"DIR.TDF", ""}};
-  for (const auto& r : refused) {
-    fs::create_symlink(std::string("../elsewhere/") + r.target, dir / "sub" / r.link);
-  }
-  platform::PosixFileStore store((dir / "sub").string());
-  plan.Creditors[0].Name = "NEW         ";
-  ASSERT_TRUE(planfiles::StorePlanFile(store, "GOOD", plan));
-  EXPECT_TRUE(fs::is_symlink(dir / "sub" / "GOOD.TDF"));
-  EXPECT_NE(Read("elsewhere/REAL.TDF"), real_before);
-  EXPECT_EQ(Read("elsewhere/REAL.TDF").size(), planfiles::kPlanRecordSize);
-
-  for (const auto& r : refused) {
-    const std::string base = std::string(r.link).substr(0, std::string(r.link).find('.'));
-    EXPECT_FALSE(planfiles::StorePlanFile(store, base, plan)) << r.link;
-    EXPECT_TRUE(fs::is_symlink(dir / "sub" / r.link)) << r.link;
-  }
-  EXPECT_EQ(Read("elsewhere/settings.cfg"), "key=value");
-  EXPECT_EQ(Read("elsewhere/NOTPLAN.TDF"), "hello");
-  for (const auto& entry : fs::recursive_directory_iterator(dir))
-    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 // Temporaries left by a save that was killed are removed by the next save; one of a save

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "planner/help_screens.h"
 #include "platform/keys.h"
 #include "tests/support/virtual_console.h"
 #include "tui/console.h"
 #include "tui/help.h"
-#include "tui/help_screens.h"
 
 namespace {
 
 namespace keys = platform::keys;
+using planner::HelpId;
 using platform::KeyForChar;
-using tui::HelpId;
 
 using testsupport::MakeAttr;
 
@@ -31,8 +31,8 @@ class HelpViewerTest : public ::testing::Test {
         text += static_cast<char>('A' + (column + row) % 26);
       screen.WriteAt(1, row, row % 16, (row / 2) % 8, text);
     }
-    screen.OpenShadowWindow(background_window, tui::kFrameDouble, 20, 8, 60, 18, 14, 4, 15, 4,
-                            " Below ");
+    screen.OpenShadowWindow(background_window, tui::FrameStyle::kDouble, {20, 8, 60, 18},
+                            {14, 4, 15, 4}, " Below ");
     screen.WriteAt(22, 10, 15, 4, "underneath");
   }
 
@@ -98,7 +98,8 @@ class HelpViewerTest : public ::testing::Test {
 };
 
 TEST_F(HelpViewerTest, EveryScreenShowsItsTitleFrameAndFirstPage) {
-  for (const auto& help : tui::HelpCatalogue()) {
+  for (const auto& entry : planner::HelpCatalogue()) {
+    const tui::HelpScreen& help = entry.Screen;
     SCOPED_TRACE(std::string(help.Title));
     const int length = static_cast<int>(help.Title.size());
     vc.Then([&] {
@@ -112,14 +113,14 @@ TEST_F(HelpViewerTest, EveryScreenShowsItsTitleFrameAndFirstPage) {
       EXPECT_EQ(vc.Text(74, 13, 3), " │ ");
       EXPECT_EQ(vc.Attr(6, 4), MakeAttr(colours.Border, colours.Background));
       ExpectPage(help.Page);
-      const bool paged = help.Second != tui::HelpSecondPage::kNone;
+      const bool paged = help.Second != nullptr;
       EXPECT_EQ(vc.Text(70, 22, 4), paged ? "PgDn" : "────");
       if (paged) {
         EXPECT_EQ(vc.Attr(70, 22), MakeAttr(colours.Title, colours.Background));
       }
     });
     vc.Press(keys::kEsc);
-    tui::ShowHelp(console, help.Id);
+    planner::ShowHelp(console, entry.Id);
     EXPECT_TRUE(vc.ScriptDone());
   }
 }
@@ -129,7 +130,7 @@ TEST_F(HelpViewerTest, HighlightCellsReadTheWordsTheyName) {
     EXPECT_EQ(HighlightedRuns(), (std::vector<std::string>{"<Arrow>", "<Enter>", "<F1>", "<Esc>"}));
   });
   vc.Press(keys::kEnter);
-  tui::ShowHelp(console, HelpId::kOverview);
+  planner::ShowHelp(console, HelpId::kOverview);
 
   vc.Then([&] {
     EXPECT_EQ(HighlightedRuns(),
@@ -144,7 +145,7 @@ TEST_F(HelpViewerTest, HighlightCellsReadTheWordsTheyName) {
     EXPECT_EQ(vc.Text(40, 6, 8), "<Insert>");
   });
   vc.Press(keys::kEnter);
-  tui::ShowHelp(console, HelpId::kCreditorName);
+  planner::ShowHelp(console, HelpId::kCreditorName);
 }
 
 TEST_F(HelpViewerTest, OnePageScreenClosesOnAnyCharacterKeyAndIgnoresExtendedKeys) {
@@ -152,13 +153,13 @@ TEST_F(HelpViewerTest, OnePageScreenClosesOnAnyCharacterKeyAndIgnoresExtendedKey
   for (const auto& closer : closers) {
     DrawBackground();
     const platform::ScreenBuffer before = console.screen().buffer();
-    const std::string title(tui::FindHelpScreen(HelpId::kViewReports)->Title);
+    const std::string title(planner::FindHelpScreen(HelpId::kViewReports)->Title);
     vc.Press({keys::kF1, keys::kPgDn, keys::kPgUp, keys::kDown, keys::kAltF1}).Then([&] {
       EXPECT_EQ(vc.Text(30, 4, 21), title);
-      ExpectPage(tui::FindHelpScreen(HelpId::kViewReports)->Page);
+      ExpectPage(planner::FindHelpScreen(HelpId::kViewReports)->Page);
     });
     vc.Press(closer);
-    tui::ShowHelp(console, HelpId::kViewReports);
+    planner::ShowHelp(console, HelpId::kViewReports);
     EXPECT_TRUE(vc.ScriptDone());
     // Everything beneath comes back, the dimmed shadow cells and the cursor included.
     ExpectRestored(before);
@@ -169,7 +170,7 @@ TEST_F(HelpViewerTest, OnePageScreenClosesOnAnyCharacterKeyAndIgnoresExtendedKey
 TEST_F(HelpViewerTest, FieldScreenPagesWithPgDnAndPgUp) {
   DrawBackground();
   const platform::ScreenBuffer before = console.screen().buffer();
-  const auto& first = tui::FindHelpScreen(HelpId::kCreditorName)->Page;
+  const auto& first = planner::FindHelpScreen(HelpId::kCreditorName)->Page;
   const auto& second = tui::TextKeysPage();
   auto expect_first = [&] {
     ExpectPage(first);
@@ -186,7 +187,7 @@ TEST_F(HelpViewerTest, FieldScreenPagesWithPgDnAndPgUp) {
   vc.Press(keys::kPgUp).Then(expect_first);
   vc.Press(keys::kPgDn).Then(expect_second);
   vc.Press(KeyForChar('x'));
-  tui::ShowHelp(console, HelpId::kCreditorName);
+  planner::ShowHelp(console, HelpId::kCreditorName);
   EXPECT_TRUE(vc.ScriptDone());
   ExpectRestored(before);
 }
@@ -209,18 +210,18 @@ TEST_F(HelpViewerTest, FieldScreensPageOnToTheirEditorsKeySummary) {
     SCOPED_TRACE(static_cast<int>(c.id));
     vc.Press(keys::kPgDn).Then([&] { ExpectPage(*c.second); });
     vc.Press(keys::kEsc);
-    tui::ShowHelp(console, c.id);
+    planner::ShowHelp(console, c.id);
   }
 }
 
 TEST_F(HelpViewerTest, UpdateRecordHasNoPageMarkAndNoSecondPage) {
-  const auto& page = tui::FindHelpScreen(HelpId::kUpdateRecord)->Page;
+  const auto& page = planner::FindHelpScreen(HelpId::kUpdateRecord)->Page;
   vc.Press({keys::kPgDn, keys::kF1}).Then([&] {
     ExpectPage(page);
     EXPECT_EQ(vc.Text(70, 22, 4), "────");
   });
   vc.Press(KeyForChar('a'));
-  tui::ShowHelp(console, HelpId::kUpdateRecord);
+  planner::ShowHelp(console, HelpId::kUpdateRecord);
   EXPECT_TRUE(vc.ScriptDone());
 }
 
@@ -235,18 +236,18 @@ TEST_F(HelpViewerTest, MonochromeFrameAndTitleAreLightGreyWhileLinesKeepTheHelpC
       EXPECT_EQ(vc.Attr(60, 21), 0x07);  // the cleared inside
     });
     vc.Press(keys::kEsc);
-    tui::ShowHelp(console, id);
+    planner::ShowHelp(console, id);
   }
   // The overview's highlights keep their colours too.
   vc.Then([&] { EXPECT_EQ(HighlightedRuns().size(), 4u); }).Press(keys::kEsc);
-  tui::ShowHelp(console, HelpId::kOverview);
+  planner::ShowHelp(console, HelpId::kOverview);
 }
 
 TEST_F(HelpViewerTest, AnIdWithoutAScreenShowsNothingAndReadsNoKey) {
   DrawBackground();
   const platform::ScreenBuffer before = console.screen().buffer();
-  tui::ShowHelp(console, HelpId::kNone);
-  tui::ShowHelp(console, static_cast<HelpId>(8));
+  planner::ShowHelp(console, HelpId::kNone);
+  planner::ShowHelp(console, static_cast<HelpId>(8));
   EXPECT_EQ(console.screen().buffer(), before);
 }
 

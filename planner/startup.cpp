@@ -1,8 +1,7 @@
-#include "planner/app.h"
+#include "planner/startup.h"
 
 #include "planner/backdrop.h"
 #include "planner/main_menu.h"
-#include "tui/help.h"
 
 namespace planner {
 
@@ -27,12 +26,12 @@ void RunPlanner(App& app) {
   tui::Screen& screen = app.screen();
   screen.CursorHidden();
   screen.SetTextWindow(1, 1, 80, 25);
-  DrawBackdrop(app, tui::kFrameDouble);
+  DrawBackdrop(app, tui::FrameStyle::kDouble);
 
   const config::ColourScheme& c = app.Colours;
   app.console.SetHelpColours({c.HelpForeground, c.HelpHighlightFg, c.HelpBorder, c.HelpTitle,
                               c.HelpBackground, c.HelpHighlightBg});
-  engine::ResetPlan(app.Plan, app.console.clock());
+  engine::ResetPlan(app.Plan, app.console.clock().Today());
   ShowFileName(app);
 
   RunMainMenu(app);

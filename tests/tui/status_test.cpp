@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/editors/editor_fixture.h"
+#include "tests/tui/editor_fixture.h"
 #include "tui/number_field.h"
 #include "tui/text_field.h"
 

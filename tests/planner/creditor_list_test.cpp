@@ -1,7 +1,7 @@
 #include "planner/creditor_list.h"
 
 #include "planner/creditor_entry.h"
-#include "tests/data_entry/data_entry_fixture.h"
+#include "tests/planner/data_entry_fixture.h"
 
 namespace data_entry_test {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(CreditorListTest, HeaderAndTwoColumnsMergeWithTheBackdropFrame) {
   AddCreditor("Visa", 18.5, 1250.75, 40);
   AddCreditor("Sears", 0, 300, 25);
   AddCreditor("Car Loan", 7.25, 15000, 310.2);
-  app.Plan.PlanKind = 2;
+  app.Plan.PlanKind = engine::PlanKind::kDeferred;
   app.Plan.StartMonth = 9;
   app.Plan.PledgeMoney = 150;
   const platform::ScreenBuffer before = Snapshot();
@@ -226,7 +226,7 @@ TEST_F(CreditorListTest, PledgeChangedWithF4ShowsAtOnceEndingAtColumn77) {
   Press(keys::kEsc);
   ViewUpdateCreditors(app);
   EXPECT_EQ(app.Plan.PledgeMoney, 5);
-  EXPECT_EQ(app.Plan.PlanKind, 2);
+  EXPECT_EQ(app.Plan.PlanKind, engine::PlanKind::kDeferred);
   EXPECT_EQ(app.Plan.StartMonth, 12);
 }
 
@@ -253,7 +253,7 @@ TEST_F(CreditorListTest, LoadedValuesOfAnyKindStayInsideTheirFields) {
   app.Plan.Creditors[1].Name = "";  // a free-looking slot inside the count
   app.Plan.PledgeMoney = 1e30;
   app.Plan.StartMonth = 0;
-  app.Plan.PlanKind = 7;
+  app.Plan.PlanKind = static_cast<engine::PlanKind>(7);
   Then([&] {
     EXPECT_EQ(vc.Char(3, 8), 0x01);
     EXPECT_EQ(vc.Char(4, 8), 0x07);

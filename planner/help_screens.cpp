@@ -1,128 +1,21 @@
-#include "tui/help_screens.h"
+#include "planner/help_screens.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 
-namespace tui {
+#include "tui/console.h"
 
-std::string_view HelpPageText::Text(int k) const {
-  for (const auto& line : Lines)
-    if (line.Line == k) return line.Text;
-  return {};
-}
+namespace planner {
 
 namespace {
 
-std::string PadLeft(std::string_view text, std::size_t width) {
-  std::string out(width > text.size() ? width - text.size() : 0, ' ');
-  out += text;
-  return out;
-}
+using tui::PageBuilder;
+using tui::Paragraph;
 
-std::string PadRight(std::string_view text, std::size_t width) {
-  std::string out(text);
-  if (out.size() < width) out.append(width - out.size(), ' ');
-  return out;
-}
-
-// Builds a page line by line. Highlights are found in the text they cover, so a change
-// of wording cannot leave a highlight on the wrong cells. A word that is not in its line
-// leaves a highlight at column 0, which the catalogue tests reject.
-class PageBuilder {
- public:
-  PageBuilder(int first, int last) {
-    page_.FirstLine = first;
-    page_.LastLine = last;
-  }
-
-  PageBuilder& Line(int k, std::string text) {
-    page_.Lines.push_back({k, std::move(text)});
-    return *this;
-  }
-
-  // Highlights every occurrence of word in line k.
-  PageBuilder& Mark(int k, std::string_view word) {
-    const std::string_view text = page_.Text(k);
-    std::size_t at = text.find(word);
-    if (at == std::string_view::npos || word.empty()) {
-      page_.Highlights.push_back({k, 0, static_cast<int>(word.size())});
-      return *this;
-    }
-    for (; at != std::string_view::npos; at = text.find(word, at + word.size()))
-      Highlight(k, static_cast<int>(at), static_cast<int>(word.size()));
-    return *this;
-  }
-
-  // Marks word wherever it occurs on the page.
-  PageBuilder& MarkAll(std::string_view word) {
-    for (const auto& line : page_.Lines)
-      if (line.Text.find(word) != std::string::npos) Mark(line.Line, word);
-    return *this;
-  }
-
-  // A label right-aligned in width columns after indent blanks, two blanks, then the
-  // text; the label is highlighted.
-  PageBuilder& KeyRow(int k, int indent, int width, std::string_view label, std::string_view text) {
-    std::string line(static_cast<std::size_t>(indent), ' ');
-    line += PadLeft(label, static_cast<std::size_t>(width));
-    const int label_at = static_cast<int>(line.size() - label.size());
-    line += "  ";
-    line += text;
-    Line(k, std::move(line));
-    Highlight(k, label_at, static_cast<int>(label.size()));
-    return *this;
-  }
-
-  // The two-column layout of the editors' key summaries: the left key from column 8 and
-  // the right key from column 40, both highlighted.
-  PageBuilder& TwoKeys(int k, std::string_view left_key, std::string_view left_text,
-                       std::string_view right_key, std::string_view right_text) {
-    std::string line = PadRight(left_key, kKeyWidth);
-    line += left_text;
-    line = PadRight(line, kRightKeyOffset);
-    line += PadRight(right_key, kRightKeyWidth);
-    line += right_text;
-    Line(k, std::move(line));
-    Highlight(k, 0, static_cast<int>(left_key.size()));
-    Highlight(k, kRightKeyOffset, static_cast<int>(right_key.size()));
-    return *this;
-  }
-
-  // A highlighted key or label at the left followed by a paragraph of lines indented
-  // under the first.
-  PageBuilder& KeyParagraph(int first, std::string_view key,
-                            std::initializer_list<std::string_view> lines) {
-    int k = first;
-    for (std::string_view text : lines) {
-      std::string line = PadRight(k == first ? key : std::string_view{}, kKeyWidth);
-      line += text;
-      Line(k++, std::move(line));
-    }
-    Highlight(first, 0, static_cast<int>(key.size()));
-    return *this;
-  }
-
-  HelpPageText Done() { return std::move(page_); }
-
- private:
-  static constexpr std::size_t kKeyWidth = 10;
-  static constexpr std::size_t kRightKeyOffset = 32;  // column 40
-  static constexpr std::size_t kRightKeyWidth = 9;
-
-  void Highlight(int k, int offset, int length) {
-    page_.Highlights.push_back({k, kHelpFirstColumn + offset, length});
-  }
-
-  HelpPageText page_;
-};
-
-// Fills lines first, first + 1, ... with the given texts.
-void Paragraph(PageBuilder& page, int first, std::initializer_list<std::string_view> lines) {
-  for (std::string_view text : lines) page.Line(first++, std::string(text));
-}
-
-HelpPageText OverviewPage() {
+tui::HelpPageText OverviewPage() {
   PageBuilder page(1, 14);
   Paragraph(page, 1,
             {
@@ -144,7 +37,7 @@ HelpPageText OverviewPage() {
   return page.Done();
 }
 
-HelpPageText StartMonthPage() {
+tui::HelpPageText StartMonthPage() {
   PageBuilder page(1, 14);
   Paragraph(page, 1,
             {
@@ -173,7 +66,7 @@ HelpPageText StartMonthPage() {
   return page.Done();
 }
 
-HelpPageText PlanPage() {
+tui::HelpPageText PlanPage() {
   PageBuilder page(1, 11);
   page.KeyParagraph(1, "Plan1:",
                     {
@@ -196,7 +89,7 @@ HelpPageText PlanPage() {
   return page.Done();
 }
 
-HelpPageText ViewUpdatePage() {
+tui::HelpPageText ViewUpdatePage() {
   struct Row {
     std::string_view label, text, key;
   };
@@ -220,7 +113,7 @@ HelpPageText ViewUpdatePage() {
   return page.Done();
 }
 
-HelpPageText PrintingReportsPage() {
+tui::HelpPageText PrintingReportsPage() {
   PageBuilder page(1, 15);
   Paragraph(page, 1,
             {
@@ -251,7 +144,7 @@ HelpPageText PrintingReportsPage() {
   return page.Done();
 }
 
-HelpPageText ViewReportsPage() {
+tui::HelpPageText ViewReportsPage() {
   struct Row {
     std::string_view key, text;
   };
@@ -274,7 +167,7 @@ HelpPageText ViewReportsPage() {
   return page.Done();
 }
 
-HelpPageText FileOptionsPage() {
+tui::HelpPageText FileOptionsPage() {
   PageBuilder page(0, 16);
   Paragraph(page, 0,
             {
@@ -305,7 +198,7 @@ HelpPageText FileOptionsPage() {
   return page.Done();
 }
 
-HelpPageText PayoffStrategyPage() {
+tui::HelpPageText PayoffStrategyPage() {
   PageBuilder page(1, 14);
   Paragraph(page, 1,
             {
@@ -336,7 +229,7 @@ HelpPageText PayoffStrategyPage() {
   return page.Done();
 }
 
-HelpPageText TotalMonthlyObligationPage() {
+tui::HelpPageText TotalMonthlyObligationPage() {
   PageBuilder page(1, 13);
   Paragraph(page, 1,
             {
@@ -362,7 +255,7 @@ HelpPageText TotalMonthlyObligationPage() {
 }
 
 // The creditor entry screens share everything but their first paragraph.
-HelpPageText CreditorFieldPage(std::initializer_list<std::string_view> opening) {
+tui::HelpPageText CreditorFieldPage(std::initializer_list<std::string_view> opening) {
   PageBuilder page(1, 15);
   Paragraph(page, 1, opening);
   Paragraph(page, 7,
@@ -382,7 +275,7 @@ HelpPageText CreditorFieldPage(std::initializer_list<std::string_view> opening) 
   return page.Done();
 }
 
-HelpPageText SaveFileNamePage() {
+tui::HelpPageText SaveFileNamePage() {
   PageBuilder page(1, 14);
   Paragraph(page, 1,
             {
@@ -411,7 +304,7 @@ HelpPageText SaveFileNamePage() {
   return page.Done();
 }
 
-HelpPageText LoadFileNamePage() {
+tui::HelpPageText LoadFileNamePage() {
   static constexpr std::string_view kInvalid = "| < > , . / \\ ; : ' \" * ?";
   PageBuilder page(1, 14);
   Paragraph(page, 1, {"Type the name of the file you want to load and press <Enter>."});
@@ -437,7 +330,7 @@ HelpPageText LoadFileNamePage() {
   return page.Done();
 }
 
-HelpPageText UpdateRecordPage() {
+tui::HelpPageText UpdateRecordPage() {
   struct Row {
     std::string_view key, text;
   };
@@ -461,59 +354,26 @@ HelpPageText UpdateRecordPage() {
   return page.Done();
 }
 
-HelpPageText BuildTextKeysPage() {
-  PageBuilder page(1, 15);
-  page.TwoKeys(1, "<CapLock>", "CapsLock On/Off", "<Insert>", "Toggles Insert On/Off")
-      .TwoKeys(3, "<NumLock>", "Key Pad On/Off", "<Home>", "Beginning of input field")
-      .TwoKeys(5, "<LArrow>", "Moves cursor left", "<End>", "End of input field")
-      .TwoKeys(7, "<RArrow>", "Moves cursor right", "<F6>", "Deletes from cursor on")
-      .TwoKeys(9, "<Delete>", "Deletes at cursor", "<BkSp>", "Deletes to the left")
-      .TwoKeys(11, "<Esc>", "Ignores any changes", "<F2>", "Restores previous value")
-      .KeyParagraph(13, "<Enter>",
-                    {
-                        "Accepts the input as is.  If the input field is blank",
-                        "the value stored for that field will be blanks if that",
-                        "is a valid entry.",
-                    });
-  return page.Done();
-}
-
-HelpPageText BuildNumberKeysPage() {
-  PageBuilder page(1, 15);
-  page.TwoKeys(1, "<NumLock>", "Key Pad On/Off", "<Home>", "Beginning of input field")
-      .TwoKeys(3, "<LArrow>", "Moves cursor left", "<End>", "End of input field")
-      .TwoKeys(5, "<RArrow>", "Moves cursor right", "<F6>", "Deletes from cursor on")
-      .TwoKeys(7, "<Delete>", "Deletes at cursor", "<BkSp>", "Deletes to the left")
-      .TwoKeys(9, "<Esc>", "Ignores any changes", "<F2>", "Restores previous value")
-      .KeyParagraph(11, "<Enter>",
-                    {
-                        "Accepts the input as is.  If the input field is blank",
-                        "the value stored for that field will be zero.  (0)",
-                    })
-      .KeyParagraph(14, "Notes",
-                    {
-                        "Only the digits 0 thru 9 are active.  The input field",
-                        "may also contain (1) minus sign and (1) decimal point.",
-                    });
-  return page.Done();
-}
-
-std::vector<HelpScreen> BuildCatalogue() {
-  using S = HelpSecondPage;
-  std::vector<HelpScreen> screens;
-  auto add = [&](HelpId id, std::string_view title, HelpPageText page, S second) {
-    screens.push_back({id, title, std::move(page), second});
+std::vector<HelpEntry> BuildCatalogue() {
+  // The second pages: none, or the key summary of the field's editor.
+  const tui::HelpPageText* const one_page = nullptr;
+  const tui::HelpPageText* const text_keys = &tui::TextKeysPage();
+  const tui::HelpPageText* const number_keys = &tui::NumberKeysPage();
+  std::vector<HelpEntry> screens;
+  auto add = [&](HelpId id, std::string_view title, tui::HelpPageText page,
+                 const tui::HelpPageText* second) {
+    screens.push_back({id, {title, std::move(page), second}});
   };
-  add(HelpId::kOverview, " Help - Tulmo Overview ", OverviewPage(), S::kNone);
-  add(HelpId::kStartMonth, " Help - Start Month ", StartMonthPage(), S::kNone);
-  add(HelpId::kPlan, " Help - Vove Dazuvdation Plan ", PlanPage(), S::kNone);
-  add(HelpId::kViewUpdate, " Help - View / Update ", ViewUpdatePage(), S::kNone);
-  add(HelpId::kPrintingReports, " Help - Printing Reports ", PrintingReportsPage(), S::kNone);
-  add(HelpId::kViewReports, " Help - View Reports ", ViewReportsPage(), S::kNone);
-  add(HelpId::kFileOptions, " Help - File Options ", FileOptionsPage(), S::kNone);
-  add(HelpId::kPayoffStrategy, " Help - Payoff Strategy", PayoffStrategyPage(), S::kNone);
+  add(HelpId::kOverview, " Help - Tulmo Overview ", OverviewPage(), one_page);
+  add(HelpId::kStartMonth, " Help - Start Month ", StartMonthPage(), one_page);
+  add(HelpId::kPlan, " Help - Vove Dazuvdation Plan ", PlanPage(), one_page);
+  add(HelpId::kViewUpdate, " Help - View / Update ", ViewUpdatePage(), one_page);
+  add(HelpId::kPrintingReports, " Help - Printing Reports ", PrintingReportsPage(), one_page);
+  add(HelpId::kViewReports, " Help - View Reports ", ViewReportsPage(), one_page);
+  add(HelpId::kFileOptions, " Help - File Options ", FileOptionsPage(), one_page);
+  add(HelpId::kPayoffStrategy, " Help - Payoff Strategy", PayoffStrategyPage(), one_page);
   add(HelpId::kTotalMonthlyObligation, " Help - Total Monthly Obligation ",
-      TotalMonthlyObligationPage(), S::kNumberKeys);
+      TotalMonthlyObligationPage(), number_keys);
   add(HelpId::kCreditorName, " Help - Creditor Name ",
       CreditorFieldPage({
           "You may enter up to 30 creditors.  Each creditor's name can be",
@@ -522,7 +382,7 @@ std::vector<HelpScreen> BuildCatalogue() {
           "A name made up entirely of blanks is not valid and gives an",
           "error message.",
       }),
-      S::kTextKeys);
+      text_keys);
   add(HelpId::kAnnualPercentageRate, " Help - Annual Percentage Rate ",
       CreditorFieldPage({
           "You may enter up to 30 annual percentage rates, one for each",
@@ -531,7 +391,7 @@ std::vector<HelpScreen> BuildCatalogue() {
           "A rate that is negative or greater than 99.99 is not valid and",
           "gives an error message.",
       }),
-      S::kNumberKeys);
+      number_keys);
   add(HelpId::kStartingBalance, " Help - Starting Balance ",
       CreditorFieldPage({
           "You may enter up to 30 starting balances, one for each",
@@ -540,7 +400,7 @@ std::vector<HelpScreen> BuildCatalogue() {
           "A balance below 0 or above 99,999.99 is not valid and gives an",
           "error message.",
       }),
-      S::kNumberKeys);
+      number_keys);
   add(HelpId::kMinimumMonthlyPayment, " Help - Minimum Monthly Payment ",
       CreditorFieldPage({
           "You may enter up to 30 minimum monthly payments, one for each",
@@ -549,49 +409,30 @@ std::vector<HelpScreen> BuildCatalogue() {
           "A payment below one month's interest or above the balance due",
           "is not valid and gives an error message.",
       }),
-      S::kNumberKeys);
-  add(HelpId::kUpdateRecord, " Help - Update Record ", UpdateRecordPage(), S::kNone);
-  add(HelpId::kSaveFileName, " Help - Save File Name ", SaveFileNamePage(), S::kTextKeys);
-  add(HelpId::kLoadFileName, " Help - Load File Name ", LoadFileNamePage(), S::kTextKeys);
+      number_keys);
+  add(HelpId::kUpdateRecord, " Help - Update Record ", UpdateRecordPage(), one_page);
+  add(HelpId::kSaveFileName, " Help - Save File Name ", SaveFileNamePage(), text_keys);
+  add(HelpId::kLoadFileName, " Help - Load File Name ", LoadFileNamePage(), text_keys);
   return screens;
 }
 
 }  // namespace
 
 // The catalogue is immutable data built once; nothing in it changes while the program runs.
-const std::vector<HelpScreen>& HelpCatalogue() {
-  static const std::vector<HelpScreen> catalogue = BuildCatalogue();
+const std::vector<HelpEntry>& HelpCatalogue() {
+  static const std::vector<HelpEntry> catalogue = BuildCatalogue();
   return catalogue;
 }
 
-const HelpScreen* FindHelpScreen(HelpId id) {
+const tui::HelpScreen* FindHelpScreen(HelpId id) {
   const auto& catalogue = HelpCatalogue();
   auto it = std::find_if(catalogue.begin(), catalogue.end(),
-                         [id](const HelpScreen& screen) { return screen.Id == id; });
-  return it == catalogue.end() ? nullptr : &*it;
+                         [id](const HelpEntry& entry) { return entry.Id == id; });
+  return it == catalogue.end() ? nullptr : &it->Screen;
 }
 
-const HelpPageText& TextKeysPage() {
-  static const HelpPageText page = BuildTextKeysPage();
-  return page;
+void ShowHelp(tui::Console& console, HelpId id) {
+  tui::ShowHelp(console, FindHelpScreen(id));
 }
 
-const HelpPageText& NumberKeysPage() {
-  static const HelpPageText page = BuildNumberKeysPage();
-  return page;
-}
-
-const HelpPageText& SecondPageText(HelpSecondPage second) {
-  static const HelpPageText kEmpty;
-  switch (second) {
-    case HelpSecondPage::kTextKeys:
-      return TextKeysPage();
-    case HelpSecondPage::kNumberKeys:
-      return NumberKeysPage();
-    case HelpSecondPage::kNone:
-      break;
-  }
-  return kEmpty;
-}
-
-}  // namespace tui
+}  // namespace planner

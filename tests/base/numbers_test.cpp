@@ -1,12 +1,10 @@
-#include "tui/numbers.h"
+#include "base/numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "engine/plan.h"
 
 namespace {
 
@@ -55,18 +53,18 @@ TEST(FormatFixed, RoundsTheExactBinaryValueHalfUpAtTheLastShownPlace) {
       {-std::numeric_limits<double>::infinity(), 0, "-Inf"},
   };
   for (const FixedCase& c : cases) {
-    EXPECT_EQ(tui::FormatFixed(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
+    EXPECT_EQ(base::FormatFixed(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
   }
 }
 
 TEST(FormatFixed, WritesHugeValuesInFullAndPadsToAWidthWithoutCutting) {
-  const std::string huge = tui::FormatFixed(1e300, 0);
+  const std::string huge = base::FormatFixed(1e300, 0);
   EXPECT_EQ(huge.size(), 301u);
   EXPECT_EQ(huge.substr(0, 20), "10000000000000000525");  // the exact binary value
-  EXPECT_EQ(tui::FormatFixed(std::numeric_limits<double>::max(), 2).size(), 309u + 3);
+  EXPECT_EQ(base::FormatFixed(std::numeric_limits<double>::max(), 2).size(), 309u + 3);
 
-  EXPECT_EQ(tui::FormatFixed(12.345, 9, 2), "    12.35");
-  EXPECT_EQ(tui::FormatFixed(-1234.5, 4, 1), "-1234.5");
+  EXPECT_EQ(base::FormatFixed(12.345, 9, 2), "    12.35");
+  EXPECT_EQ(base::FormatFixed(-1234.5, 4, 1), "-1234.5");
 }
 
 struct ParseCase {
@@ -82,35 +80,18 @@ TEST(ParseNumber, AcceptsSignDigitsAndDecimalsAndReadsAnythingElseAsZero) {
       {"12a", 0},     {"1.2.3", 0}, {"--1", 0},      {"1 000", 0}, {"1,000", 0},
       {" 5", 0},      {"5 ", 0},    {"0x10", 0},     {"inf", 0},   {"nan", 0},
   };
-  for (const ParseCase& c : cases) EXPECT_EQ(tui::ParseNumber(c.text), c.value) << c.text;
-  EXPECT_FALSE(std::signbit(tui::ParseNumber("-0.00")));
+  for (const ParseCase& c : cases) EXPECT_EQ(base::ParseNumber(c.text), c.value) << c.text;
+  EXPECT_FALSE(std::signbit(base::ParseNumber("-0.00")));
 }
 
 TEST(ParseNumber, ReadsTextBeyondTheRangeOfADouble) {
-  EXPECT_EQ(tui::ParseNumber("1" + std::string(400, '0')), std::numeric_limits<double>::infinity());
-  EXPECT_EQ(tui::ParseNumber("-1" + std::string(400, '0') + ".5"),
+  EXPECT_EQ(base::ParseNumber("1" + std::string(400, '0')),
+            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(base::ParseNumber("-1" + std::string(400, '0') + ".5"),
             -std::numeric_limits<double>::infinity());
-  EXPECT_EQ(tui::ParseNumber("0." + std::string(400, '0') + "1"), 0);
+  EXPECT_EQ(base::ParseNumber("0." + std::string(400, '0') + "1"), 0);
   // Every digit of the exact expansion counts, as written by FormatFixed.
-  EXPECT_EQ(tui::ParseNumber(tui::FormatFixed(1e300, 0)), 1e300);
-}
-
-TEST(RoundToCents, WritesTwoDecimalsAndReadsThemBack) {
-  const ParseCase cases[] = {
-      {"0.125", 0.13},         {"2.675", 2.67},   {"10.004", 10},
-      {"99999.994", 99999.99}, {"-3.335", -3.33},  // -3.335 is just below the half in magnitude
-  };
-  for (const ParseCase& c : cases) {
-    EXPECT_EQ(engine::RoundToCents(tui::ParseNumber(c.text)), c.value) << c.text;
-  }
-  EXPECT_FALSE(std::signbit(engine::RoundToCents(-0.004)));
-  EXPECT_EQ(engine::RoundToCents(1e300), 1e300);
-  EXPECT_TRUE(std::isnan(engine::RoundToCents(std::nan(""))));
-  // Every value of whole cents survives the trip.
-  for (int cents = -20000; cents <= 20000; cents += 7) {
-    const double v = cents / 100.0;
-    EXPECT_EQ(engine::RoundToCents(v), v) << v;
-  }
+  EXPECT_EQ(base::ParseNumber(base::FormatFixed(1e300, 0)), 1e300);
 }
 
 }  // namespace

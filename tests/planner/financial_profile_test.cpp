@@ -1,7 +1,7 @@
 #include "planner/financial_profile.h"
 
 #include "planner/creditor_list.h"
-#include "tests/data_entry/data_entry_fixture.h"
+#include "tests/planner/data_entry_fixture.h"
 
 namespace data_entry_test {
 namespace {
@@ -51,7 +51,7 @@ TEST_F(FinancialProfileTest, FiguresOfASmallPlanAndTheListInPriorityOrderAfterwa
   AddCreditor("Sears", 0, 300, 100);
   AddCreditor("Visa", 12, 200, 50);
   app.Plan.PledgeMoney = 50;
-  app.Plan.Strategy = engine::kHighestRate;
+  app.Plan.Strategy = engine::Strategy::kHighestRate;
   const platform::ScreenBuffer before = Snapshot();
   std::vector<std::string> figures;
   Then([&] {
@@ -93,6 +93,16 @@ TEST_F(FinancialProfileTest, AnUndeterminedBaselineStillShowsThePlanAndItsSaving
   const std::string u = " Undetermined";
   EXPECT_THAT(figures, ElementsAre("     1,200.00", u, u, u, "     1,200.00", "       109.73",
                                    "     1,309.73", "        12   ", "    14,890.27"));
+}
+
+// 999 months is the longest baseline that is still known; the cap is 1000.
+TEST_F(FinancialProfileTest, ABaselineOfExactly999MonthsIsShownAsANumber) {
+  AddCreditor("Slow", 0, 999, 1);
+  std::vector<std::string> figures;
+  ReadFiguresAndLeave(figures);
+  ShowFinancialProfile(app);
+  EXPECT_THAT(std::vector<std::string>(figures.begin(), figures.begin() + 4),
+              ElementsAre("       999.00", "         0.00", "       999.00", "       999   "));
 }
 
 TEST_F(FinancialProfileTest, APlanStillOwingAfterMonth72IsUndeterminedUnderTheBaseline) {

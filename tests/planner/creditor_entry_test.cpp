@@ -1,6 +1,6 @@
 #include "planner/creditor_entry.h"
 
-#include "tests/data_entry/data_entry_fixture.h"
+#include "tests/planner/data_entry_fixture.h"
 
 namespace data_entry_test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/editors/editor_fixture.h"
+#include "tests/tui/editor_fixture.h"
 
 namespace editors_test {
 namespace {
@@ -24,7 +24,7 @@ class TextFieldTest : public EditorTest {
     f.EditBg = 3;
     f.RestFg = 11;
     f.RestBg = 1;
-    f.HelpId = tui::HelpId::kCreditorName;
+    f.Help = &FieldHelp();
     return f;
   }
 };
@@ -94,7 +94,7 @@ TEST_F(TextFieldTest, EditingKeys) {
     Feed(c.keys + keys::kEnter);
     tui::EditText(console, f);
     EXPECT_EQ(f.Text, c.want);
-    EXPECT_EQ(f.ExitKey, 13);
+    EXPECT_EQ(f.ExitKey, tui::EditorExit::kEnter);
     EXPECT_EQ(Beeps(), c.beeps);
     EXPECT_EQ(OtherTones(), 0);
     EXPECT_TRUE(vc.ScriptDone());
@@ -143,7 +143,7 @@ TEST_F(TextFieldTest, EscRestoresTheStartingText) {
   Feed(Script(keys::kEnd) + keys::kBackspace + "Z" + keys::kHome + keys::kDel + keys::kEsc);
   tui::EditText(console, f);
   EXPECT_EQ(f.Text, "Alpha");
-  EXPECT_EQ(f.ExitKey, 27);
+  EXPECT_EQ(f.ExitKey, tui::EditorExit::kEsc);
   EXPECT_EQ(Cells(kCol, kRow, 12), "Alpha       ");
   EXPECT_EQ(vc.Attr(kCol, kRow), 11 + 16 * 1);
   EXPECT_EQ(vc.screen().cursor_shape, CursorShape::kHidden);
@@ -156,7 +156,7 @@ TEST_F(TextFieldTest, ExitKeys) {
     Feed(Script(keys::kEnd) + "X" + e.key);
     tui::EditText(console, f);
     EXPECT_EQ(f.Text, "VisaX");  // kept as edited
-    EXPECT_EQ(f.ExitKey, e.code);
+    EXPECT_EQ(static_cast<int>(f.ExitKey), e.code);
     EXPECT_EQ(Cells(kCol, kRow, 6), "VisaX ");
     EXPECT_EQ(vc.Attr(kCol, kRow), 11 + 16 * 1);
     EXPECT_TRUE(vc.ScriptDone());
@@ -166,7 +166,7 @@ TEST_F(TextFieldTest, ExitKeys) {
   Feed("X" + Script(keys::kEsc));
   tui::EditText(console, f);
   EXPECT_EQ(f.Text, "Visa");
-  EXPECT_EQ(f.ExitKey, 27);
+  EXPECT_EQ(f.ExitKey, tui::EditorExit::kEsc);
 }
 
 TEST_F(TextFieldTest, BlanksAreReturnedAsTyped) {
@@ -199,7 +199,7 @@ TEST_F(TextFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
     tui::TextField f = Field("Visa", 12);
     Feed(Script(keys::kRight) + keys::kF1);
     vc.Then([&] {
-      EXPECT_NE(vc.Row(4).find("Help - Creditor Name"), std::string::npos) << vc.Dump();
+      EXPECT_NE(vc.Row(4).find("Help - Field"), std::string::npos) << vc.Dump();
       EXPECT_EQ(vc.screen().cursor_shape, CursorShape::kHidden);
     });
     Feed(keys::kEsc);
@@ -212,26 +212,21 @@ TEST_F(TextFieldTest, F1OpensTheFieldsHelpAndRestoresTheCursorShape) {
     Feed("X" + Script(keys::kEnter));  // the help's Esc did not end the edit
     tui::EditText(console, f);
     EXPECT_EQ(f.Text, insert ? "VXisa" : "VXsa");
-    EXPECT_EQ(f.ExitKey, 13);
+    EXPECT_EQ(f.ExitKey, tui::EditorExit::kEnter);
   }
 }
 
-TEST_F(TextFieldTest, F1WithoutATextFieldHelpScreenShowsNothing) {
-  // Ids of no screen, of a number field's screen and of a main screen's.
-  for (tui::HelpId id : {tui::HelpId::kNone, tui::HelpId::kAnnualPercentageRate,
-                         tui::HelpId::kOverview, static_cast<tui::HelpId>(200)}) {
-    SCOPED_TRACE(static_cast<int>(id));
-    tui::TextField f = Field("Visa", 12);
-    f.HelpId = id;
-    platform::ScreenBuffer before;
-    vc.Then([&] { before = vc.screen(); });
-    Feed(keys::kF1);
-    vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
-    Feed(keys::kEnter);
-    tui::EditText(console, f);
-    EXPECT_EQ(f.Text, "Visa");
-    EXPECT_TRUE(vc.ScriptDone());
-  }
+TEST_F(TextFieldTest, F1WithoutAHelpScreenShowsNothing) {
+  tui::TextField f = Field("Visa", 12);
+  f.Help = nullptr;
+  platform::ScreenBuffer before;
+  vc.Then([&] { before = vc.screen(); });
+  Feed(keys::kF1);
+  vc.Then([&] { EXPECT_EQ(vc.screen().cells, before.cells); });
+  Feed(keys::kEnter);
+  tui::EditText(console, f);
+  EXPECT_EQ(f.Text, "Visa");
+  EXPECT_TRUE(vc.ScriptDone());
 }
 
 TEST_F(TextFieldTest, BadFieldsStayOnTheScreen) {

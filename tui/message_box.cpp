@@ -20,10 +20,16 @@ platform::Key ShowMessageBox(Console& console, const MessageBox& box) {
   for (int offset : box.Highlights)
     screen.PaintAttr(left + offset, box.Row, box.HighlightFg, box.TextBg, 1);
   if (box.Sound == BoxSound::kErrorBeeps) console.ErrorBeeps();
+  ClickMap clicks;
+  clicks.WithoutCaptions();
+  for (const BoxAnswer& answer : box.Answers) {
+    clicks.Add({left + answer.Offset, box.Row, left + answer.Offset + answer.Length - 1, box.Row},
+               {answer.Key});
+  }
   platform::Key key;
   do {
     if (box.Sound == BoxSound::kToneBeforeKey) console.Tone(700, 77);
-    key = console.WaitKey(box.NoStatus);
+    key = console.WaitKey(box.NoStatus, clicks);
   } while (box.Closes && !box.Closes(key));
   screen.CloseWindow(window);
   return key;

@@ -20,6 +20,13 @@ enum class BoxSound : std::uint8_t {
   kToneBeforeKey,  // 700 Hz for 77 ms before every key read
 };
 
+// A part of a box's text that a click takes as a key: an answer of a question.
+struct BoxAnswer {
+  int Offset = 0;  // into Text
+  int Length = 1;
+  platform::Key Key;
+};
+
 struct MessageBox {
   std::string_view Text;  // an empty text opens on one blank
   int Row = 5;
@@ -35,6 +42,8 @@ struct MessageBox {
   bool NoStatus = false;  // passed to every WaitKey
   // The keys that close the box; without it any key does.
   std::function<bool(const platform::Key&)> Closes;
+  // Clicks on anything else, the prompt line's captions included, are ignored.
+  std::vector<BoxAnswer> Answers;
 };
 
 // Opens the box, sounds it, reads keys until one closes it, closes it and returns that key.

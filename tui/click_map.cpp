@@ -82,6 +82,17 @@ bool IsHotLetter(std::string_view text, std::size_t at) {
          std::isalpha(static_cast<unsigned char>(text[at + 1])) && text[at + 2] == ')';
 }
 
+// An arrow glyph standing alone: "\x18 \x19 \x1a \x1b" name the cursor keys.
+std::optional<Key> ArrowAt(std::string_view text, std::size_t at) {
+  constexpr Key kArrows[] = {keys::kUp, keys::kDown, keys::kRight, keys::kLeft};
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c < 0x18 || c > 0x1B) return std::nullopt;
+  if ((at > 0 && text[at - 1] != ' ') || (at + 1 < text.size() && text[at + 1] != ' ')) {
+    return std::nullopt;
+  }
+  return kArrows[c - 0x18];
+}
+
 }  // namespace
 
 ClickMap& ClickMap::Add(Rect area, std::vector<Key> keys) {
@@ -124,6 +135,12 @@ std::vector<ClickTarget> PromptCaptions(const platform::ScreenBuffer& screen) {
   while (at < text.size()) {
     const std::size_t start = at;
     std::optional<Key> key;
+    if (const std::optional<Key> arrow = ArrowAt(text, at)) {
+      captions.push_back(
+          {{static_cast<int>(at) + 1, kPromptRow, static_cast<int>(at) + 1, kPromptRow}, {*arrow}});
+      ++at;
+      continue;
+    }
     if (IsHotLetter(text, at)) {
       key = platform::KeyForChar(static_cast<char>(std::tolower(text[at + 1])));
       at += 3;

@@ -45,8 +45,9 @@ class ClickMap {
 };
 
 // The key captions of the prompt line (row 24): each run of "<Key>" names ("<Alt><P>")
-// with the words after it up to a wide gap or the next caption, for the key it names.
-// Names that are no key ("<Arrow>") are no caption.
+// with the words after it up to a wide gap or the next caption, for the key it names; a hot
+// letter "(S)" with its word; an arrow glyph standing alone. Names that are no key
+// ("<Arrow>") are no caption.
 std::vector<ClickTarget> PromptCaptions(const platform::ScreenBuffer& screen);
 
 // count items one above the other from first_row, each from column left to right.

@@ -64,9 +64,10 @@ class HelpViewer {
     }
   }
 
-  // Any key with a character closes; extended keys (F1 among them) are ignored.
+  // Any key with a character closes; extended keys (F1 among them) are ignored. The prompt
+  // line below belongs to the screen beneath, so its captions take no clicks here.
   void WaitForClose() {
-    while (console_.WaitKey(false).IsExtended()) {
+    while (console_.WaitKey(false, ClickMap{}.WithoutCaptions()).IsExtended()) {
     }
   }
 
@@ -84,7 +85,12 @@ class HelpViewer {
     bool on_first_page = true;
     DrawPage(help.Page, "PgDn");
     for (;;) {
-      const platform::Key key = console_.WaitKey(false);
+      // The wheel turns the page; so does a click on the page mark.
+      ClickMap clicks;
+      clicks.WithoutCaptions().OnWheel({platform::keys::kPgUp}, {platform::keys::kPgDn});
+      clicks.Add({kMarkColumn, kMarkRow, kMarkColumn + 3, kMarkRow},
+                 {on_first_page ? platform::keys::kPgDn : platform::keys::kPgUp});
+      const platform::Key key = console_.WaitKey(false, clicks);
       if (!key.IsExtended()) break;
       if (key.scan == platform::keys::kPgUp.scan && !on_first_page) {
         DrawPage(help.Page, "PgDn");

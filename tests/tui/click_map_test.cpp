@@ -55,6 +55,10 @@ TEST_F(ClickMapTest, PromptLineCaptionsStandForTheKeysTheyName) {
       {"<Shift><Tab> Back  <Alt><F1> Index", "Back", 0, {keys::kShiftTab}},
       {"<Shift><Tab> Back  <Alt><F1> Index", "Index", 0, {keys::kAltF1}},
       {"Use the <Arrow> keys", "<Arrow>", 1, {}},  // no key of its own
+      {"<F1> Help    \x18 \x19 \x1a \x1b  <Pgup>  <Pgdn>", "\u2191", 0, {keys::kUp}},
+      {"<F1> Help    \x18 \x19 \x1a \x1b  <Pgup>  <Pgdn>", "\u2190", 0, {keys::kLeft}},
+      {"<F1> Help    \x18 \x19 \x1a \x1b  <Pgup>  <Pgdn>", "\u2190", 1, {}},
+      {"<F1> Help    \x18 \x19 \x1a \x1b  <Pgup>  <Pgdn>", "<Pgdn>", 5, {keys::kPgDn}},
       {"Press <Escape> key ", "key", 0, {keys::kEsc}},
   };
   for (const Case& c : cases) {

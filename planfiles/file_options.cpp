@@ -192,9 +192,13 @@ FileOptionsResult FileOptions(FileContext& context) {
   context.ShowPrompt(kOptionsPrompt);
   screen.WriteAt(18, kBoxRow, colours.box_fg, colours.box_bg, kOptionsText);
 
+  // The box's own captions take clicks: "(S)ave" is S.
+  tui::ClickMap clicks;
+  clicks.AddCaptions(screen.buffer(), kBoxRow, 18, 62);
+
   context.Result = FileOptionsResult::kAbandon;
   for (;;) {
-    const Key key = context.console.WaitKey(false);
+    const Key key = context.console.WaitKey(false, clicks);
     if (key == keys::kF1) {
       tui::ShowHelp(context.console, context.OptionsHelp);
       continue;

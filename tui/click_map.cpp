@@ -1,5 +1,6 @@
 #include "tui/click_map.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -67,10 +68,10 @@ std::optional<Key> KeyOfNames(const std::vector<std::string_view>& names) {
   return std::nullopt;
 }
 
-// The text of the row, one character per cell.
-std::string RowText(const platform::ScreenBuffer& screen, int row) {
+// The text of part of a row, one character per cell.
+std::string RowText(const platform::ScreenBuffer& screen, int row, int left, int right) {
   std::string text;
-  for (int column = 1; column <= platform::kScreenColumns; ++column) {
+  for (int column = left; column <= right; ++column) {
     text += static_cast<char>(screen.at(column, row).ch);
   }
   return text;
@@ -106,6 +107,13 @@ ClickMap& ClickMap::OnWheel(std::vector<Key> up, std::vector<Key> down) {
   return *this;
 }
 
+ClickMap& ClickMap::AddCaptions(const platform::ScreenBuffer& screen, int row, int left,
+                                int right) {
+  for (ClickTarget& caption : Captions(screen, row, left, right))
+    targets_.push_back(std::move(caption));
+  return *this;
+}
+
 ClickMap& ClickMap::WithoutCaptions() {
   captions_ = false;
   return *this;
@@ -129,15 +137,24 @@ std::vector<Key> ClickMap::KeysFor(const platform::MouseEvent& event,
 }
 
 std::vector<ClickTarget> PromptCaptions(const platform::ScreenBuffer& screen) {
-  const std::string text = RowText(screen, kPromptRow);
+  return Captions(screen, kPromptRow, 1, platform::kScreenColumns);
+}
+
+std::vector<ClickTarget> Captions(const platform::ScreenBuffer& screen, int row, int left,
+                                  int right) {
+  if (row < 1 || row > platform::kScreenRows) return {};
+  left = std::max(left, 1);
+  right = std::min(right, platform::kScreenColumns);
+  const std::string text = RowText(screen, row, left, right);
+  const int first = left;
   std::vector<ClickTarget> captions;
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t start = at;
     std::optional<Key> key;
     if (const std::optional<Key> arrow = ArrowAt(text, at)) {
-      captions.push_back(
-          {{static_cast<int>(at) + 1, kPromptRow, static_cast<int>(at) + 1, kPromptRow}, {*arrow}});
+      const int column = first + static_cast<int>(at);
+      captions.push_back({{column, row, column, row}, {*arrow}});
       ++at;
       continue;
     }
@@ -168,8 +185,8 @@ std::vector<ClickTarget> PromptCaptions(const platform::ScreenBuffer& screen) {
       ++end;
     }
     if (key) {
-      const int row = kPromptRow;
-      captions.push_back({{static_cast<int>(start) + 1, row, static_cast<int>(end), row}, {*key}});
+      captions.push_back(
+          {{first + static_cast<int>(start), row, first + static_cast<int>(end) - 1, row}, {*key}});
     }
     at = end;
   }

@@ -30,6 +30,8 @@ class ClickMap {
   ClickMap& Add(Rect area, std::vector<platform::Key> keys);
   // What one turn of the wheel up and down stands for, anywhere on the screen.
   ClickMap& OnWheel(std::vector<platform::Key> up, std::vector<platform::Key> down);
+  // The key captions shown on a row from column left to right, as on the prompt line.
+  ClickMap& AddCaptions(const platform::ScreenBuffer& screen, int row, int left, int right);
   // No prompt-line captions: for a box that waits for one key only.
   ClickMap& WithoutCaptions();
 
@@ -49,6 +51,9 @@ class ClickMap {
 // letter "(S)" with its word; an arrow glyph standing alone. Names that are no key
 // ("<Arrow>") are no caption.
 std::vector<ClickTarget> PromptCaptions(const platform::ScreenBuffer& screen);
+// The same captions on any row, from column left to right.
+std::vector<ClickTarget> Captions(const platform::ScreenBuffer& screen, int row, int left,
+                                  int right);
 
 // count items one above the other from first_row, each from column left to right.
 std::vector<Rect> ItemRows(int left, int right, int first_row, int count);

@@ -77,6 +77,39 @@ TEST(PlannerMouse, AClickGivesTheScreenItsKeysGive) {
          r.Shot();
          r.vc.Press(keys::kDown, 2).Press(keys::kEnter);
        }},
+      {"file options: (S)ave in the box, then Y in the overwrite question", "BUDGET",
+       [](Planner& r) {
+         r.files.Put("BUDGET.TDF", "old plan");
+         r.ClickMenuItem(8);
+         r.vc.ClickText(5, "(S)ave", 3).Type("budget\r");
+         r.Shot();
+         r.vc.Click(40, 5).ClickText(5, "(Y/N)", 1);
+         r.Shot();
+         Quit(r);
+       },
+       [](Planner& r) {
+         r.files.Put("BUDGET.TDF", "old plan");
+         r.vc.Press(keys::kDown, 7).Press(keys::kEnter).Type("sbudget\r");
+         r.Shot();
+         r.vc.Type("y");
+         r.Shot();
+         Quit(r);
+       }},
+      {"file options: (N)ew in the box", "File Options",
+       [](Planner& r) {
+         r.ClickMenuItem(8);
+         r.Shot();
+         r.vc.ClickText(5, "(N)ew");
+         r.Shot();
+         Quit(r);
+       },
+       [](Planner& r) {
+         r.vc.Press(keys::kDown, 7).Press(keys::kEnter);
+         r.Shot();
+         r.vc.Type("n");
+         r.Shot();
+         Quit(r);
+       }},
       {"start month: a click on March chooses it", "September",
        [](Planner& r) {
          r.ClickMenuItem(1);
@@ -181,12 +214,13 @@ TEST(PlannerMouse, AClickGivesTheScreenItsKeysGive) {
           << testsupport::ScreenView(clicked.shots[i]).Dump() << "typed\n"
           << testsupport::ScreenView(typed.shots[i]).Dump();
     }
-    EXPECT_TRUE(clicked.vc.Tones().empty()) << c.name;
+    EXPECT_EQ(clicked.vc.sounds(), typed.vc.sounds()) << c.name << ": a click beeps no more";
     const engine::Plan& a = clicked.app.Plan;
     const engine::Plan& b = typed.app.Plan;
     EXPECT_EQ(std::tie(a.StartMonth, a.PlanKind, a.Strategy, a.CreditorCount),
               std::tie(b.StartMonth, b.PlanKind, b.Strategy, b.CreditorCount))
         << c.name;
+    EXPECT_EQ(clicked.files.files(), typed.files.files()) << c.name;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "config/printer_setup.h"
 #include "platform/keys.h"
+#include "tui/help.h"
 
 namespace config {
 
@@ -53,7 +54,10 @@ class PrinterHelpWindow {
   }
 
   // Keys without a character (the function and cursor keys) leave the window open.
-  platform::Key NextKey() { return console_.WaitKey(true); }
+  platform::Key NextKey(bool two_pages = false, bool first_page = true) {
+    return console_.WaitKey(true,
+                            tui::HelpWindowClicks(two_pages, first_page, kMarkColumn, kMarkRow));
+  }
 
  private:
   // The line's text without its braces into the page buffer, the braced runs as highlights.
@@ -95,7 +99,7 @@ void ShowPrinterHelp(PrinterSetup& setup, PrinterHelpId id) {
     bool first_page = true;
     window.DrawPage(help->First, "PgDn");
     for (;;) {
-      const platform::Key key = window.NextKey();
+      const platform::Key key = window.NextKey(true, first_page);
       if (!key.IsExtended()) break;
       if (first_page && key.scan == platform::keys::kPgDn.scan) {
         window.DrawPage(help->Second, "PgUp");

@@ -64,10 +64,10 @@ class HelpViewer {
     }
   }
 
-  // Any key with a character closes; extended keys (F1 among them) are ignored. The prompt
-  // line below belongs to the screen beneath, so its captions take no clicks here.
+  // Any key with a character closes; extended keys (F1 among them) are ignored.
   void WaitForClose() {
-    while (console_.WaitKey(false, ClickMap{}.WithoutCaptions()).IsExtended()) {
+    const ClickMap clicks = HelpWindowClicks(false, true, kMarkColumn, kMarkRow);
+    while (console_.WaitKey(false, clicks).IsExtended()) {
     }
   }
 
@@ -85,12 +85,8 @@ class HelpViewer {
     bool on_first_page = true;
     DrawPage(help.Page, "PgDn");
     for (;;) {
-      // The wheel turns the page; so does a click on the page mark.
-      ClickMap clicks;
-      clicks.WithoutCaptions().OnWheel({platform::keys::kPgUp}, {platform::keys::kPgDn});
-      clicks.Add({kMarkColumn, kMarkRow, kMarkColumn + 3, kMarkRow},
-                 {on_first_page ? platform::keys::kPgDn : platform::keys::kPgUp});
-      const platform::Key key = console_.WaitKey(false, clicks);
+      const platform::Key key =
+          console_.WaitKey(false, HelpWindowClicks(true, on_first_page, kMarkColumn, kMarkRow));
       if (!key.IsExtended()) break;
       if (key.scan == platform::keys::kPgUp.scan && !on_first_page) {
         DrawPage(help.Page, "PgDn");
@@ -112,6 +108,17 @@ class HelpViewer {
 };
 
 }  // namespace
+
+ClickMap HelpWindowClicks(bool two_pages, bool on_first_page, int mark_column, int mark_row) {
+  ClickMap clicks;
+  clicks.WithoutCaptions();
+  if (two_pages) {
+    clicks.OnWheel({platform::keys::kPgUp}, {platform::keys::kPgDn});
+    clicks.Add({mark_column, mark_row, mark_column + 3, mark_row},
+               {on_first_page ? platform::keys::kPgDn : platform::keys::kPgUp});
+  }
+  return clicks;
+}
 
 void ShowHelp(Console& console, const HelpScreen* help) {
   ShowHelp(console, help, console.help_colours());

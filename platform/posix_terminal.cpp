@@ -241,7 +241,10 @@ void TerminalSession::Pump(int wait_ms) {
   }
   const long long now = MonotonicMilliseconds();
   while (const auto event = decoder_.NextEvent(now)) {
-    if (!too_small_) ready_.push_back(*event);  // nothing typed blind is acted on
+    if (too_small_) continue;  // nothing typed blind is acted on
+    // Reports the terminal was not asked for are no clicks of the user's.
+    if (!mouse_ && std::holds_alternative<MouseEvent>(*event)) continue;
+    ready_.push_back(*event);
   }
 }
 

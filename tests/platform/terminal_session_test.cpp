@@ -195,9 +195,15 @@ TEST_F(TerminalSessionTest, MouseReportingWhereTheTerminalHasIt) {
     EXPECT_EQ(pty.Output().find(kMouseOn) != std::string::npos, c.on) << label;
 
     pty.Type("\x1b[<0;80;25M\x1b[<65;1;1Mq");
-    const platform::MouseEvent click{.column = 80, .row = 25};
-    EXPECT_EQ(session->ReadInput(1000), (platform::InputEvent{click})) << label;
-    EXPECT_TRUE(session->KeyAvailable());
+    if (c.on) {
+      const platform::MouseEvent click{.column = 80, .row = 25};
+      EXPECT_EQ(session->ReadInput(1000), (platform::InputEvent{click})) << label;
+      EXPECT_TRUE(session->KeyAvailable());
+    } else {
+      EXPECT_EQ(session->ReadInput(1000), (platform::InputEvent{platform::Key{'q', 16}}))
+          << label << ": reports not asked for are dropped";
+      pty.Type("q");
+    }
     EXPECT_EQ(session->ReadKey(1000), (platform::Key{'q', 16})) << "ReadKey skips the mouse";
     EXPECT_EQ(session->ReadInput(20), std::nullopt) << "and what it skipped is gone";
 

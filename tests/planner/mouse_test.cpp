@@ -110,6 +110,19 @@ TEST(PlannerMouse, AClickGivesTheScreenItsKeysGive) {
          r.Shot();
          Quit(r);
        }},
+      {"main menu: Press <F1> For Online Help", "Help",
+       [](Planner& r) {
+         r.vc.ClickText(21, "For Online");
+         r.Shot();
+         r.vc.Press(keys::kEsc);
+         Quit(r);
+       },
+       [](Planner& r) {
+         r.vc.Press(keys::kF1);
+         r.Shot();
+         r.vc.Press(keys::kEsc);
+         Quit(r);
+       }},
       {"start month: a click on March chooses it", "September",
        [](Planner& r) {
          r.ClickMenuItem(1);

@@ -13,21 +13,18 @@ namespace {
 
 // A printer set-up of its own, run on the printer menu with one script, keeping the screen
 // at each Shot.
-struct PrinterSetUp : testsupport::TestConsole {
+struct PrinterSetUp : testsupport::TestConsole, testsupport::ScreenShots {
   testsupport::RecordingPrinter device;
   tui::PrinterChannel channel{device, console};
   config::PrinterSetup setup{console, channel};
   config::PrinterDefinition printer = config::FactoryPrinter();
-  std::vector<platform::ScreenBuffer> shots;
 
   explicit PrinterSetUp(const std::function<void(PrinterSetUp&)>& script) {
     config::StartPrinterSetup(setup);
     script(*this);
     config::RunPrinterMenu(setup, printer);
   }
-  void Shot() {
-    vc.Then([this] { shots.push_back(vc.screen()); });
-  }
+  void Shot() { ScreenShots::Shot(vc); }
 };
 
 struct Case {
@@ -92,13 +89,7 @@ TEST(PrinterMouse, AClickGivesTheScreenItsKeysGive) {
     const PrinterSetUp clicked(c.clicks);
     const PrinterSetUp typed(c.keys);
     EXPECT_TRUE(clicked.vc.ScriptDone()) << c.name;
-    ASSERT_EQ(clicked.shots.size(), typed.shots.size()) << c.name;
-    for (std::size_t i = 0; i < typed.shots.size(); ++i) {
-      EXPECT_EQ(clicked.shots[i], typed.shots[i])
-          << c.name << ", screen " << i + 1 << ": clicked\n"
-          << testsupport::ScreenView(clicked.shots[i]).Dump() << "typed\n"
-          << testsupport::ScreenView(typed.shots[i]).Dump();
-    }
+    testsupport::ExpectSameScreens(clicked, typed, c.name);
     EXPECT_EQ(clicked.vc.sounds(), typed.vc.sounds()) << c.name;
     EXPECT_EQ(clicked.printer.PrinterModel, typed.printer.PrinterModel) << c.name;
     EXPECT_EQ(clicked.printer.PrinterKind, typed.printer.PrinterKind) << c.name;

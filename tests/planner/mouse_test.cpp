@@ -19,11 +19,10 @@ using testsupport::VirtualConsole;
 
 // A planner of its own, run on the main menu with one script, keeping the screen at each
 // Shot.
-struct Planner : testsupport::TestConsole {
+struct Planner : testsupport::TestConsole, testsupport::ScreenShots {
   testsupport::RecordingPrinter printer;
   testsupport::MemoryFileStore files;
   planner::App app{console, printer, files};
-  std::vector<platform::ScreenBuffer> shots;
 
   explicit Planner(const std::function<void(Planner&)>& script) {
     files.Put(config::kConfigFileName,
@@ -41,9 +40,7 @@ struct Planner : testsupport::TestConsole {
     planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
     planner::RunMainMenu(app);
   }
-  void Shot() {
-    vc.Then([this] { shots.push_back(vc.screen()); });
-  }
+  void Shot() { ScreenShots::Shot(vc); }
   // The main menu's item k, 1..10 (the Quit item is 10).
   void ClickMenuItem(int k) { vc.Click(30, 7 + k); }
 };
@@ -217,16 +214,9 @@ TEST(PlannerMouse, AClickGivesTheScreenItsKeysGive) {
     const Planner clicked(c.clicks);
     const Planner typed(c.keys);
     EXPECT_TRUE(clicked.vc.ScriptDone()) << c.name;
-    ASSERT_EQ(clicked.shots.size(), typed.shots.size()) << c.name;
-    ASSERT_FALSE(typed.shots.empty());
+    testsupport::ExpectSameScreens(clicked, typed, c.name);
     EXPECT_NE(testsupport::ScreenView(typed.shots[0]).Dump().find(c.first_shows), std::string::npos)
         << c.name;
-    for (std::size_t i = 0; i < typed.shots.size(); ++i) {
-      EXPECT_EQ(clicked.shots[i], typed.shots[i])
-          << c.name << ", screen " << i + 1 << ": clicked\n"
-          << testsupport::ScreenView(clicked.shots[i]).Dump() << "typed\n"
-          << testsupport::ScreenView(typed.shots[i]).Dump();
-    }
     EXPECT_EQ(clicked.vc.sounds(), typed.vc.sounds()) << c.name << ": a click beeps no more";
     const engine::Plan& a = clicked.app.Plan;
     const engine::Plan& b = typed.app.Plan;

@@ -28,8 +28,14 @@ tui::EditorExit EditSequenceField(PrinterSetup& setup, std::string& text,
   tui::detail::LineEdit edit(setup.console, area, settings.MaxLen, text);
   edit.SetStartText(start);
 
+  // A field's help is one of the two custom editors' helps; other ids open nothing.
+  const bool has_help =
+      settings.HelpId == PrinterHelpId::kDotMatrix || settings.HelpId == PrinterHelpId::kLaser;
   const tui::EditorExit exit_key = edit.Run(
-      settings.NavExits, settings.NoStatus, true, [&] { ShowPrinterHelp(setup, settings.HelpId); },
+      settings.NavExits, settings.NoStatus, true,
+      [&] {
+        if (has_help) ShowPrinterHelp(setup, settings.HelpId);
+      },
       [](tui::detail::LineEdit& e, char c) { e.Type(c); });
   if (exit_key == tui::EditorExit::kEsc) {
     text = start;

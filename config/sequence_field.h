@@ -20,6 +20,7 @@ struct SequenceField {
   std::uint8_t Column = 1;
   std::uint8_t Row = 1;
   std::uint8_t MaxLen = 0;  // the most characters, and the width on screen
+  // F1 opens the dot-matrix or the laser help; any other id opens nothing.
   PrinterHelpId HelpId = PrinterHelpId::kNone;
   bool NoStatus = true;  // passed to every WaitKey
 };

@@ -185,17 +185,9 @@ class EntryWindow {
 
   bool AskPayment(engine::Creditor& slot) {
     return AskNumber(kPayment, slot, slot.MinimumPayment, [&](double p) {
-      const double lowest = engine::LowestPayment(slot);
-      const double highest = engine::HighestPayment(slot);
-      if (p < lowest) {
-        ShowErrorBox(app_, PaymentTooLowMessage(lowest));
-        return false;
-      }
-      if (p > highest) {
-        ShowErrorBox(app_, PaymentTooHighMessage(highest));
-        return false;
-      }
-      return true;
+      const std::string message = PaymentBoundsMessage(slot, p);
+      if (!message.empty()) ShowErrorBox(app_, message);
+      return message.empty();
     });
   }
 
@@ -221,6 +213,14 @@ std::string PaymentTooLowMessage(double lowest) {
 std::string PaymentTooHighMessage(double highest) {
   return " Payment must be less than or equal to $" + base::FormatFixed(highest, 2) +
          "     Press <Esc> ";
+}
+
+std::string PaymentBoundsMessage(const engine::Creditor& creditor, double payment) {
+  const double lowest = engine::LowestPayment(creditor);
+  if (!(payment >= lowest)) return PaymentTooLowMessage(lowest);  // NaN from a file too
+  const double highest = engine::HighestPayment(creditor);
+  if (payment > highest) return PaymentTooHighMessage(highest);
+  return {};
 }
 
 std::string BalanceBelowPaymentMessage(double payment) {

@@ -31,6 +31,8 @@ void ClearCreditor(engine::Creditor& slot);
 
 std::string PaymentTooLowMessage(double lowest);
 std::string PaymentTooHighMessage(double highest);
+// The box a payment outside the creditor's bounds raises; empty when it lies within them.
+std::string PaymentBoundsMessage(const engine::Creditor& creditor, double payment);
 // The update form's check that the balance still covers the stored payment.
 std::string BalanceBelowPaymentMessage(double payment);
 

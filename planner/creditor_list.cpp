@@ -1,6 +1,5 @@
 #include "planner/creditor_list.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,6 +11,7 @@
 #include "planner/creditor_entry.h"
 #include "planner/help_screens.h"
 #include "planner/plan_settings.h"
+#include "tui/fit_number.h"
 #include "tui/number_field.h"
 #include "tui/text_field.h"
 
@@ -63,10 +63,9 @@ std::vector<tui::Rect> RecordCells(int count) {
   return cells;
 }
 
-// A number right-aligned in its field; one too long for the field (only a loaded plan can
-// hold one) is cut so that it does not run into its neighbour.
+// A number right-aligned in its field; only a loaded plan can hold one too wide for it.
 std::string FieldNumber(double value, int width) {
-  return base::FormatFixed(value, width, 2).substr(0, static_cast<std::size_t>(width));
+  return tui::FitNumber(base::FormatFixed(value, width, 2), width);
 }
 
 class ListScreen {
@@ -106,19 +105,15 @@ class ListScreen {
     screen.WriteAt(26, 4, headings, bg, "Start Month ");
     screen.WriteAt(38, 4, values, bg, kMonthTexts[engine::FirstPlanMonth(plan) - 1]);
     screen.WriteAt(49, 4, headings, bg, std::string(26, ' '));
-    // The pledge text ends at column 77, its label right before it. A loaded amount too
-    // long for the space after the month is cut, the label kept at column 49.
-    std::string pledge(1, ' ');
-    pledge += base::FormatFixed(plan.PledgeMoney, 2);
-    pledge += ' ';
-    constexpr std::string_view kLabel = "Pledge Money";
-    constexpr int kSpaceStart = 49, kLastColumn = 77;
+    // The pledge text ends at column 77, its label right before it. The amount has the
+    // room the label leaves after the month (columns 63..76); a loaded one wider than that
+    // shows as stars.
+    constexpr int kPledgeWidth = 14;
+    const std::string pledge =
+        " " + tui::FitNumber(base::FormatFixed(plan.PledgeMoney, 2), kPledgeWidth) + " ";
     const int length = static_cast<int>(pledge.size());
-    const int label_column = std::max(kSpaceStart, 65 - length);
-    const int value_column = label_column + 13;  // 78 - length when it fits
-    screen.WriteAt(label_column, 4, headings, bg, kLabel);
-    screen.WriteAt(value_column, 4, values, bg,
-                   std::string_view(pledge).substr(0, kLastColumn + 1 - value_column));
+    screen.WriteAt(65 - length, 4, headings, bg, "Pledge Money");
+    screen.WriteAt(78 - length, 4, values, bg, pledge);
 
     for (int column : {3, 42}) screen.WriteAt(column, 6, headings, bg, "Creditor");
     for (int column : {19, 58}) screen.WriteAt(column, 6, headings, bg, "APR");
@@ -207,7 +202,15 @@ class UpdateForm {
           field = field == 1 ? 4 : field - 1;
           break;
         case tui::EditorExit::kF7:
-          finished = true;
+          // The payment's bounds follow the rate and balance, which may have changed since
+          // the payment was accepted: a payment below the interest never clears the debt.
+          if (const std::string message = PaymentBoundsMessage(slot, slot.MinimumPayment);
+              !message.empty()) {
+            ShowErrorBox(app_, message);
+            field = 4;
+          } else {
+            finished = true;
+          }
           break;
         case tui::EditorExit::kEsc:
           slot.Name = saved.Name;
@@ -248,18 +251,12 @@ class UpdateForm {
 
   static int RowOf(int field) { return 10 + field; }
 
-  // The stored value as the form first shows it, cut to its field's cells.
+  // The stored value as the form first shows it, in its field's cells.
   static std::string ShownValue(const engine::Creditor& slot, int field) {
-    switch (field) {
-      case 1:
-        return slot.Name.substr(0, engine::kNameLength);
-      case 2:
-        return base::FormatFixed(slot.Apr, 2).substr(0, 5 + tui::kNumberFieldExtraCells);
-      case 3:
-        return base::FormatFixed(slot.Balance, 2).substr(0, 8 + tui::kNumberFieldExtraCells);
-      default:
-        return base::FormatFixed(slot.MinimumPayment, 2).substr(0, 8 + tui::kNumberFieldExtraCells);
-    }
+    if (field == 1) return slot.Name.substr(0, engine::kNameLength);
+    const double value = field == 2 ? slot.Apr : field == 3 ? slot.Balance : slot.MinimumPayment;
+    return tui::FitNumber(base::FormatFixed(value, 2),
+                          kFields[field - 1].MaxLen + tui::kNumberFieldExtraCells);
   }
 
   template <typename Field>
@@ -335,10 +332,8 @@ class UpdateForm {
       if (b > engine::kMaxBalance) Reject(exit_key, kBalanceTooLargeMessage);
       if (slot.MinimumPayment > b)
         Reject(exit_key, BalanceBelowPaymentMessage(slot.MinimumPayment));
-    } else {
-      const double lowest = engine::LowestPayment(slot), highest = engine::HighestPayment(slot);
-      if (value < lowest) Reject(exit_key, PaymentTooLowMessage(lowest));
-      if (value > highest) Reject(exit_key, PaymentTooHighMessage(highest));
+    } else if (const std::string message = PaymentBoundsMessage(slot, value); !message.empty()) {
+      Reject(exit_key, message);
     }
     if (exit_key != tui::EditorExit::kNone)
       stored = field == 3 ? engine::RoundToCents(value) : value;

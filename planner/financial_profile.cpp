@@ -9,6 +9,7 @@
 #include "planner/backdrop.h"
 #include "planner/help_screens.h"
 #include "reports/viewer.h"
+#include "tui/fit_number.h"
 #include "tui/message_box.h"
 
 namespace planner {
@@ -17,27 +18,8 @@ namespace {
 
 namespace keys = platform::keys;
 
-constexpr int kValueColumn = 49;
-constexpr int kLabelColumn = 20;
-constexpr std::string_view kUndetermined = " Undetermined";
 constexpr std::string_view kComputing = "    Computing";
 constexpr std::string_view kSorting = "      Sorting";
-
-struct Label {
-  int Row;
-  std::string_view Text;
-};
-constexpr std::array<Label, 9> kLabels = {{
-    {6, "Total outstanding debts......"},
-    {7, "Total interest paid.........."},
-    {8, "Total money paid............."},
-    {9, "Number of months required"},
-    {13, "Total outstanding debts......"},
-    {14, "Total interest paid.........."},
-    {15, "Total money paid............."},
-    {16, "Number of months required"},
-    {18, "Total savings realized......."},
-}};
 
 class ProfileScreen {
  public:
@@ -49,12 +31,11 @@ class ProfileScreen {
     const int bg = c_.BackdropBackground;
     screen_.OpenWindow(window_, tui::FrameStyle::kBlank, {20, 5, 61, 21},
                        {c_.BackdropBorder, bg, c_.BackdropBorder, bg}, "");
-    screen_.WriteAt(25, 4, c_.ReportHighlightFg, c_.ReportHighlightBg,
-                    " Financial Profile Without  Tulmo ");
-    screen_.WriteAt(26, 11, c_.ReportHighlightFg, c_.ReportHighlightBg,
-                    " Financial Profile Using  Tulmo ");
-    for (const Label& label : kLabels)
-      screen_.WriteAt(kLabelColumn, label.Row, c_.ReportHeadings, bg, label.Text);
+    for (const ProfileHeading& heading : kProfileHeadings)
+      screen_.WriteAt(heading.Column, heading.Row, c_.ReportHighlightFg, c_.ReportHighlightBg,
+                      heading.Text);
+    for (const ProfileLabel& label : kProfileLabels)
+      screen_.WriteAt(kProfileLabelColumn, label.Row, c_.ReportHeadings, bg, label.Text);
     for (int row : {6, 7, 8, 13}) Value(row, engine::FormatAmount(0));
     Value(9, engine::FormatMonths(0));
 
@@ -78,14 +59,9 @@ class ProfileScreen {
     };
     engine::RunEngine(plan, schedule, observer);
 
-    if (engine::PlanUndetermined(plan, schedule)) {
-      for (int row : {14, 15, 16, 18}) Value(row, kUndetermined);
-    } else {
-      Value(14, engine::FormatAmount(schedule.InterestUsing));
-      Value(15, engine::FormatAmount(schedule.PaidUsing));
-      Value(16, engine::FormatMonths(schedule.MonthsUsing));
-      Value(18, engine::FormatAmount(schedule.Savings));
-    }
+    // The baseline rows already hold these values; the plan's rows get theirs.
+    const std::array<std::string, 9> values = ProfileValues(plan, schedule);
+    for (std::size_t i = 0; i < values.size(); ++i) Value(kProfileLabels[i].Row, values[i]);
 
     ShowPrompt(app_, kProfilePrompt);
     for (;;) {
@@ -122,10 +98,11 @@ class ProfileScreen {
   }
 
  private:
-  // A figure in the 13-character field at column 49 (a longer one is not cut: it is
-  // written as the formatter gives it).
+  // A figure in the 13-character field at column 49. The formats do not cut a longer one
+  // (the printed reports keep it whole); here it would run past the window's frame.
   void Value(int row, std::string_view text) {
-    screen_.WriteAt(kValueColumn, row, c_.ReportData, c_.BackdropBackground, text);
+    screen_.WriteAt(kProfileValueColumn, row, c_.ReportData, c_.BackdropBackground,
+                    tui::FitNumber(text, engine::kFigureWidth));
   }
 
   // While the engine works: the message on the prompt line and the word in the rows of
@@ -133,7 +110,8 @@ class ProfileScreen {
   void Working(std::string_view prompt, std::string_view word) {
     ShowPrompt(app_, prompt);
     for (int row : {14, 15, 16})
-      screen_.WriteAt(kValueColumn, row, c_.BackdropHelpCaption, c_.BackdropBackground, word);
+      screen_.WriteAt(kProfileValueColumn, row, c_.BackdropHelpCaption, c_.BackdropBackground,
+                      word);
     screen_.Present();
   }
 
@@ -150,6 +128,29 @@ void ShowNoRecordsBox(App& app) {
 }
 
 }  // namespace
+
+std::array<std::string, 9> ProfileValues(const engine::Plan& plan,
+                                         const engine::PayoffSchedule& schedule) {
+  std::array<std::string, 9> values;
+  const bool baseline_known = !engine::BaselineUndetermined(schedule);
+  const bool plan_known = !engine::PlanUndetermined(plan, schedule);
+  const auto amount = [](bool known, double value) {
+    return known ? engine::FormatAmount(value) : std::string(kUndetermined);
+  };
+  const auto months = [](bool known, double value) {
+    return known ? engine::FormatMonths(value) : std::string(kUndetermined);
+  };
+  values[0] = engine::FormatAmount(schedule.TotalDebts);
+  values[1] = amount(baseline_known, schedule.InterestWithout);
+  values[2] = amount(baseline_known, schedule.PaidWithout);
+  values[3] = months(baseline_known, schedule.MonthsWithout);
+  values[4] = engine::FormatAmount(schedule.TotalDebts);
+  values[5] = amount(plan_known, schedule.InterestUsing);
+  values[6] = amount(plan_known, schedule.PaidUsing);
+  values[7] = months(plan_known, schedule.MonthsUsing);
+  values[8] = amount(plan_known, schedule.Savings);
+  return values;
+}
 
 void ShowFinancialProfile(App& app) {
   if (engine::CreditorsInUse(app.Plan) == 0) {

@@ -36,12 +36,7 @@ void RunPlanner(App& app) {
 
   RunMainMenu(app);
 
-  screen.CloseWindow(app.Backdrop);
-  screen.CursorNormal();
-  screen.SetTextAttr(app.StartTextAttr);
-  screen.SetTextWindow(1, 1, 80, 25);
-  screen.ClearTextWindow();
-  screen.Present();
+  screen.EndProgram(app.Backdrop, app.StartTextAttr);
 }
 
 }  // namespace planner

@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/screen_buffer.h"
 #include "tui/console.h"
+#include "tui/fit_number.h"
 #include "tui/help.h"
 
 namespace tui::detail {
@@ -57,11 +58,12 @@ void LineEdit::Draw() {
   if (area.empty()) return;
   screen.WriteAt(area_.column + area.first, area_.row, area_.edit_fg, area_.edit_bg,
                  std::string(area.last - area.first, ' '));
-  // A text longer than the field shows as far as the field reaches.
-  const int shown = std::min(area.last, length());
+  // A text longer than the field shows as far as the field reaches; a number, as stars.
+  const std::string text = area_.number ? FitNumber(text_, area_.width) : text_;
+  const int shown = std::min(area.last, static_cast<int>(text.size()));
   if (shown > area.first) {
     screen.WriteAt(area_.column + area.first, area_.row, area_.edit_fg, area_.edit_bg,
-                   std::string_view(text_).substr(area.first, shown - area.first));
+                   std::string_view(text).substr(area.first, shown - area.first));
   }
 }
 

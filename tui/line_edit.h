@@ -24,6 +24,7 @@ struct FieldArea {
   int width = 0;  // cells blanked before the text is drawn
   int edit_fg = 0, edit_bg = 0;
   int rest_fg = 0, rest_bg = 0;
+  bool number = false;  // a text wider than the field shows as stars, not cut
 };
 
 class LineEdit {

@@ -79,7 +79,7 @@ void EditNumber(Console& console, NumberField& field) {
   const int max_len = std::min<int>(field.MaxLen, kMaxDigits);
   const detail::FieldArea area{field.Column, field.Row,    max_len + kNumberFieldExtraCells,
                                field.EditFg, field.EditBg, field.RestFg,
-                               field.RestBg};
+                               field.RestBg, true};
   detail::LineEdit edit(console, area, max_len, NumberDisplayText(field.Value, field.Decimals));
 
   field.ExitKey = edit.Run(field.NavExits, field.NoStatus, field.Help, TypeNumberChar);

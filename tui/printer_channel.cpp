@@ -20,7 +20,9 @@ bool PrinterChannel::Write(std::string_view bytes) {
   std::size_t taken = 0;
   const auto attempt = [&](int wait_ms) {
     // A resize while the printer stalls redraws the screen.
-    taken += printer_.WritePart(bytes.substr(taken), wait_ms, [this] { console_.KeyAvailable(); });
+    taken += printer_.WritePart(bytes.substr(taken), wait_ms, [this] {
+      if (console_ != nullptr) console_->KeyAvailable();
+    });
     return taken == bytes.size();
   };
   printer_failed_ = !attempt(stall_ms_ / kSilentAttempts);
@@ -28,7 +30,7 @@ bool PrinterChannel::Write(std::string_view bytes) {
     printer_failed_ = !attempt(stall_ms_ / kSilentAttempts);
   }
   while (printer_failed_) {
-    if (!AskPrinterRetry(console_)) {
+    if (console_ == nullptr || !AskPrinterRetry(*console_)) {
       printer_failed_ = false;
       return false;
     }

@@ -359,4 +359,13 @@ void Screen::PlaceCursor(int column, int row) {
   buffer_.cursor_row = std::clamp(row, 1, kScreenRows);
 }
 
+void Screen::EndProgram(SavedWindow& start_window, std::uint8_t start_attr) {
+  CloseWindow(start_window);
+  CursorNormal();
+  SetTextAttr(start_attr);
+  SetTextWindow(1, 1, kScreenColumns, kScreenRows);
+  ClearTextWindow();
+  Present();
+}
+
 }  // namespace tui

@@ -121,6 +121,11 @@ class Screen {
   // Places the screen cursor at an absolute cell (pulled onto the screen).
   void PlaceCursor(int column, int row);
 
+  // A program's exit: closes the window that saved the screen at start-up, then the normal
+  // cursor, the text attribute the program started with and the whole screen cleared, with
+  // the cursor in its top-left corner; presented at once.
+  void EndProgram(SavedWindow& start_window, std::uint8_t start_attr);
+
  private:
   void OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, const Rect& inside,
                   FrameColours colours, std::string_view title);

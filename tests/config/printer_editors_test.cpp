@@ -132,6 +132,35 @@ TEST_F(SequenceFieldTest, HelpHidesTheCursorAndGivesTheModesCursorBack) {
   EXPECT_EQ(config::EditSequenceField(setup, text, Field(false)), tui::EditorExit::kEnter);
 }
 
+TEST_F(SequenceFieldTest, F1OpensOnlyTheCustomEditorsHelps) {
+  const struct {
+    config::PrinterHelpId id;
+    const char* title;  // nullptr: F1 opens nothing
+  } cases[] = {
+      {config::PrinterHelpId::kDotMatrix, " Help - Custom Dot Matrix Set-up "},
+      {config::PrinterHelpId::kLaser, " Help - Custom Laser Set-up "},
+      {config::PrinterHelpId::kNone, nullptr},
+      {config::PrinterHelpId::kPickList, nullptr},
+      {config::PrinterHelpId::kPrinterMenu, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.id));
+    config::SequenceField f = Field(false);
+    f.HelpId = c.id;
+    std::string text;
+    vc.Press(keys::kF1).Then([&] {
+      EXPECT_EQ(Shows(" Help - "), c.title != nullptr) << vc.Dump();
+      if (c.title != nullptr) {
+        EXPECT_TRUE(Shows(c.title));
+      }
+    });
+    if (c.title != nullptr) vc.Press(keys::kEsc);  // closes the help
+    vc.Press(keys::kEnter);
+    EXPECT_EQ(config::EditSequenceField(setup, text, f), tui::EditorExit::kEnter);
+    EXPECT_TRUE(vc.ScriptDone());
+  }
+}
+
 // --- The dot-matrix editor
 
 class DotMatrixTest : public PrinterSetupTest {

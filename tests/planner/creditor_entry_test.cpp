@@ -111,6 +111,7 @@ struct PaymentCase {
   std::string message;
   const char* accepted;
   double stored;
+  Key accept = keys::kEnter;  // F7 accepts like Enter, the checks included
 };
 
 class PaymentBoundsTest : public CreditorEntryTest,
@@ -118,9 +119,11 @@ class PaymentBoundsTest : public CreditorEntryTest,
 
 TEST_P(PaymentBoundsTest, RejectsOutsideTheBoundsNamingThem) {
   const PaymentCase& c = GetParam();
-  Type(std::string("Card\r") + c.rate + "\r" + c.balance + "\r" + c.rejected + "\r");
+  Type(std::string("Card\r") + c.rate + "\r" + c.balance + "\r" + c.rejected);
+  Press(c.accept);
   Box();
-  Type(std::string(c.accepted) + "\r");
+  Type(c.accepted);
+  Press(c.accept);
   Press(keys::kEsc);
   EnterCreditors(app);
   EXPECT_THAT(boxes, ElementsAre(c.message));
@@ -140,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                     0.01},
         PaymentCase{"18", "1000", "14.99",
                     " Payment must be greater than or equal to $15.00     Press <Esc> ", "15", 15},
+        PaymentCase{"18", "1000", "14.99",
+                    " Payment must be greater than or equal to $15.00     Press <Esc> ", "15", 15,
+                    keys::kF7},
+        PaymentCase{"12", "1234", "1234.01",
+                    " Payment must be less than or equal to $1234.00     Press <Esc> ", "1234",
+                    1234, keys::kF7},
         PaymentCase{"12", "1234", "1234.01",
                     " Payment must be less than or equal to $1234.00     Press <Esc> ", "1234",
                     1234},

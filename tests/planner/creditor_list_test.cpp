@@ -259,15 +259,17 @@ TEST_F(CreditorListTest, LoadedValuesOfAnyKindStayInsideTheirFields) {
     EXPECT_EQ(vc.Char(4, 8), 0x07);
     EXPECT_EQ(vc.Char(14, 8), 'f') << "the name is cut to 12 characters";
     EXPECT_EQ(Text(17, 8, 5), "-5.00");
-    EXPECT_EQ(Text(23, 8, 8), "10000000") << "cut to the field";
+    EXPECT_EQ(Text(23, 8, 8), "********") << "too wide for the field";
     EXPECT_EQ(Text(32, 8, 8), "   -1.00");
-    EXPECT_EQ(Text(56, 8, 5), "12345");
+    EXPECT_EQ(Text(56, 8, 5), "*****");
+    EXPECT_EQ(Text(62, 8, 8), "********");
     EXPECT_EQ(Text(71, 8, 8), "     NaN");
     EXPECT_EQ(vc.Char(79, 8), 0xBA) << "the frame stays";
     EXPECT_EQ(vc.Char(40, 8), 0xB3);
     EXPECT_EQ(Text(38, 4, 11), " January   ");
     EXPECT_EQ(Text(9, 4, 13), " 1 Immediate ");
     EXPECT_EQ(Text(49, 4, 13), "Pledge Money ");
+    EXPECT_EQ(Text(62, 4, 16), " " + std::string(14, '*') + " ");
     EXPECT_EQ(vc.Char(78, 4), ' ');
     EXPECT_EQ(vc.Char(79, 4), 0xBA);
   });
@@ -279,6 +281,10 @@ class UpdateFormTest : public CreditorListTest {
  protected:
   void SetUp() override {
     CreditorListTest::SetUp();
+    AddVisaAndSears();
+  }
+  void AddVisaAndSears() {
+    app.Plan.CreditorCount = 0;
     AddCreditor("Visa", 18, 1000, 25);
     AddCreditor("Sears", 0, 300, 30);
   }
@@ -315,6 +321,26 @@ TEST_F(UpdateFormTest, ShowsTheStoredValuesAndEditsFieldByField) {
   ViewUpdateCreditors(app);
   EXPECT_THAT(boxes,
               ElementsAre(" Payment must be less than or equal to $300.00     Press <Esc> "));
+}
+
+TEST_F(UpdateFormTest, LoadedValuesTooWideForTheirFieldsShowAsStars) {
+  AddCreditor("Wide", 12345678.5, 1e15, 25);
+  Press(keys::kDown);  // 1 -> 3
+  Press(keys::kEnter);
+  Then([&] {
+    EXPECT_EQ(Text(52, 12, 10), std::string(9, '*') + " ");
+    EXPECT_EQ(Text(52, 13, 13), std::string(12, '*') + " ") << "the window's margin stays";
+    EXPECT_EQ(Text(52, 14, 6), "25.00 ");
+  });
+  Press(keys::kTab);
+  Then([&] {
+    EXPECT_THAT(vc.Row(24), ::testing::HasSubstr("Update APR "));
+    EXPECT_EQ(Text(52, 12, 10), std::string(9, '*') + " ") << "and so in its editor";
+  });
+  Press(keys::kEsc);
+  Press(keys::kEsc);
+  ViewUpdateCreditors(app);
+  EXPECT_EQ(app.Plan.Creditors[2].Apr, 12345678.5);
 }
 
 TEST_F(UpdateFormTest, NegativeBalanceBelowThePaymentRaisesTwoBoxes) {
@@ -395,6 +421,57 @@ TEST_F(UpdateFormTest, APaymentOfZeroIsRejectedAlsoWhenTheInterestRoundsToNothin
   EXPECT_THAT(boxes,
               ElementsAre(" Payment must be greater than or equal to $0.01     Press <Esc> "));
   EXPECT_EQ(app.Plan.Creditors[2].MinimumPayment, 0.01);
+}
+
+// F7 from any field checks the payment against the rate and balance it leaves: a payment
+// outside their bounds raises the payment's box and the edit goes on in the payment field.
+struct F7Case {
+  const char* what;
+  int record;
+  int tabs;           // from the name to the field changed
+  const char* typed;  // its new value; none to change nothing
+  double loaded;      // a payment put in the slot beforehand, as a loaded plan can hold
+  std::string message;
+  const char* payment;  // typed in the payment field after the box
+};
+
+TEST_F(UpdateFormTest, F7FromAnyFieldHoldsThePaymentToTheRateAndBalanceLeft) {
+  const F7Case cases[] = {
+      {"rate raised: 36 % on 1000", 1, 1, "36", 0,
+       " Payment must be greater than or equal to $30.00     Press <Esc> ", "30"},
+      {"balance raised: 18 % on 2000", 1, 2, "2000", 0,
+       " Payment must be greater than or equal to $30.00     Press <Esc> ", "30"},
+      {"a loaded payment above the balance, F7 on the name", 2, 0, "", 500,
+       " Payment must be less than or equal to $300.00     Press <Esc> ", "300"},
+  };
+  for (const F7Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AddVisaAndSears();
+    boxes.clear();
+    engine::Creditor& slot = app.Plan.Creditors[c.record - 1];
+    if (c.loaded > 0) slot.MinimumPayment = c.loaded;
+    if (c.record == 2) Press(keys::kRight);
+    Press(keys::kEnter);
+    Press(keys::kTab, c.tabs);
+    if (*c.typed != 0) {
+      Press(keys::kF6);
+      Type(c.typed);
+    }
+    Press(keys::kF7);
+    Box();
+    Then([&] {
+      EXPECT_THAT(vc.Row(24), ::testing::HasSubstr("Update Payment "));
+      EXPECT_EQ(vc.screen().cursor_row, 14);
+    });
+    Press(keys::kF6);
+    Type(c.payment);
+    Press(keys::kF7);
+    Press(keys::kEsc);
+    ViewUpdateCreditors(app);
+    EXPECT_THAT(boxes, ElementsAre(c.message));
+    EXPECT_EQ(slot.MinimumPayment, std::stod(c.payment));
+    EXPECT_TRUE(vc.ScriptDone());
+  }
 }
 
 TEST_F(UpdateFormTest, F7KeepsAChangeMadeBeforeTabbingOnAndEscUndoesItAll) {

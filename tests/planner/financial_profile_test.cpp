@@ -95,6 +95,21 @@ TEST_F(FinancialProfileTest, AnUndeterminedBaselineStillShowsThePlanAndItsSaving
                                    "     1,309.73", "        12   ", "    14,890.27"));
 }
 
+// Card pays 10 on 20 of interest: its baseline balance grows for 1000 months to some
+// 199 thousand million, wider than a figure's field.
+TEST_F(FinancialProfileTest, AFigureWiderThanItsFieldShowsAsStarsAndLeavesNothingBehind) {
+  AddCreditor("Card", 24, 1000, 10);
+  AddCreditor("Shop", 0, 200, 100);
+  const platform::ScreenBuffer before = Snapshot();
+  std::vector<std::string> figures;
+  Then([&] { EXPECT_EQ(Text(62, 18, 2), "  ") << "the frame beside the figure"; });
+  ReadFiguresAndLeave(figures);
+  ShowFinancialProfile(app);
+  EXPECT_EQ(figures[4], "     1,200.00");
+  EXPECT_EQ(figures[8], std::string(13, '*'));
+  EXPECT_EQ(FirstDifference(Snapshot(), before), "");
+}
+
 // 999 months is the longest baseline that is still known; the cap is 1000.
 TEST_F(FinancialProfileTest, ABaselineOfExactly999MonthsIsShownAsANumber) {
   AddCreditor("Slow", 0, 999, 1);

@@ -261,13 +261,24 @@ TEST_F(NumberFieldTest, BadFieldsAndValuesStayOnTheScreen) {
   }
   EXPECT_EQ(Cells(75, 25, 6), "999999");
 
-  // Values whose text is longer than the field show only what the field holds.
+  // A value whose text is wider than the field shows as the field filled with stars, while
+  // it is edited and once accepted; a text the user shortens to fit shows again.
   console.screen().WriteAt(kCol + 12, kRow, 7, 0, "]");
   tui::NumberField big = Field(1e300, 2, 8);
+  vc.Then([&] { EXPECT_EQ(vc.Text(kCol, kRow, 13), std::string(12, '*') + "]"); });
   Feed(keys::kEnter);
   tui::EditNumber(console, big);
   EXPECT_EQ(big.Value, base::ParseNumber(base::FormatFixed(1e300, 2)));
-  EXPECT_EQ(Cells(kCol + 12, kRow, 1), "]");
+  EXPECT_EQ(Cells(kCol, kRow, 13), std::string(12, '*') + "]");
+
+  tui::NumberField shortened = Field(1234567890123.5, 1, 8);
+  Feed(Repeat(keys::kDel, 2));
+  vc.Then([&] { EXPECT_EQ(vc.Text(kCol, kRow, 12), std::string(12, '*')); });
+  Feed(keys::kDel);
+  vc.Then([&] { EXPECT_EQ(vc.Text(kCol, kRow, 12), "4567890123.5"); });
+  Feed(keys::kEnter);
+  tui::EditNumber(console, shortened);
+  EXPECT_EQ(shortened.Value, 4567890123.5);
 
   tui::NumberField many = Field(-1e300, 255, 8);
   Feed(Script(keys::kHome) + keys::kDel + keys::kEnter);

@@ -77,9 +77,7 @@ bool ConfirmOverwrite(FileContext& context, std::string_view name) {
   const std::string question = std::string(name) + std::string(kOverwriteQuestion);
   tui::MessageBox box = FileBox(context, question);
   box.Style = tui::FrameStyle::kDouble;
-  const int answers = static_cast<int>(question.rfind("(Y/N)"));
-  box.Answers = {{answers + 1, 1, platform::KeyForChar('Y')},
-                 {answers + 3, 1, platform::KeyForChar('N')}};
+  box.Answers = tui::YesNoAnswers(question);
   box.Closes = [](const Key& key) {
     return tui::IsLetterKey(key, 'Y') || tui::IsLetterKey(key, 'N') || tui::IsEscKey(key);
   };

@@ -21,6 +21,7 @@ tui::MessageBox RowThreeBox(std::string_view text, int frame_fg) {
   box.TextBg = 1;
   box.Sound = tui::BoxSound::kSilent;
   box.NoStatus = true;
+  box.Answers = tui::YesNoAnswers(text);
   return box;
 }
 

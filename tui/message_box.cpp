@@ -35,6 +35,13 @@ platform::Key ShowMessageBox(Console& console, const MessageBox& box) {
   return key;
 }
 
+std::vector<BoxAnswer> YesNoAnswers(std::string_view text) {
+  const std::size_t at = text.rfind("(Y/N)");
+  if (at == std::string_view::npos) return {};
+  const int offset = static_cast<int>(at);
+  return {{offset + 1, 1, platform::KeyForChar('Y')}, {offset + 3, 1, platform::KeyForChar('N')}};
+}
+
 bool IsLetterKey(const platform::Key& key, char upper) {
   return key.ch == static_cast<std::uint8_t>(upper) ||
          key.ch == static_cast<std::uint8_t>(upper - 'A' + 'a');

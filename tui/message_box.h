@@ -49,6 +49,9 @@ struct MessageBox {
 // Opens the box, sounds it, reads keys until one closes it, closes it and returns that key.
 platform::Key ShowMessageBox(Console& console, const MessageBox& box);
 
+// The answers of a question that ends in "(Y/N)": a click on Y or N.
+std::vector<BoxAnswer> YesNoAnswers(std::string_view text);
+
 // A closing-key test for a letter in either case.
 bool IsLetterKey(const platform::Key& key, char upper);
 // A closing-key test for Esc.

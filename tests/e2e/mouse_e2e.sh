@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The mouse in the planner as a terminal reports it: a click on a main-menu item chooses it,
+# The mouse as a terminal reports it: in the planner a click on a main-menu item chooses it,
 # the wheel scrolls the payment schedule, and mouse reporting is off again after quitting
-# and after SIGTERM; --no-mouse leaves it off.
+# and after SIGTERM; --no-mouse leaves it off. The set-up program's menu takes a click too.
 source "$E2E_LIB"
 
 # What the terminal would send for a left click on a cell: press and release.
@@ -68,4 +68,17 @@ send_keys Escape
 wait_for_no_text " September  October    November   December"
 wait_for_main_menu
 quit_planner
+
+# The set-up program: item 9 quits.
+e2e_start "$BIN_DIR/install"
+wait_for_install_menu
+expect_mouse 11
+click 50 19
+wait_for_exit 0
+expect_mouse 00
+e2e_start "$BIN_DIR/install" --no-mouse
+wait_for_install_menu
+expect_mouse 00
+send_text q
+wait_for_exit 0
 e2e_stop

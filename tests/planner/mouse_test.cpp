@@ -120,6 +120,31 @@ TEST(PlannerMouse, AClickGivesTheScreenItsKeysGive) {
          r.vc.Press(keys::kEsc);
          Quit(r);
        }},
+      {"profile: the <F8> caption, the wheel and the arrow captions in the viewer", "Pmt",
+       [](Planner& r) {
+         r.ClickMenuItem(7);
+         r.Shot();
+         r.vc.ClickText(24, "<F8> Pmt", 6);
+         r.Shot();
+         r.vc.WheelDown(2);
+         r.Shot();
+         r.vc.WheelUp().ClickText(24, "\u2192");
+         r.Shot();
+         r.vc.Press(keys::kEsc).Press(keys::kEsc);
+         Quit(r);
+       },
+       [](Planner& r) {
+         r.vc.Press(keys::kUp, 4).Press(keys::kEnter);
+         r.Shot();
+         r.vc.Press(keys::kF8);
+         r.Shot();
+         r.vc.Press(keys::kDown, 6);
+         r.Shot();
+         r.vc.Press(keys::kUp, 3).Press(keys::kRight);
+         r.Shot();
+         r.vc.Press(keys::kEsc).Press(keys::kEsc);
+         Quit(r);
+       }},
       {"start month: a click on March chooses it", "September",
        [](Planner& r) {
          r.ClickMenuItem(1);

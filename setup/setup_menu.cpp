@@ -51,7 +51,7 @@ SaveOutcome SaveSetup(SetupApp& app, bool show_message) {
   app.ActivePrinter = app.WorkingPrinter;
   if (app.Config.ConfigLoaded && !AskOverwrite(app)) return SaveOutcome::kDeclined;
   if (!config::SaveConfiguration(app.Config, app.console, app.files, show_message)) {
-    ShowNotSavedMessage(app);
+    ShowNotSavedNotice(app);
     return SaveOutcome::kFailed;
   }
   app.ChangesPending = false;
@@ -61,7 +61,11 @@ SaveOutcome SaveSetup(SetupApp& app, bool show_message) {
 bool QuitCheck(SetupApp& app) {
   if (app.WorkingPrinter != app.ActivePrinter) app.ChangesPending = true;
   if (!app.ChangesPending) return true;
-  if (AskSaveBeforeQuit(app) && SaveSetup(app, false) == SaveOutcome::kFailed) return false;
+  tui::SavedWindow question;
+  const bool failed =
+      AskSaveBeforeQuit(app, question) && SaveSetup(app, false) == SaveOutcome::kFailed;
+  app.screen().CloseWindow(question);
+  if (failed) return false;
   app.ChangesPending = false;
   return true;
 }

@@ -20,12 +20,7 @@ platform::Key ShowMessageBox(Console& console, const MessageBox& box) {
   for (int offset : box.Highlights)
     screen.PaintAttr(left + offset, box.Row, box.HighlightFg, box.TextBg, 1);
   if (box.Sound == BoxSound::kErrorBeeps) console.ErrorBeeps();
-  ClickMap clicks;
-  clicks.WithoutCaptions();
-  for (const BoxAnswer& answer : box.Answers) {
-    clicks.Add({left + answer.Offset, box.Row, left + answer.Offset + answer.Length - 1, box.Row},
-               {answer.Key});
-  }
+  const ClickMap clicks = AnswerClicks(box.Answers, left, box.Row);
   platform::Key key;
   do {
     if (box.Sound == BoxSound::kToneBeforeKey) console.Tone(700, 77);
@@ -33,6 +28,16 @@ platform::Key ShowMessageBox(Console& console, const MessageBox& box) {
   } while (box.Closes && !box.Closes(key));
   screen.CloseWindow(window);
   return key;
+}
+
+ClickMap AnswerClicks(const std::vector<BoxAnswer>& answers, int left, int row) {
+  ClickMap clicks;
+  clicks.WithoutCaptions();
+  for (const BoxAnswer& answer : answers) {
+    clicks.Add({left + answer.Offset, row, left + answer.Offset + answer.Length - 1, row},
+               {answer.Key});
+  }
+  return clicks;
 }
 
 std::vector<BoxAnswer> YesNoAnswers(std::string_view text) {

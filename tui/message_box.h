@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "tui/click_map.h"
 #include "tui/screen.h"
 
 namespace tui {
@@ -48,6 +49,10 @@ struct MessageBox {
 
 // Opens the box, sounds it, reads keys until one closes it, closes it and returns that key.
 platform::Key ShowMessageBox(Console& console, const MessageBox& box);
+
+// A box's clicks: its answers, for a text starting at column left on the row, and nothing
+// else, the prompt line's captions included.
+ClickMap AnswerClicks(const std::vector<BoxAnswer>& answers, int left, int row);
 
 // The answers of a question that ends in "(Y/N)": a click on Y or N.
 std::vector<BoxAnswer> YesNoAnswers(std::string_view text);

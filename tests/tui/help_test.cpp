@@ -53,6 +53,36 @@ TEST_F(HelpTest, DrawsInTheConsolesHelpColoursOrInTheCallersOwn) {
   }
 }
 
+TEST_F(HelpTest, LayoutSetsTheMarkColoursAndWhetherTheStatusLineRuns) {
+  const tui::HelpPageText second = tui::PageBuilder(1, 1).Line(1, "More.").Done();
+  const tui::HelpScreen paged{help.Title, help.Page, &second};
+  const tui::HelpColours colours;
+  struct Case {
+    tui::HelpLayout layout;
+    int mark;
+    bool status;
+  };
+  // The quiet layout first: once drawn, the lock indicators stay on the screen.
+  const Case cases[] = {
+      {{.NoStatus = true, .MarkColours = tui::HelpMarkColours{15, 0}}, MakeAttr(15, 0), false},
+      {{}, MakeAttr(colours.Title, colours.Background), true}};
+  vc.SetCapsLock(true);
+  for (const Case& c : cases) {
+    vc.Idle(1000).Then([&] {
+      EXPECT_EQ(vc.Text(70, 22, 4), "PgDn");
+      EXPECT_EQ(vc.Attr(70, 22), c.mark);
+      EXPECT_EQ(vc.Text(72, 25, 4) == "Caps", c.status) << vc.Dump();
+    });
+    vc.Press(keys::kPgDn).Then([&] {
+      EXPECT_EQ(vc.Text(70, 22, 4), "PgUp");
+      EXPECT_EQ(vc.Attr(70, 22), c.mark);
+    });
+    vc.Press(keys::kEsc);
+    tui::ShowHelp(console, &paged, colours, c.layout);
+    EXPECT_TRUE(vc.ScriptDone());
+  }
+}
+
 // A two-page screen turns its pages with the wheel and a click on its page mark; a click
 // elsewhere, the prompt line's captions included, leaves it open.
 TEST_F(HelpTest, TheWheelTurnsTheTwoPages) {

@@ -325,8 +325,9 @@ class CommandLine {
  private:
   void Define() {
     app_.description(
-        "Debt-liquidation planner. Without arguments it runs full-screen; with a "
-        "command it answers from a plan file (.TDF) on standard output.");
+        "Debt-liquidation planner. Without arguments (or with only --no-mouse, which "
+        "leaves the mouse to the terminal) it runs full-screen; with a command it answers "
+        "from a plan file (.TDF) on standard output.");
     app_.set_help_flag("-h,--help", "Print this usage and exit");
     app_.set_version_flag("--version", std::string("planner ") + PLANNER_VERSION,
                           "Print the version and exit");

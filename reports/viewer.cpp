@@ -1,6 +1,7 @@
 #include "reports/viewer.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "reports/reports.h"
@@ -129,6 +130,28 @@ bool ApplyKey(ViewerState& state, platform::Key key, bool empty) {
   return true;
 }
 
+// A wheel turn scrolls three lines, or as many as there are: at the end it does nothing
+// rather than beep like the arrow keys.
+constexpr int kWheelLines = 3;
+
+tui::ClickMap ViewerClicks(const ViewerState& state, bool empty) {
+  int down = 0, up = 0;
+  if (!empty) {
+    for (const ScreenLine* line = state.Bottom; down < kWheelLines && line->Next != nullptr;
+         line = line->Next) {
+      ++down;
+    }
+    for (const ScreenLine* line = state.Top; up < kWheelLines && line->Previous != nullptr;
+         line = line->Previous) {
+      ++up;
+    }
+  }
+  tui::ClickMap clicks;
+  clicks.OnWheel(std::vector<platform::Key>(static_cast<std::size_t>(up), platform::keys::kUp),
+                 std::vector<platform::Key>(static_cast<std::size_t>(down), platform::keys::kDown));
+  return clicks;
+}
+
 }  // namespace
 
 ViewerState RunViewer(ReportContext& context) {
@@ -149,7 +172,7 @@ ViewerState RunViewer(ReportContext& context) {
       console.Tone(600, 50);
     }
     redraw = true;
-    const platform::Key key = console.WaitKey(false);
+    const platform::Key key = console.WaitKey(false, ViewerClicks(state, empty));
     if (key.ch == 27) break;
     if (key == platform::keys::kAltP) {
       state.PrintRequested = true;

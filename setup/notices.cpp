@@ -34,9 +34,11 @@ bool AskSaveBeforeQuit(SetupApp& app, tui::SavedWindow& window) {
   screen.OpenWindow(window, tui::FrameStyle::kDouble, {20, 3, 59, 3}, {14, 1, 14, 1}, "");
   screen.SetTextAttr(0x1F);  // white on blue
   screen.ClearTextWindow();
-  screen.WriteAt(20, 3, 14, 1, " Save changes to TULMO CFG...     (Y/N) ");
+  constexpr std::string_view kQuestion = " Save changes to TULMO CFG...     (Y/N) ";
+  screen.WriteAt(20, 3, 14, 1, kQuestion);
+  const tui::ClickMap clicks = tui::AnswerClicks(tui::YesNoAnswers(kQuestion), 20, 3);
   for (;;) {
-    const platform::Key key = app.console.WaitKey(true);
+    const platform::Key key = app.console.WaitKey(true, clicks);
     if (IsYes(key)) return true;
     if (tui::IsLetterKey(key, 'N')) return false;
   }
@@ -53,6 +55,7 @@ bool AskOverwrite(SetupApp& app) {
   box.TextBg = 1;
   box.Sound = tui::BoxSound::kSilent;
   box.NoStatus = true;
+  box.Answers = tui::YesNoAnswers(box.Text);
   return IsYes(tui::ShowMessageBox(app.console, box));
 }
 

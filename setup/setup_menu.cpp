@@ -1,6 +1,7 @@
 #include "setup/setup_menu.h"
 
 #include <cctype>
+#include <vector>
 
 #include "config/configuration.h"
 #include "config/printer_setup.h"
@@ -82,9 +83,16 @@ void FactoryDefaults(SetupApp& app) {
 }
 
 void RunSetupMenu(SetupApp& app) {
+  std::vector<tui::Rect> items;
+  for (int item = 1; item <= kSetupMenuItems; ++item) {
+    items.push_back(
+        {kMenuBarColumn, MenuRow(item), kMenuBarColumn + kMenuBarCells - 1, MenuRow(item)});
+  }
   for (;;) {
     DrawMenuBar(app);
-    const platform::Key key = app.console.WaitKey(true);
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, items, app.SetupMenuItem - 1);
+    const platform::Key key = app.console.WaitKey(true, clicks);
     if (key == platform::keys::kUp) {
       MoveBar(app, app.SetupMenuItem == 1 ? kSetupMenuItems : app.SetupMenuItem - 1);
     } else if (key == platform::keys::kDown) {

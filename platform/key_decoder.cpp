@@ -11,6 +11,8 @@ namespace {
 constexpr char kEsc = '\x1b';
 // A sequence still incomplete at this length is no key any terminal sends.
 constexpr std::size_t kMaxSequence = 64;
+// ESC [ M and the button, column and row bytes.
+constexpr std::size_t kLegacyMouseLength = 6;
 
 constexpr Key kF11{0, 133};
 constexpr Key kF12{0, 134};
@@ -285,8 +287,8 @@ Parsed ParseSequence(std::string_view s) {
   }
   if (s[2] == 'M') {
     // A legacy mouse report: three bytes of button, column and row, each plus 32.
-    if (size < 6) return {};
-    for (std::size_t k = 3; k < 6; ++k) {
+    if (size < kLegacyMouseLength) return {};
+    for (std::size_t k = 3; k < kLegacyMouseLength; ++k) {
       if (static_cast<unsigned char>(s[k]) < 0x20) return {Status::kSwallow, k, {}};
     }
     const auto value = [&](std::size_t k) { return static_cast<unsigned char>(s[k]) - 32; };
@@ -295,7 +297,7 @@ Parsed ParseSequence(std::string_view s) {
     std::optional<MouseEvent> event =
         MouseOf(code & ~(release ? 3 : 0), value(4), value(5), release);
     if (event && release) event->button = MouseEvent::kUnknownButton;
-    return MouseParsed(event, 6);
+    return MouseParsed(event, kLegacyMouseLength);
   }
   std::size_t i = 2;
   while (i < size && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
@@ -394,6 +396,23 @@ std::optional<Key> KeyDecoder::Next(std::int64_t now_ms) {
 
 std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
   while (!pending_.empty()) {
+    if (mouse_tail_until_ms_ >= 0 && mouse_tail_bytes_ > 0) {
+      // Button, column and row bytes, each 32 or more; anything else is a key again.
+      std::size_t i = 0;
+      if (last_feed_ms_ <= mouse_tail_until_ms_) {
+        while (i < pending_.size() && i < mouse_tail_bytes_ &&
+               static_cast<unsigned char>(pending_[i]) >= 0x20) {
+          ++i;
+        }
+      }
+      pending_.erase(0, i);
+      mouse_tail_bytes_ -= i;
+      if (mouse_tail_bytes_ == 0 || !pending_.empty()) {
+        mouse_tail_bytes_ = 0;
+        mouse_tail_until_ms_ = -1;
+      }
+      continue;
+    }
     if (mouse_tail_until_ms_ >= 0) {
       // Digits and semicolons up to the M or m that ends the report.
       std::size_t i = 0;
@@ -452,6 +471,10 @@ std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
     }
     // A mouse report cut short: its rest, should it come late, is no typing.
     if (pending_.starts_with("\x1b[<")) mouse_tail_until_ms_ = now_ms + kMouseTailMs;
+    if (pending_.starts_with("\x1b[M")) {
+      mouse_tail_until_ms_ = now_ms + kMouseTailMs;
+      mouse_tail_bytes_ = kLegacyMouseLength - pending_.size();
+    }
     pending_.clear();
   }
   return std::nullopt;

@@ -37,6 +37,7 @@ class KeyDecoder {
     pending_.clear();
     discarding_ = false;
     mouse_tail_until_ms_ = -1;
+    mouse_tail_bytes_ = 0;
   }
 
  private:
@@ -45,6 +46,9 @@ class KeyDecoder {
   bool discarding_ = false;
   // Until when the rest of a timed-out mouse report is dropped; -1: none is due.
   std::int64_t mouse_tail_until_ms_ = -1;
+  // The bytes still due of a legacy report cut short, which has no final byte to wait for;
+  // 0 for an SGR report, whose rest ends in M or m.
+  std::size_t mouse_tail_bytes_ = 0;
   std::int64_t last_feed_ms_ = 0;
 };
 

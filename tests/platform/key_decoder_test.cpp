@@ -353,6 +353,22 @@ TEST(KeyDecoder, AMouseReportCutShortLeavesNoKeys) {
   EXPECT_EQ(decoder.NextEvent(3100), std::nullopt);
   decoder.Feed("M", 5000);
   EXPECT_EQ(decoder.NextEvent(5000), (InputEvent{Key{'M', 50}})) << "long after: typed";
+
+  // A legacy report has no end byte: its rest is the bytes still due, in any pieces.
+  decoder.Feed("\x1b[M", 6000);
+  EXPECT_EQ(decoder.NextEvent(6100), std::nullopt);
+  decoder.Feed(" ", 6200);
+  EXPECT_EQ(decoder.NextEvent(6300), std::nullopt);
+  decoder.Feed("!!x", 6400);
+  EXPECT_EQ(decoder.NextEvent(6400), (InputEvent{Key{'x', 45}})) << "the legacy rest is dropped";
+  decoder.Feed("\x1b[M !", 7000);
+  EXPECT_EQ(decoder.NextEvent(7100), std::nullopt);
+  decoder.Feed("\x1b[A", 7200);
+  EXPECT_EQ(decoder.NextEvent(7300), (InputEvent{keys::kUp})) << "a key ends the legacy rest";
+  decoder.Feed("\x1b[M", 8000);
+  EXPECT_EQ(decoder.NextEvent(8100), std::nullopt);
+  decoder.Feed("!!!", 10000);
+  EXPECT_EQ(decoder.NextEvent(10000), (InputEvent{Key{'!', 2}})) << "long after: typed";
 }
 
 }  // namespace

@@ -414,18 +414,24 @@ std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
       continue;
     }
     if (mouse_tail_until_ms_ >= 0) {
-      // Digits and semicolons up to the M or m that ends the report.
+      // The lead still due, digits and semicolons, up to the M or m that ends the report.
       std::size_t i = 0;
-      while (i < pending_.size() &&
+      while (i < pending_.size() && i < mouse_tail_lead_.size() &&
+             pending_[i] == mouse_tail_lead_[i]) {
+        ++i;
+      }
+      const bool led = i == mouse_tail_lead_.size();
+      while (led && i < pending_.size() &&
              ((pending_[i] >= '0' && pending_[i] <= '9') || pending_[i] == ';')) {
         ++i;
       }
       if (i == pending_.size() && now_ms - last_feed_ms_ < kEscapeTimeoutMs) break;
-      if (last_feed_ms_ <= mouse_tail_until_ms_ && i < pending_.size() &&
+      if (led && last_feed_ms_ <= mouse_tail_until_ms_ && i < pending_.size() &&
           (pending_[i] == 'M' || pending_[i] == 'm')) {
         pending_.erase(0, i + 1);
       }
       mouse_tail_until_ms_ = -1;
+      mouse_tail_lead_ = {};
       continue;
     }
     if (discarding_) {
@@ -459,18 +465,21 @@ std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
     }
     if (now_ms - last_feed_ms_ < kEscapeTimeoutMs) break;
     // Nothing more came: a lone Esc is the Esc key, Esc with [ or O is Alt with that
-    // letter, and the start of a longer sequence is dropped.
+    // letter, and the start of a longer sequence is dropped. A lone Esc or Esc [ may also
+    // be a mouse report cut short, whose rest is then no typing.
     if (pending_[0] == kEsc && (pending_.size() == 1 || pending_[1] == kEsc)) {
+      if (pending_.size() == 1) ArmSgrTail(now_ms, "[<");
       pending_.erase(0, 1);
       return keys::kEsc;
     }
     if (pending_[0] == kEsc && pending_.size() == 2) {
+      if (pending_[1] == '[') ArmSgrTail(now_ms, "<");
       const Key key = AltKey(static_cast<std::uint8_t>(pending_[1]));
       pending_.clear();
       return key;
     }
     // A mouse report cut short: its rest, should it come late, is no typing.
-    if (pending_.starts_with("\x1b[<")) mouse_tail_until_ms_ = now_ms + kMouseTailMs;
+    if (pending_.starts_with("\x1b[<")) ArmSgrTail(now_ms, "");
     if (pending_.starts_with("\x1b[M")) {
       mouse_tail_until_ms_ = now_ms + kMouseTailMs;
       mouse_tail_bytes_ = kLegacyMouseLength - pending_.size();
@@ -478,6 +487,12 @@ std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
     pending_.clear();
   }
   return std::nullopt;
+}
+
+void KeyDecoder::ArmSgrTail(std::int64_t now_ms, std::string_view lead) {
+  mouse_tail_until_ms_ = now_ms + kMouseTailMs;
+  mouse_tail_bytes_ = 0;
+  mouse_tail_lead_ = lead;
 }
 
 int KeyDecoder::MillisecondsToResolve(std::int64_t now_ms) const {

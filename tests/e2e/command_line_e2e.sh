@@ -88,6 +88,44 @@ if command -v rsvg-convert >/dev/null; then
   [ ! -s rsvg_errors.txt ] || fail "rsvg-convert warned: $(cat rsvg_errors.txt)"
   [ "$(head -c 8 demo.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "not a PNG"
   [ "$(stat -c %s demo.png)" -gt 10000 ] || fail "the PNG is nearly empty"
+  # Thirty creditors with the widest names, drawn on a canvas wider than the picture: nothing,
+  # the legend's text above all, may reach beyond the picture's own width.
+  wide=()
+  for i in $(seq 1 30); do wide+=("WWWWWWWWWWWW|$((9 + i % 7 * 2)).5|$((400 + 150 * i))|$((60 + i))"); done
+  "$BIN_DIR/make_plan" WIDE 12 2 300 "${wide[@]}"
+  run chart WIDE.TDF --date 2026-03-07 --output wide.svg || fail "chart of WIDE failed"
+  python3 - wide.svg <<'PY' || fail "the chart draws beyond its width"
+import re, struct, subprocess, sys, zlib
+svg = open(sys.argv[1]).read()
+width = int(re.search(r'<svg[^>]* width="(\d+)"', svg).group(1))
+canvas = width + 400
+svg = re.sub(r'(<svg[^>]* )width="\d+"', r'\g<1>width="%d"' % canvas, svg, count=1)
+svg = re.sub(r'viewBox="0 0 \d+ ', 'viewBox="0 0 %d ' % canvas, svg, count=1)
+png = subprocess.run(["rsvg-convert"], input=svg.encode(), capture_output=True, check=True).stdout
+chunks, at = {}, 8
+while at < len(png):
+    size, kind = struct.unpack(">I4s", png[at:at + 8])
+    chunks[kind] = chunks.get(kind, b"") + png[at + 8:at + 8 + size]
+    at += 12 + size
+w, h, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+assert (depth, colour) == (8, 6), "not 8-bit RGBA"
+# Undo the PNG row filters (none, sub, up, average, Paeth) to read each pixel's alpha.
+raw, stride, rows, prev = zlib.decompress(chunks[b"IDAT"]), w * 4, [], bytearray(w * 4)
+for y in range(h):
+    start = y * (stride + 1)
+    kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+    for i in range(stride):
+        a, b, c = (line[i - 4] if i >= 4 else 0), prev[i], (prev[i - 4] if i >= 4 else 0)
+        p = a + b - c
+        paeth = a if abs(p - a) <= min(abs(p - b), abs(p - c)) else b if abs(p - b) <= abs(p - c) else c
+        line[i] = (line[i] + [0, a, b, (a + b) // 2, paeth][kind]) & 0xFF
+    rows.append(line)
+    prev = line
+beyond = [x for x in range(width, w) if any(rows[y][x * 4 + 3] for y in range(h))]
+if beyond:
+    print("drawn up to x = %d in a picture %d wide" % (max(beyond), width), file=sys.stderr)
+    sys.exit(1)
+PY
 else
   echo "SKIP: rsvg-convert not installed (Debian package librsvg2-bin); chart not rendered"
 fi

@@ -63,12 +63,13 @@ for g in svg.findall("s:g[@class='y-tick']", ns):
                   float(g.find("s:line", ns).get("y1"))))
 (a0, y0), (a1, y1) = ticks[0], ticks[1]
 per_dollar = (y0 - y1) / (a1 - a0)
+balances_of = {}
 for area, name in zip(areas, names):
     pts = [tuple(map(float, p.split(","))) for p in area.get("points").split()]
     n = len(pts) // 2
     upper, lower = pts[:n], pts[n:][::-1]
     check(n == len(months) + 1, "a band has %d points for %d months" % (n, len(months)))
-    balances = {r["Month"]: float(r["Balance"]) for r in rows if r["Creditor"] == name}
+    balances = balances_of[name] = {r["Month"]: float(r["Balance"]) for r in rows if r["Creditor"] == name}
     for i in (1, 5, 12, len(months)):
         height = (lower[i][1] - upper[i][1]) / per_dollar
         check(abs(height - balances[months[i - 1]]) < 0.5,
@@ -76,6 +77,25 @@ for area, name in zip(areas, names):
 baseline = svg.find("s:polyline[@class='baseline']", ns)
 check(len(baseline.get("points").split()) == len(months) + 1, "the baseline has the wrong months")
 check(len(svg.findall("s:circle[@class='payoff']", ns)) == 3, "not every payoff is marked")
+# The dashed line: each creditor of the plan paying only its minimum, interest first.
+plan = {"Visa": (18.5, 3200, 60), "Sears": (21, 1850, 75), "A&B <Co>": (0, 900, 30)}
+owed = {name: balance for name, (apr, balance, payment) in plan.items()}
+line = [tuple(map(float, p.split(","))) for p in baseline.get("points").split()]
+for i in range(len(line)):
+    if i in (0, 1, 12, len(months)):
+        height = (y0 - line[i][1]) / per_dollar + a0
+        total = sum(max(b, 0) for b in owed.values())
+        check(abs(height - total) < 0.5, "baseline in month %d: %.2f, owed %.2f" % (i, height, total))
+    for name, (apr, balance, payment) in plan.items():
+        if owed[name] > 0:
+            owed[name] = owed[name] * (apr / 1200) + owed[name] - payment
+# Each legend row names the month its debt's balance first reads 0 in the CSV.
+month_names = "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split()
+texts = [t.text for t in svg.findall("s:text", ns) if t.text]
+for k, name in enumerate(names):
+    cleared = next(m for m in months if balances_of[name][m] == 0)
+    when = "%s %s" % (month_names[int(cleared[5:]) - 1], cleared[:4])
+    check("%d. %s - paid off %s" % (k + 1, name, when) in texts, "%s not paid off in %s" % (name, when))
 legend = [t.text for t in svg.findall("s:text", ns) if t.text and t.text.startswith("3. ")]
 check(legend and legend[0].startswith("3. A&B <Co> - paid off "), "legend: %s" % legend)
 if problems:

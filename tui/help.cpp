@@ -20,6 +20,20 @@ constexpr int kInsideBottom = 21;
 constexpr int kMarkColumn = 70;
 constexpr int kMarkRow = 22;
 
+// The mouse in a help window: the wheel turns a two-page screen's pages, and so does a
+// click on its page mark. The prompt line belongs to the screen beneath, so its captions
+// take no clicks.
+ClickMap HelpWindowClicks(bool two_pages, bool on_first_page) {
+  ClickMap clicks;
+  clicks.WithoutCaptions();
+  if (two_pages) {
+    clicks.OnWheel({platform::keys::kPgUp}, {platform::keys::kPgDn});
+    clicks.Add({kMarkColumn, kMarkRow, kMarkColumn + 3, kMarkRow},
+               {on_first_page ? platform::keys::kPgDn : platform::keys::kPgUp});
+  }
+  return clicks;
+}
+
 // One open help screen: the page buffer and the window it is drawn in.
 class HelpViewer {
  public:
@@ -68,7 +82,8 @@ class HelpViewer {
 
   // Any key with a character closes; extended keys (F1 among them) are ignored.
   void WaitForClose() {
-    while (console_.WaitKey(layout_.NoStatus).IsExtended()) {
+    const ClickMap clicks = HelpWindowClicks(false, true);
+    while (console_.WaitKey(layout_.NoStatus, clicks).IsExtended()) {
     }
   }
 
@@ -86,7 +101,8 @@ class HelpViewer {
     bool on_first_page = true;
     DrawPage(help.Page, "PgDn");
     for (;;) {
-      const platform::Key key = console_.WaitKey(layout_.NoStatus);
+      const platform::Key key =
+          console_.WaitKey(layout_.NoStatus, HelpWindowClicks(true, on_first_page));
       if (!key.IsExtended()) break;
       if (key.scan == platform::keys::kPgUp.scan && !on_first_page) {
         DrawPage(help.Page, "PgDn");

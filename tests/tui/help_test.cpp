@@ -12,6 +12,7 @@ using testsupport::MakeAttr;
 
 class HelpTest : public testsupport::ScreenTest {
  protected:
+  tui::HelpPageText second_page = tui::PageBuilder(1, 1).Line(1, "Second page.").Done();
   tui::HelpScreen help{" Help - Probe ",
                        tui::PageBuilder(1, 1).Line(1, "Press <Esc>.").Mark(1, "<Esc>").Done(),
                        nullptr};
@@ -80,6 +81,28 @@ TEST_F(HelpTest, LayoutSetsTheMarkColoursAndWhetherTheStatusLineRuns) {
     tui::ShowHelp(console, &paged, colours, c.layout);
     EXPECT_TRUE(vc.ScriptDone());
   }
+}
+
+// A two-page screen turns its pages with the wheel and a click on its page mark; a click
+// elsewhere, the prompt line's captions included, leaves it open.
+TEST_F(HelpTest, TheWheelTurnsTheTwoPages) {
+  const tui::HelpScreen two{" Help - Two ", tui::PageBuilder(1, 1).Line(1, "First page.").Done(),
+                            &second_page};
+  screen.WriteCentered(24, 15, 1, "<Esc> Abandon");
+  const auto shows = [&](const char* text) {
+    vc.Then([this, text] { EXPECT_NE(vc.Dump().find(text), std::string::npos) << vc.Dump(); });
+  };
+  vc.WheelDown();
+  shows("Second page.");
+  vc.WheelUp();
+  shows("First page.");
+  vc.ClickText(22, "PgDn");
+  shows("Second page.");
+  vc.ClickText(22, "PgUp").WheelUp().ClickText(24, "<Esc>").Click(20, 10);
+  shows("First page.");
+  vc.Press(keys::kEsc);
+  tui::ShowHelp(console, &two);
+  EXPECT_TRUE(vc.ScriptDone());
 }
 
 }  // namespace

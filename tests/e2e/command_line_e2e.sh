@@ -186,6 +186,19 @@ set -e
 [ "$status" -eq 1 ] || fail "a refused print ended with status $status"
 [ "$message" = "planner: LPT1: the printer did not accept the report" ] || fail "message: $message"
 
+# An output file the disk cannot take (here a file-size limit) stays as it was, with no
+# temporary left beside it; a device takes the output as it comes.
+echo "the report of last month" >kept.txt
+set +e
+message=$( (ulimit -f 1; env -u TERM "$planner" report THIRTY.TDF --output kept.txt 2>&1 </dev/null) )
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "a refused --output ended with status $status"
+[ "$(cat kept.txt)" = "the report of last month" ] || fail "a failed --output changed the old file"
+[ -z "$(ls -A | grep '^kept\.txt\.')" ] || fail "a temporary file was left: $(ls -A)"
+case "$message" in "planner: kept.txt: "*) ;; *) fail "message: $message" ;; esac
+run report DEMO.TDF --kind priority --output /dev/null || fail "--output to a device failed"
+
 # The exit statuses of the real program.
 set +e
 env -u TERM "$planner" profile MISSING.TDF 2>/dev/null </dev/null; missing=$?

@@ -266,22 +266,36 @@ TEST_F(CommandLineTest, DateFixesDatePreparedAndTheYearLabels) {
   EXPECT_NE(today.out.find("=====  2031  ====="), std::string::npos);
 }
 
+// A name a spreadsheet would take for a formula (=, +, -, @) starts with an apostrophe.
 TEST_F(CommandLineTest, CsvQuotesNamesAndConvertsThemToUtf8) {
   const std::string path = SavePlan("NAMES", MakePlan(1, 0,
                                                       {{"Bank, Inc", 20, 500, 100},
                                                        {"Joe's \"Car\"", 10, 300, 100},
-                                                       {"Caf\x82", 5, 100, 50}}));
+                                                       {"Caf\x82", 5, 100, 50},
+                                                       {"=HYPERLINK(", 4, 100, 50},
+                                                       {"+1,2", 3, 100, 50},
+                                                       {"-2", 2, 100, 50},
+                                                       {"@SUM(A1)", 1, 100, 50},
+                                                       {"\tx", 0.5, 100, 50},
+                                                       {"a=b", 0, 100, 50}}));
   const Result priority = Run({"report", path, "--kind", "priority", "--format", "csv"});
   EXPECT_EQ(priority.status, 0);
   EXPECT_EQ(priority.out,
             "Priority,Creditor,APR,Starting Balance,Monthly Payment\r\n"
             "1,\"Bank, Inc\",20.00,500.00,100.00\r\n"
             "2,\"Joe's \"\"Car\"\"\",10.00,300.00,100.00\r\n"
-            "3,Caf\u00e9,5.00,100.00,50.00\r\n");
+            "3,Caf\u00e9,5.00,100.00,50.00\r\n"
+            "4,'=HYPERLINK(,4.00,100.00,50.00\r\n"
+            "5,\"'+1,2\",3.00,100.00,50.00\r\n"
+            "6,'-2,2.00,100.00,50.00\r\n"
+            "7,'@SUM(A1),1.00,100.00,50.00\r\n"
+            "8,\" x\",0.50,100.00,50.00\r\n"
+            "9,a=b,0.00,100.00,50.00\r\n");
   const Result schedule = Run({"report", path, "--format", "csv", "--date", "2026-03-07"});
   EXPECT_EQ(schedule.out.substr(0, 78),
             "Month,Creditor,Priority,Payment,Balance\r\n"
             "2026-01,\"Bank, Inc\",1,100.00,408.33\r\n");
+  EXPECT_NE(schedule.out.find("\r\n2026-01,'-2,6,50.00,50.17\r\n"), std::string::npos);
 }
 
 // A hand-made plan's name may hold any byte. A terminal gets the report as the screen shows

@@ -1,8 +1,8 @@
 # make run   - build and run the planner in the current directory
 # make test  - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
 # make bench - build and run the benchmarks (bench/idle_cpu.sh measures idle CPU apart)
-# make fuzz  - build the plan-file and configuration-file fuzzers with clang and run each
-#             FUZZ_SECONDS (default 60)
+# make fuzz  - build the plan-file, configuration-file and key-decoder fuzzers with clang and
+#             run each FUZZ_SECONDS (default 60); FUZZERS=key_decoder_fuzz runs just one
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
@@ -39,13 +39,18 @@ bench: deps
 	@for b in build-bench/bin/bench_*; do echo "== $$b"; $$b; done
 
 FUZZ_SECONDS ?= 60
+FUZZERS := plan_file_fuzz config_file_fuzz key_decoder_fuzz
 fuzz: deps
 	cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DPLANNER_TESTS=OFF -DPLANNER_FUZZ=ON >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target plan_file_fuzz config_file_fuzz
-	mkdir -p build-fuzz/corpus build-fuzz/config-corpus
-	./build-fuzz/bin/plan_file_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus
-	./build-fuzz/bin/config_file_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/config-corpus
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
+	@for f in $(FUZZERS); do \
+	  mkdir -p build-fuzz/corpus/$$f; echo "== $$f ($(FUZZ_SECONDS) s)"; \
+	  ./build-fuzz/bin/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/ build-fuzz/corpus/$$f >build-fuzz/$$f.log 2>&1 \
+	    || { tail -n 40 build-fuzz/$$f.log; exit 1; }; \
+	  grep -E '^Done|number_of_executed_units|^#[0-9]+ +DONE' build-fuzz/$$f.log; \
+	done
 
 format:
 	git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs clang-format -i

@@ -325,7 +325,10 @@ std::optional<Key> KeyDecoder::Next(std::int64_t now_ms) {
       pending_.erase(0, i);
       continue;
     }
-    const Parsed parsed = ParseAt(pending_);
+    // Only as many bytes as the longest sequence are looked at, so that a runaway ends the
+    // same way whether its bytes came in one read or in many.
+    const std::string_view head = std::string_view(pending_).substr(0, kMaxSequence + 1);
+    const Parsed parsed = ParseAt(head);
     if (parsed.status == Status::kKey) {
       pending_.erase(0, parsed.length);
       return parsed.key;
@@ -334,10 +337,11 @@ std::optional<Key> KeyDecoder::Next(std::int64_t now_ms) {
       pending_.erase(0, parsed.length);
       continue;
     }
-    if (pending_.size() > kMaxSequence) {
-      pending_.clear();
+    if (head.size() > kMaxSequence) {
+      // What follows the runaway in the same read is kept for the discarding above.
+      pending_.erase(0, head.size());
       discarding_ = true;
-      break;
+      continue;
     }
     if (now_ms - last_feed_ms_ < kEscapeTimeoutMs) break;
     // Nothing more came: a lone Esc is the Esc key, Esc with [ or O is Alt with that

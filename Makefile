@@ -1,12 +1,14 @@
 # make run   - build and run the planner in the current directory
 # make test  - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
 # make bench - build and run the benchmarks (bench/idle_cpu.sh measures idle CPU apart)
+# make soak  - a million random keys through each program under the sanitizers (SOAK_KEYS,
+#             SOAK_SEED set the count and the seed; the seed is printed with the figures)
 # make fuzz  - build the plan-file, configuration-file and key-decoder fuzzers with clang and
 #             run each FUZZ_SECONDS (default 60); FUZZERS=key_decoder_fuzz runs just one
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: all run install-run test bench fuzz deps format build build-test clean
+.PHONY: all run install-run test bench soak fuzz deps format build build-test clean
 
 all: build
 
@@ -37,6 +39,16 @@ bench: deps
 	  -DPLANNER_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bin/bench_*; do echo "== $$b"; $$b; done
+
+SOAK_KEYS ?= 1000000
+SOAK_SEED ?= $(shell date +%s)
+soak: build-test
+	@for t in build-test/bin/*_tests; do \
+	  SOAK_KEYS=$(SOAK_KEYS) SOAK_SEED=$(SOAK_SEED) $$t --gtest_filter='*Soak.*' \
+	    >build-test/soak.log 2>&1; rc=$$?; \
+	  grep -E 'soak,|Failure|fault|out of turn|beyond|Expected|Which is' build-test/soak.log; \
+	  [ $$rc = 0 ] || { tail -n 30 build-test/soak.log; exit 1; }; \
+	done
 
 FUZZ_SECONDS ?= 60
 FUZZERS := plan_file_fuzz config_file_fuzz key_decoder_fuzz

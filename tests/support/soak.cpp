@@ -1,0 +1,249 @@
+#include "tests/support/soak.h"
+
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <string_view>
+
+#include "config/colour_scheme.h"
+#include "config/config_file.h"
+#include "config/printer_definition.h"
+
+namespace testsupport {
+
+namespace {
+
+// Thrown from the key wait once the soak has fed all its keys.
+struct SoakDone {};
+
+std::string KeyName(platform::Key key) {
+  if (key.ch >= 0x20 && key.ch < 0x7F) return std::string(1, static_cast<char>(key.ch));
+  return "(" + std::to_string(key.ch) + "," + std::to_string(key.scan) + ")";
+}
+
+// The printer goes offline, comes back, refuses a few writes or stops after a few.
+void DisturbPrinter(SoakWorld& world) {
+  switch (world.Uniform(0, 3)) {
+    case 0:
+      world.printer.SetOffline(true);
+      break;
+    case 1:
+      world.printer.SetOffline(false);
+      break;
+    case 2:
+      world.printer.FailNext(world.Uniform(1, 8));
+      break;
+    default:
+      world.printer.OfflineAfter(world.Uniform(0, 40));
+      break;
+  }
+}
+
+// The directory itself fails for a while: a full disk, files that cannot be opened or read.
+void DisturbFileStore(SoakWorld& world) {
+  MemoryFileStore& files = world.files;
+  switch (world.Uniform(0, 3)) {
+    case 0:
+      files.full_disk = !files.full_disk;
+      break;
+    case 1:
+      files.fail_open = !files.fail_open;
+      break;
+    case 2:
+      files.fail_read = !files.fail_read;
+      break;
+    default:
+      files.full_disk = files.fail_open = files.fail_read = false;
+      break;
+  }
+}
+
+class Soak {
+ public:
+  Soak(const SoakProgram& program, std::uint64_t seed, long key_count)
+      : program_(program), key_count_(key_count) {
+    report_.seed = seed;
+    world_.random.seed(seed);
+    std::vector<int> weights;
+    for (const WeightedKey& k : program.keys) weights.push_back(k.weight);
+    pick_ = std::discrete_distribution<int>(weights.begin(), weights.end());
+    world_.vc.SetScriptRefill([this] { NextKey(); });
+  }
+
+  SoakReport Run() {
+    int runs_without_keys = 0;
+    while (report_.keys < key_count_ && report_.faults.empty()) {
+      tui::Console& console = *(world_.console = std::make_unique<tui::Console>(
+                                    tui::Devices{world_.vc, world_.vc, world_.vc, world_.vc}));
+      order_faults_ = off_screen_ = 0;
+      world_.check = nullptr;
+      ++report_.starts;
+      const long keys_before = report_.keys;
+      try {
+        program_.run(world_);
+      } catch (const SoakDone&) {
+        break;
+      } catch (const std::exception& e) {
+        Fault(std::string("the program threw: ") + e.what());
+        break;
+      }
+      ++report_.exits;
+      world_.check = nullptr;
+      CheckScreen();
+      for (const std::string& rule : world_.broken) Fault(rule + " at the exit");
+      if (!console.screen().OpenWindows().empty()) {
+        Fault("the program exited with " + std::to_string(console.screen().OpenWindows().size()) +
+              " windows open");
+      }
+      runs_without_keys = report_.keys == keys_before ? runs_without_keys + 1 : 0;
+      if (runs_without_keys > 3) Fault("the program exits without waiting for a key");
+    }
+    world_.console.reset();
+    return report_;
+  }
+
+ private:
+  void Fault(const std::string& what) {
+    if (!report_.faults.empty()) return;
+    std::string keys;
+    for (platform::Key key : recent_) keys += KeyName(key) + " ";
+    report_.faults.push_back(what + " (" + program_.name + ", seed " +
+                             std::to_string(report_.seed) + ", after key " +
+                             std::to_string(report_.keys) + "; the last keys: " + keys + ")");
+  }
+
+  void CheckScreen() {
+    const tui::Screen& screen = world_.console->screen();
+    if (screen.WindowOrderFaults() != order_faults_) {
+      order_faults_ = screen.WindowOrderFaults();
+      Fault("a window was closed or opened out of turn");
+    }
+    if (screen.OffScreenWrites() != off_screen_) {
+      off_screen_ = screen.OffScreenWrites();
+      Fault("a write fell off the screen");
+    }
+  }
+
+  // The program waits for a key: the state after the last one is checked, the world
+  // disturbed, and the next key (or a pause, or a lock key) added to the script.
+  void NextKey() {
+    CheckScreen();
+    if (world_.check) {
+      std::vector<std::string> broken;
+      world_.check(broken);
+      for (const std::string& rule : broken) Fault(rule);
+    }
+    if (!report_.faults.empty() || report_.keys >= key_count_) throw SoakDone{};
+
+    if (world_.Chance(3)) {
+      DisturbPrinter(world_);
+      ++report_.printer_changes;
+    }
+    if (world_.Chance(1)) {
+      DisturbFileStore(world_);
+      ++report_.file_changes;
+    }
+    if (program_.churn && world_.Chance(program_.churn_percent)) {
+      program_.churn(world_);
+      ++report_.file_changes;
+    }
+    if (report_.keys % 1000 == 0) {
+      world_.vc.ClearSounds();
+      world_.printer.ClearReceived();
+    }
+    if (world_.Chance(2)) world_.vc.Idle(world_.Uniform(1, 3000));
+    if (world_.Chance(1)) world_.vc.PressCapsLock();
+    if (world_.Chance(1)) world_.vc.PressNumLock();
+
+    const platform::Key key = program_.keys[pick_(world_.random)].key;
+    world_.vc.Press(key);
+    ++report_.keys;
+    recent_.push_back(key);
+    if (recent_.size() > 40) recent_.pop_front();
+  }
+
+  const SoakProgram& program_;
+  const long key_count_;
+  SoakWorld world_;
+  SoakReport report_;
+  std::discrete_distribution<int> pick_;
+  std::deque<platform::Key> recent_;
+  int order_faults_ = 0;
+  int off_screen_ = 0;
+};
+
+}  // namespace
+
+std::vector<WeightedKey> KeysOf(std::string_view text, int weight) {
+  std::vector<WeightedKey> keys;
+  for (char c : text) keys.push_back({platform::KeyForChar(c), weight});
+  return keys;
+}
+
+int SoakWorld::Uniform(int lo, int hi) {
+  return std::uniform_int_distribution<int>(lo, hi)(random);
+}
+
+bool SoakWorld::Chance(int percent) {
+  return Uniform(0, 99) < percent;
+}
+
+std::string SoakWorld::Bytes(std::size_t count) {
+  std::string bytes(count, ' ');
+  const bool text = Chance(50);
+  for (char& b : bytes) b = static_cast<char>(text ? Uniform(0x20, 0x7E) : Uniform(0, 255));
+  return bytes;
+}
+
+SoakReport RunSoak(const SoakProgram& program, std::uint64_t seed, long key_count) {
+  return Soak(program, seed, key_count).Run();
+}
+
+std::string Describe(const SoakReport& report) {
+  return "seed " + std::to_string(report.seed) + ": " + std::to_string(report.keys) + " keys, " +
+         std::to_string(report.starts) + " starts, " + std::to_string(report.exits) + " exits, " +
+         std::to_string(report.printer_changes) + " printer changes, " +
+         std::to_string(report.file_changes) + " file changes";
+}
+
+void ChurnConfigFile(SoakWorld& world) {
+  MemoryFileStore& files = world.files;
+  const std::string name = config::kConfigFileName;
+  switch (world.Uniform(0, 5)) {
+    case 0:
+      files.Remove(name);
+      break;
+    case 1:
+      files.Put(name, std::string(config::MakeConfigRecord({}, config::FactoryPrinter()).View()));
+      break;
+    case 2: {
+      // Any colours and any printer strings, as another program could have saved them.
+      config::ColourScheme colours;
+      for (int n = 1; n <= config::kColourSlots; ++n)
+        config::Slot(colours, n) = static_cast<std::uint8_t>(world.Uniform(0, 255));
+      const config::PrinterDefinition printer{
+          world.Bytes(world.Uniform(0, 12)), world.Bytes(world.Uniform(0, 90)),
+          world.Bytes(world.Uniform(0, 140)), world.Bytes(world.Uniform(0, 140))};
+      files.Put(name, std::string(config::MakeConfigRecord(colours, printer).View()));
+      break;
+    }
+    case 3: {
+      // A record with some bytes changed, the length bytes among them.
+      std::string bytes(config::MakeConfigRecord({}, config::FactoryPrinter()).View());
+      for (int n = world.Uniform(1, 20); n > 0; --n)
+        bytes[world.Uniform(0, static_cast<int>(bytes.size()) - 1)] =
+            static_cast<char>(world.Uniform(0, 255));
+      files.Put(name, bytes);
+      break;
+    }
+    case 4:
+      files.Put(name, world.Bytes(world.Uniform(0, config::kConfigRecordSize + 20)));
+      break;
+    default:
+      files.Remove(name);
+      files.PutOther(name);  // a directory of that name
+      break;
+  }
+}
+
+}  // namespace testsupport

@@ -1,0 +1,88 @@
+// A soak: a long seeded run of random keys through a whole program on the virtual console,
+// with a printer that fails at random and files that appear, vanish and change. After every
+// key the program's own rules are checked, and the screen's: every window closed in reverse
+// order of opening, no write off the screen. Run under the sanitizers, it also finds what
+// crashes or reads out of bounds.
+//
+// A program plugs in with an entry that runs it once on the world's devices, the keys its
+// screens use with their weights, and what it changes in the directory:
+//
+//   const testsupport::SoakProgram kPlanner{"planner", RunPlannerOnce, PlannerKeys(), Churn};
+//   const testsupport::SoakReport report = testsupport::RunSoak(kPlanner, seed, 20'000);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "tests/support/memory_file_store.h"
+#include "tests/support/recording_printer.h"
+#include "tests/support/virtual_console.h"
+#include "tui/console.h"
+
+namespace testsupport {
+
+struct WeightedKey {
+  platform::Key key;
+  int weight = 1;
+};
+
+// Each character of text as its key, all with one weight.
+std::vector<WeightedKey> KeysOf(std::string_view text, int weight);
+
+// What lasts from one run of the program to the next: the devices and the directory, so that
+// what one run saved the next one finds.
+struct SoakWorld {
+  VirtualConsole vc;
+  RecordingPrinter printer;
+  MemoryFileStore files;
+  std::mt19937_64 random;
+  // A fresh console for each run of the program.
+  std::unique_ptr<tui::Console> console;
+  // Set by the entry for the state its run holds: adds a line for every rule broken now.
+  std::function<void(std::vector<std::string>&)> check;
+  // Rules an entry found broken by itself (at its exit, say); a fault as soon as it is seen.
+  std::vector<std::string> broken;
+
+  // A whole number in lo..hi.
+  int Uniform(int lo, int hi);
+  // True percent times in a hundred.
+  bool Chance(int percent);
+  // Random bytes, text or binary.
+  std::string Bytes(std::size_t count);
+};
+
+struct SoakProgram {
+  std::string name;
+  // Runs the program once on *world.console, from its start-up to its own exit.
+  std::function<void(SoakWorld&)> run;
+  std::vector<WeightedKey> keys;
+  // Changes the directory between two keys; called for about churn_percent of the keys.
+  std::function<void(SoakWorld&)> churn;
+  int churn_percent = 2;
+};
+
+struct SoakReport {
+  std::uint64_t seed = 0;
+  long keys = 0;
+  int starts = 0;  // runs of the program begun
+  int exits = 0;   // runs the program ended by itself
+  int printer_changes = 0;
+  int file_changes = 0;
+  std::vector<std::string> faults;  // the first rule broken, with the keys that led to it
+};
+
+// Feeds key_count keys, restarting the program whenever it exits. Stops at the first fault.
+SoakReport RunSoak(const SoakProgram& program, std::uint64_t seed, long key_count);
+
+// One line of figures for a report: seed, keys, starts and exits, disturbances.
+std::string Describe(const SoakReport& report);
+
+// Replaces, damages or removes the configuration file: both programs read it at start-up.
+void ChurnConfigFile(SoakWorld& world);
+
+}  // namespace testsupport

@@ -3,15 +3,15 @@
 
 #include <string>
 
+#include "base/numbers.h"
 #include "engine/format.h"
 #include "engine/plan.h"
-#include "tui/numbers.h"
 
 namespace {
 
 // 30 creditors of assorted rates and balances; when `capped`, every minimum payment only
 // covers the interest, so each baseline runs the full 1000 months.
-engine::Plan FullPlan(bool capped, std::uint8_t strategy) {
+engine::Plan FullPlan(bool capped, engine::Strategy strategy) {
   engine::Plan plan;
   for (int k = 0; k < engine::kMaxCreditors; ++k) {
     engine::Creditor& c = plan.Creditors[k];
@@ -27,7 +27,7 @@ engine::Plan FullPlan(bool capped, std::uint8_t strategy) {
   return plan;
 }
 
-void RunFull(benchmark::State& state, bool capped, std::uint8_t strategy) {
+void RunFull(benchmark::State& state, bool capped, engine::Strategy strategy) {
   const engine::Plan start = FullPlan(capped, strategy);
   engine::Plan plan;
   engine::PayoffSchedule schedule;
@@ -44,7 +44,7 @@ void RunFull(benchmark::State& state, bool capped, std::uint8_t strategy) {
 
 // What the per-run reset of the plan costs by itself, to subtract from the figures above.
 void BM_PlanResetOnly(benchmark::State& state) {
-  const engine::Plan start = FullPlan(false, engine::kHighestRate);
+  const engine::Plan start = FullPlan(false, engine::Strategy::kHighestRate);
   engine::Plan plan;
   for (auto _ : state) {
     state.PauseTiming();
@@ -55,23 +55,23 @@ void BM_PlanResetOnly(benchmark::State& state) {
 }
 
 void BM_EngineOrdinary(benchmark::State& state) {
-  RunFull(state, false, engine::kHighestRate);
+  RunFull(state, false, engine::Strategy::kHighestRate);
 }
 void BM_EngineOrdinaryFinanceCharge(benchmark::State& state) {
-  RunFull(state, false, engine::kHighestFinanceCharge);
+  RunFull(state, false, engine::Strategy::kHighestFinanceCharge);
 }
 void BM_EngineBaselineCapped(benchmark::State& state) {
-  RunFull(state, true, engine::kQuickElimination);
+  RunFull(state, true, engine::Strategy::kQuickElimination);
 }
 void BM_EngineBaselineCappedFinanceCharge(benchmark::State& state) {
-  RunFull(state, true, engine::kHighestFinanceCharge);
+  RunFull(state, true, engine::Strategy::kHighestFinanceCharge);
 }
 
 // A report writes one amount per creditor and month.
 void BM_FormatFixedCents(benchmark::State& state) {
   double v = 1234.56;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tui::FormatFixed(v, 2));
+    benchmark::DoNotOptimize(base::FormatFixed(v, 2));
     v += 0.01;
   }
 }

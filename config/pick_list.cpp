@@ -43,7 +43,7 @@ class PickList {
 
   // Returns with true on Enter, false on Esc.
   bool Run() {
-    screen_.OpenWindow(window_, tui::kFrameDouble, 9, 7, 71, 19, 14, 1, 14, 1, "");
+    screen_.OpenWindow(window_, tui::FrameStyle::kDouble, {9, 7, 71, 19}, {14, 1, 14, 1}, "");
     const int frame_fg = mono_ ? 7 : 14, frame_bg = mono_ ? 0 : 1;
     screen_.WriteAt(kDividerColumn, 6, frame_fg, frame_bg, "\xCB");
     for (int row = 7; row <= 19; ++row)

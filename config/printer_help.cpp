@@ -24,9 +24,9 @@ class PrinterHelpWindow {
       : console_(setup.console), screen_(setup.console.screen()), colours_(setup.HelpColours) {}
 
   void Open(std::string_view title) {
-    screen_.OpenWindow(window_, tui::kFrameSingle, kInsideLeft, kInsideTop, kInsideRight,
-                       kInsideBottom, colours_.Frame, colours_.Background, colours_.Title,
-                       colours_.Background, title);
+    screen_.OpenWindow(
+        window_, tui::FrameStyle::kSingle, {kInsideLeft, kInsideTop, kInsideRight, kInsideBottom},
+        {colours_.Frame, colours_.Background, colours_.Title, colours_.Background}, title);
   }
   void Close() { screen_.CloseWindow(window_); }
 

@@ -14,7 +14,7 @@ std::vector<std::string_view> WithEditingKeys(std::initializer_list<std::string_
       "    {Caps Lock}   capital letters    {Home}     to the first character",
       "    {Insert}      insert/overwrite   {End}      to the end of the text",
       "    {Num Lock}    keypad digits      {Arrows}   move the cursor",
-      "    {F2}       restores the previous value",
+      "    {F2}          restores the previous value",
       "    {Delete}      deletes the character at the cursor",
       "    {Backspace}   deletes the character before the cursor",
       "",

@@ -232,8 +232,8 @@ bool PickerLists(const platform::DirectoryEntry& entry, std::string_view pattern
 std::string PickFile(tui::Console& console, platform::FileStore& files, std::string_view pattern) {
   tui::Screen& screen = console.screen();
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, kLeft, kTop, kRight, kBottom, kBoxFg, kBoxBg,
-                          0, kBoxBg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {kLeft, kTop, kRight, kBottom},
+                          {kBoxFg, kBoxBg, 0, kBoxBg}, "");
   screen.WriteCentered(kMessageRow, kMessageFg, kMessageBg, kLoadingMessage);
   screen.Present();
 

@@ -11,16 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/date.h"
 #include "platform/keys.h"
 #include "platform/screen_buffer.h"
 
 namespace platform {
-
-struct Date {
-  int year = 2000;
-  int month = 1;  // 1..12
-  int day = 1;
-};
 
 struct TimeOfDay {
   int hour = 0;  // 0..23
@@ -50,7 +45,7 @@ class Keyboard {
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual Date Today() const = 0;
+  virtual base::Date Today() const = 0;
   virtual TimeOfDay Now() const = 0;
   // Milliseconds until the time of day next changes its second (1..1000).
   virtual int MillisecondsToNextSecond() const = 0;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/devices.h"
-#include "tui/help.h"
+#include "tui/help_colours.h"
 #include "tui/screen.h"
 
 namespace tui {

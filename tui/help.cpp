@@ -6,7 +6,6 @@
 
 #include "platform/keys.h"
 #include "tui/console.h"
-#include "tui/help_screens.h"
 #include "tui/screen.h"
 
 namespace tui {
@@ -24,17 +23,17 @@ constexpr int kMarkRow = 22;
 // One open help screen: the page buffer and the window it is drawn in.
 class HelpViewer {
  public:
-  explicit HelpViewer(Console& console)
-      : console_(console), screen_(console.screen()), colours_(console.help_colours()) {}
+  HelpViewer(Console& console, const HelpColours& colours)
+      : console_(console), screen_(console.screen()), colours_(colours) {}
 
   void ClearHelpPage() {
     for (auto& line : page_) line.clear();
   }
 
   void OpenHelpWindow(std::string_view title) {
-    screen_.OpenWindow(window_, kFrameSingle, kInsideLeft, kInsideTop, kInsideRight, kInsideBottom,
-                       colours_.Border, colours_.Background, colours_.Title, colours_.Background,
-                       title);
+    screen_.OpenWindow(
+        window_, FrameStyle::kSingle, {kInsideLeft, kInsideTop, kInsideRight, kInsideBottom},
+        {colours_.Border, colours_.Background, colours_.Title, colours_.Background}, title);
   }
 
   void CloseHelpWindow() { screen_.CloseWindow(window_); }
@@ -80,7 +79,7 @@ class HelpViewer {
   }
 
   void ShowTwoPages(const HelpScreen& help) {
-    const HelpPageText& second = SecondPageText(help.Second);
+    const HelpPageText& second = *help.Second;
     OpenHelpWindow(help.Title);
     bool on_first_page = true;
     DrawPage(help.Page, "PgDn");
@@ -108,11 +107,14 @@ class HelpViewer {
 
 }  // namespace
 
-void ShowHelp(Console& console, HelpId id) {
-  const HelpScreen* help = FindHelpScreen(id);
+void ShowHelp(Console& console, const HelpScreen* help) {
+  ShowHelp(console, help, console.help_colours());
+}
+
+void ShowHelp(Console& console, const HelpScreen* help, const HelpColours& colours) {
   if (help == nullptr) return;
-  HelpViewer viewer(console);
-  if (help->Second == HelpSecondPage::kNone)
+  HelpViewer viewer(console, colours);
+  if (help->Second == nullptr)
     viewer.ShowOnePage(*help);
   else
     viewer.ShowTwoPages(*help);

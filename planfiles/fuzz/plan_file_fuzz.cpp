@@ -44,7 +44,7 @@ bool SamePlan(const engine::Plan& a, const engine::Plan& b) {
 
 engine::Plan SamplePlan() {
   engine::Plan plan;
-  plan.Strategy = engine::kQuickElimination;
+  plan.Strategy = engine::Strategy::kQuickElimination;
   plan.FileName = "SAMPLE";
   plan.CreditorCount = 1;
   plan.Creditors[0] = {"VISA        ", 18.5, 1200.0, 40.0, 0.0};
@@ -61,7 +61,7 @@ void CheckMonths(double value) {
 
 // The three reports to one destination; the screen list gets whole 132-column lines.
 void CheckReports(const reports::ReportInputs& inputs, reports::ReportSink& sink,
-                  std::uint8_t destination) {
+                  reports::Destination destination) {
   reports::ClearScreenLines(sink);
   sink.SinkStopped = false;
   reports::PrintPaymentSchedule(inputs, sink, destination);
@@ -78,18 +78,14 @@ void CheckEngineAndReports(const engine::Plan& loaded) {
   engine::Plan plan = loaded;
   if (engine::CreditorsInUse(plan) == 0) return;  // the profile only says there is nothing
   engine::PayoffSchedule schedule;
-  engine::ComputeBaseline(plan, schedule, [](const engine::BaselineProgress& totals) {
+  engine::EngineObserver observer;
+  observer.Baseline = [](const engine::BaselineProgress& totals) {
     CheckAmount(totals.TotalDebts);
     CheckAmount(totals.InterestWithout);
     CheckAmount(totals.PaidWithout);
     CheckMonths(totals.MonthsWithout);
-  });
-  engine::ClearSchedule(plan, schedule);
-  engine::ComputeEliminationRatios(plan);
-  engine::SortCreditors(plan);
-  engine::SimulatePlan(plan, schedule);
-  engine::MarkYears(plan, schedule);
-  engine::TotalPlan(plan, schedule);
+  };
+  engine::RunEngine(plan, schedule, observer);
   Check(plan.CreditorCount == loaded.CreditorCount);
   (void)engine::BaselineUndetermined(schedule);
   (void)engine::PlanUndetermined(plan, schedule);
@@ -105,9 +101,9 @@ void CheckEngineAndReports(const engine::Plan& loaded) {
   reports::ReportSink sink{channel};
   const config::PrinterDefinition active = config::FactoryPrinter();
   const reports::ReportInputs inputs{plan, schedule, active, {2026, 12, 20}};
-  CheckReports(inputs, sink, reports::kToScreen);
+  CheckReports(inputs, sink, reports::Destination::kToScreen);
   Check(!sink.Lines.Empty());
-  CheckReports(inputs, sink, reports::kToPrinter);
+  CheckReports(inputs, sink, reports::Destination::kToPrinter);
   Check(sink.Lines.Empty() && !printer.received().empty());
 }
 

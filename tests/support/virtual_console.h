@@ -125,7 +125,7 @@ class VirtualConsole : public platform::Display,
   bool KeyAvailable() override;
   bool CapsLock() const override { return caps_; }
   bool NumLock() const override { return num_; }
-  platform::Date Today() const override { return date_; }
+  base::Date Today() const override { return date_; }
   platform::TimeOfDay Now() const override;
   int MillisecondsToNextSecond() const override;
   void Tone(int hz, int ms) override;
@@ -147,7 +147,7 @@ class VirtualConsole : public platform::Display,
   std::deque<Step> script_;
   std::function<void()> refill_;
   platform::ScreenBuffer screen_;
-  platform::Date date_{2026, 12, 20};
+  base::Date date_{2026, 12, 20};
   long long millis_of_day_ = 10LL * 3600 * 1000;  // 10:00:00.000
   bool caps_ = false;
   bool num_ = false;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -133,20 +132,8 @@ void RunPlannerOnce(SoakWorld& world) {
 
 const testsupport::SoakProgram kPlanner{"planner", RunPlannerOnce, PlannerKeys(), Churn};
 
-long EnvOr(const char* name, long fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 10) : fallback;
-}
-
 TEST(PlannerSoak, RandomKeysKeepThePlanAndTheScreenWhole) {
-  const long key_count = EnvOr("SOAK_KEYS", 20'000);
-  const auto seed = static_cast<std::uint64_t>(EnvOr("SOAK_SEED", 20261220));
-  const testsupport::SoakReport report = testsupport::RunSoak(kPlanner, seed, key_count);
-  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
-  EXPECT_EQ(report.keys, key_count);
-  // The run goes through the program again and again, not only its first screen.
-  EXPECT_GT(report.starts, 1);
-  std::printf("planner soak, %s\n", testsupport::Describe(report).c_str());
+  testsupport::ExpectSoakHolds(kPlanner, 20261220);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "tests/support/soak.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <string_view>
@@ -204,6 +208,26 @@ std::string Describe(const SoakReport& report) {
          std::to_string(report.starts) + " starts, " + std::to_string(report.exits) + " exits, " +
          std::to_string(report.printer_changes) + " printer changes, " +
          std::to_string(report.file_changes) + " file changes";
+}
+
+namespace {
+
+long FromEnvironment(const char* name, long fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+}  // namespace
+
+void ExpectSoakHolds(const SoakProgram& program, std::uint64_t seed) {
+  const long key_count = FromEnvironment("SOAK_KEYS", 20'000);
+  seed = static_cast<std::uint64_t>(FromEnvironment("SOAK_SEED", static_cast<long>(seed)));
+  const SoakReport report = RunSoak(program, seed, key_count);
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+  EXPECT_EQ(report.keys, key_count);
+  // The keys go through the program again and again, not only through its first screen.
+  EXPECT_GT(report.starts, 1);
+  std::printf("%s soak, %s\n", program.name.c_str(), Describe(report).c_str());
 }
 
 void ChurnConfigFile(SoakWorld& world) {

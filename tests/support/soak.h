@@ -8,7 +8,7 @@
 // screens use with their weights, and what it changes in the directory:
 //
 //   const testsupport::SoakProgram kPlanner{"planner", RunPlannerOnce, PlannerKeys(), Churn};
-//   const testsupport::SoakReport report = testsupport::RunSoak(kPlanner, seed, 20'000);
+//   TEST(PlannerSoak, ...) { testsupport::ExpectSoakHolds(kPlanner, 20261220); }
 #pragma once
 
 #include <cstdint>
@@ -81,6 +81,11 @@ SoakReport RunSoak(const SoakProgram& program, std::uint64_t seed, long key_coun
 
 // One line of figures for a report: seed, keys, starts and exits, disturbances.
 std::string Describe(const SoakReport& report);
+
+// Runs the soak as a test: SOAK_KEYS keys (20,000 unless set) from SOAK_SEED (the given seed
+// unless set); it must end without a fault and take the program through more than one run.
+// The figures are printed.
+void ExpectSoakHolds(const SoakProgram& program, std::uint64_t seed);
 
 // Replaces, damages or removes the configuration file: both programs read it at start-up.
 void ChurnConfigFile(SoakWorld& world);

@@ -60,13 +60,7 @@ e2e_start "$BIN_DIR/planner"
 wait_for_main_menu
 resize_around "[Q] Quit Program"
 enter_creditors "Visa|18|1234.56|40"
-send_text 8
-wait_for_text " File Options  (S)ave  (L)oad  (N)ew   <Esc> "
-send_text s
-wait_for_text "Save File Name:"
-send_text budget
-send_keys Enter
-wait_for_main_menu
+save_plan_as budget
 
 check_screens <<'TABLE'
 1| September  October    November   December|Escape

@@ -11,13 +11,7 @@ SAVES=20  # saves typed ahead in each run
 e2e_start "$BIN_DIR/planner"
 wait_for_main_menu
 enter_creditors "Visa|18|1234.56|40" "Car Loan|6.9|8200|250"
-send_text 8
-wait_for_text " File Options  (S)ave  (L)oad  (N)ew   <Esc> "
-send_text s
-wait_for_text "Save File Name:"
-send_text budget
-send_keys Enter
-wait_for_main_menu
+save_plan_as budget
 quit_planner
 cp "$E2E_DIR/BUDGET.TDF" "$E2E_TMP/first.tdf"
 

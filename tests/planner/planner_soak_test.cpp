@@ -10,12 +10,10 @@
 #include "planfiles/plan_file.h"
 #include "planner/app.h"
 #include "planner/startup.h"
-#include "platform/keys.h"
 #include "tests/support/soak.h"
 
 namespace {
 
-namespace keys = platform::keys;
 using testsupport::SoakWorld;
 using testsupport::WeightedKey;
 
@@ -28,16 +26,8 @@ std::vector<WeightedKey> PlannerKeys() {
         testsupport::KeysOf("abdghjkmoxz.- ", 1)}) {
     mix.insert(mix.end(), more.begin(), more.end());
   }
-  const WeightedKey special[] = {
-      {keys::kEnter, 25}, {keys::kEsc, 10},     {keys::kF1, 3},        {keys::kF2, 1},
-      {keys::kF3, 1},     {keys::kF4, 1},       {keys::kF5, 1},        {keys::kF6, 2},
-      {keys::kF7, 4},     {keys::kF8, 3},       {keys::kF9, 3},        {keys::kF10, 3},
-      {keys::kUp, 4},     {keys::kDown, 4},     {keys::kLeft, 3},      {keys::kRight, 3},
-      {keys::kPgUp, 3},   {keys::kPgDn, 3},     {keys::kHome, 2},      {keys::kEnd, 2},
-      {keys::kTab, 3},    {keys::kShiftTab, 2}, {keys::kIns, 1},       {keys::kDel, 2},
-      {keys::kAltP, 2},   {keys::kAltF1, 1},    {keys::kBackspace, 3},
-  };
-  mix.insert(mix.end(), std::begin(special), std::end(special));
+  const std::vector<WeightedKey> toolkit = testsupport::ToolkitKeys();
+  mix.insert(mix.end(), toolkit.begin(), toolkit.end());
   return mix;
 }
 

@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "config/printer_definition.h"
-#include "platform/keys.h"
 #include "setup/main_screen.h"
 #include "setup/setup_app.h"
 #include "tests/support/soak.h"
 
 namespace {
 
-namespace keys = platform::keys;
 using testsupport::SoakWorld;
 using testsupport::WeightedKey;
 
@@ -27,16 +25,8 @@ std::vector<WeightedKey> InstallKeys() {
         testsupport::KeysOf("/\\ fgijkouvxz", 1)}) {
     mix.insert(mix.end(), more.begin(), more.end());
   }
-  const WeightedKey special[] = {
-      {keys::kEnter, 20}, {keys::kEsc, 10},     {keys::kF1, 3},        {keys::kF2, 3},
-      {keys::kF3, 1},     {keys::kF4, 1},       {keys::kF5, 1},        {keys::kF6, 1},
-      {keys::kF7, 3},     {keys::kF8, 1},       {keys::kF9, 1},        {keys::kF10, 1},
-      {keys::kUp, 5},     {keys::kDown, 5},     {keys::kLeft, 3},      {keys::kRight, 3},
-      {keys::kPgUp, 3},   {keys::kPgDn, 3},     {keys::kHome, 2},      {keys::kEnd, 2},
-      {keys::kTab, 2},    {keys::kShiftTab, 2}, {keys::kIns, 1},       {keys::kDel, 2},
-      {keys::kAltP, 2},   {keys::kAltF1, 1},    {keys::kBackspace, 2},
-  };
-  mix.insert(mix.end(), std::begin(special), std::end(special));
+  const std::vector<WeightedKey> toolkit = testsupport::ToolkitKeys();
+  mix.insert(mix.end(), toolkit.begin(), toolkit.end());
   return mix;
 }
 

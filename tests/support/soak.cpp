@@ -184,6 +184,19 @@ std::vector<WeightedKey> KeysOf(std::string_view text, int weight) {
   return keys;
 }
 
+std::vector<WeightedKey> ToolkitKeys() {
+  namespace keys = platform::keys;
+  return {
+      {keys::kEnter, 22}, {keys::kEsc, 10},     {keys::kF1, 3},        {keys::kF2, 2},
+      {keys::kF3, 1},     {keys::kF4, 1},       {keys::kF5, 1},        {keys::kF6, 2},
+      {keys::kF7, 3},     {keys::kF8, 2},       {keys::kF9, 2},        {keys::kF10, 2},
+      {keys::kUp, 4},     {keys::kDown, 4},     {keys::kLeft, 3},      {keys::kRight, 3},
+      {keys::kPgUp, 3},   {keys::kPgDn, 3},     {keys::kHome, 2},      {keys::kEnd, 2},
+      {keys::kTab, 3},    {keys::kShiftTab, 2}, {keys::kIns, 1},       {keys::kDel, 2},
+      {keys::kAltP, 2},   {keys::kAltF1, 1},    {keys::kBackspace, 3},
+  };
+}
+
 int SoakWorld::Uniform(int lo, int hi) {
   return std::uniform_int_distribution<int>(lo, hi)(random);
 }

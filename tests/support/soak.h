@@ -33,6 +33,10 @@ struct WeightedKey {
 
 // Each character of text as its key, all with one weight.
 std::vector<WeightedKey> KeysOf(std::string_view text, int weight);
+// The keys the toolkit's menus, pickers and field editors take: Enter and Esc most often,
+// then F1..F10, the arrows, PgUp/PgDn, Home/End, Tab/Shift-Tab, Ins/Del, Backspace, Alt-P and
+// Alt-F1. A program adds the digits and letters of its own screens.
+std::vector<WeightedKey> ToolkitKeys();
 
 // What lasts from one run of the program to the next: the devices and the directory, so that
 // what one run saved the next one finds.

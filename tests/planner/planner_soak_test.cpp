@@ -112,11 +112,31 @@ void CheckPlan(const engine::Plan& plan, bool entering, std::vector<std::string>
   }
 }
 
+// A file the planner wrote: a plan file holds the plan in memory to the byte, the
+// configuration file (written on a first start) the configuration.
+void CheckWritten(const planner::App& app, const std::string& name, const std::string& content,
+                  std::vector<std::string>& broken) {
+  if (name.size() < 4 || planfiles::UpperCaseName(name.substr(name.size() - 4)) != ".TDF") {
+    testsupport::CheckConfigWritten(app.Config, name, content, broken);
+    return;
+  }
+  const planfiles::PlanFileRecord record = planfiles::MakePlanFileRecord(app.Plan);
+  if (content !=
+      std::string_view(reinterpret_cast<const char*>(record.Bytes.data()), record.Bytes.size())) {
+    broken.push_back(name + " was written with other contents than the plan");
+  }
+}
+
 void RunPlannerOnce(SoakWorld& world) {
   planner::App app(*world.console, world.printer, world.files);
   world.check = [&app](std::vector<std::string>& broken) { CheckPlan(app.Plan, true, broken); };
+  world.written = [&app](const std::string& name, const std::string& content,
+                         std::vector<std::string>& broken) {
+    CheckWritten(app, name, content, broken);
+  };
   planner::StartUp(app);
   planner::RunPlanner(app);
+  world.CheckWrittenFiles();
   CheckPlan(app.Plan, false, world.broken);
 }
 

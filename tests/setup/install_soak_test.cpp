@@ -54,8 +54,13 @@ void CheckSetup(const setup::SetupApp& app, std::vector<std::string>& broken) {
 void RunInstallOnce(SoakWorld& world) {
   setup::SetupApp app(*world.console, world.printer, world.files);
   world.check = [&app](std::vector<std::string>& broken) { CheckSetup(app, broken); };
+  world.written = [&app](const std::string& name, const std::string& content,
+                         std::vector<std::string>& broken) {
+    testsupport::CheckConfigWritten(app.Config, name, content, broken);
+  };
   setup::StartUp(app);
   setup::RunInstall(app);
+  world.CheckWrittenFiles();
 }
 
 const testsupport::SoakProgram kInstall{"install", RunInstallOnce, InstallKeys(),

@@ -81,6 +81,9 @@ class Soak {
                                     tui::Devices{world_.vc, world_.vc, world_.vc, world_.vc}));
       order_faults_ = off_screen_ = 0;
       world_.check = nullptr;
+      world_.written = nullptr;
+      // Now and then a monochrome display, with its fixed colours.
+      world_.vc.SetMonochrome(world_.Chance(15));
       ++report_.starts;
       const long keys_before = report_.keys;
       try {
@@ -93,6 +96,7 @@ class Soak {
       }
       ++report_.exits;
       world_.check = nullptr;
+      world_.written = nullptr;
       CheckScreen();
       for (const std::string& rule : world_.broken) Fault(rule + " at the exit");
       if (!console.screen().OpenWindows().empty()) {
@@ -132,6 +136,8 @@ class Soak {
   // disturbed, and the next key (or a pause, or a lock key) added to the script.
   void NextKey() {
     CheckScreen();
+    world_.CheckWrittenFiles();
+    for (const std::string& rule : world_.broken) Fault(rule);
     if (world_.check) {
       std::vector<std::string> broken;
       world_.check(broken);
@@ -149,6 +155,7 @@ class Soak {
     }
     if (program_.churn && world_.Chance(program_.churn_percent)) {
       program_.churn(world_);
+      world_.NoteFiles();
       ++report_.file_changes;
     }
     if (report_.keys % 1000 == 0) {
@@ -195,6 +202,16 @@ std::vector<WeightedKey> ToolkitKeys() {
       {keys::kTab, 3},    {keys::kShiftTab, 2}, {keys::kIns, 1},       {keys::kDel, 2},
       {keys::kAltP, 2},   {keys::kAltF1, 1},    {keys::kBackspace, 3},
   };
+}
+
+void SoakWorld::CheckWrittenFiles() {
+  for (const auto& [name, content] : files.files()) {
+    const auto known = known_files_.find(name);
+    if (written && (known == known_files_.end() || known->second != content)) {
+      written(name, content, broken);
+    }
+  }
+  NoteFiles();
 }
 
 int SoakWorld::Uniform(int lo, int hi) {
@@ -280,6 +297,18 @@ void ChurnConfigFile(SoakWorld& world) {
       files.Remove(name);
       files.PutOther(name);  // a directory of that name
       break;
+  }
+}
+
+void CheckConfigWritten(const config::Configuration& config, const std::string& name,
+                        const std::string& content, std::vector<std::string>& broken) {
+  if (name != config::kConfigFileName) {
+    broken.push_back("a file was written that is no configuration file: " + name);
+  } else if (content != config::MakeConfigRecord(config.Colours, config.WorkingPrinter).View()) {
+    broken.push_back(
+        "the configuration file was written with other contents than the "
+        "configuration (" +
+        std::to_string(content.size()) + " bytes)");
   }
 }
 

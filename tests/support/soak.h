@@ -13,11 +13,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "config/configuration.h"
 #include "platform/keys.h"
 #include "tests/support/memory_file_store.h"
 #include "tests/support/recording_printer.h"
@@ -49,8 +51,18 @@ struct SoakWorld {
   std::unique_ptr<tui::Console> console;
   // Set by the entry for the state its run holds: adds a line for every rule broken now.
   std::function<void(std::vector<std::string>&)> check;
+  // Set by the entry for the files its run writes: adds a line for every rule a file the
+  // program wrote breaks (called with the file's name and its whole content).
+  std::function<void(const std::string&, const std::string&, std::vector<std::string>&)> written;
   // Rules an entry found broken by itself (at its exit, say); a fault as soon as it is seen.
   std::vector<std::string> broken;
+
+  // Hands every file the program wrote since the last call (or since the last churn) to
+  // `written`. The soak calls it at every key; an entry calls it once more before its state
+  // goes at its exit.
+  void CheckWrittenFiles();
+  // Takes the directory as it stands as known, after the soak itself changed it.
+  void NoteFiles() { known_files_ = files.files(); }
 
   // A whole number in lo..hi.
   int Uniform(int lo, int hi);
@@ -58,6 +70,9 @@ struct SoakWorld {
   bool Chance(int percent);
   // Random bytes, text or binary.
   std::string Bytes(std::size_t count);
+
+ private:
+  std::map<std::string, std::string> known_files_;
 };
 
 struct SoakProgram {
@@ -93,5 +108,10 @@ void ExpectSoakHolds(const SoakProgram& program, std::uint64_t seed);
 
 // Replaces, damages or removes the configuration file: both programs read it at start-up.
 void ChurnConfigFile(SoakWorld& world);
+
+// A configuration file a program wrote holds the record of its configuration: the colours
+// and the printer definition the printer menu edits.
+void CheckConfigWritten(const config::Configuration& config, const std::string& name,
+                        const std::string& content, std::vector<std::string>& broken);
 
 }  // namespace testsupport

@@ -4,8 +4,9 @@
 # and the screen still answers its keys. The kinds: the main menu, the pickers, both field
 # editors, the error box, the yes/no box, the file options and the file picker, the help
 # viewer, the creditor list, the profile, the report viewer, the paper box (a wait without
-# the status line) and the printer's Retry/Abort box,
-# and on a first start the missing-configuration box, the printer menu and its pick list.
+# the status line) and the printer's Retry/Abort box; on a first start the box that says the
+# configuration is missing, the printer menu and its pick list; in install its menu, a colour
+# sub-menu, the printer help, both sequence editors and its two questions.
 source "$E2E_LIB"
 
 # The screen without its clock row, which ticks.
@@ -28,7 +29,7 @@ resize_around() {
   done
 }
 
-# The main menu with nothing over it: all ten of its items in view.
+# The planner's main menu with nothing over it: all ten of its items in view.
 wait_for_bare_menu() {
   local deadline=$((SECONDS + E2E_TIMEOUT))
   while [ "$(capture | grep -cE '│  \[[0-9Q]\] ')" != 10 ]; do
@@ -37,10 +38,19 @@ wait_for_bare_menu() {
   done
 }
 
-# Each row: the keys that open the screen (tmux key names), the text it shows, the keys that
-# close it again.
+# install's menu with nothing over it: all nine of its items in view.
+wait_for_bare_install_menu() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while [ "$(capture | grep -cE '│ (Backdrop|Main Menu|Help Screen|Preference Box|Dialog Box|Report / Display) Colors|│ (Custom Printer Setup|Save Changes to Disk|Quit Installation) ')" != 9 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "install's menu is not shown alone"
+    sleep 0.1
+  done
+}
+
+# Each row read from the input: the keys that open the screen (tmux key names), the text it
+# shows, the keys that close it again. $1 waits for the screen the rows start from.
 check_screens() {
-  local open text close
+  local home=$1 open text close
   while IFS='|' read -r open text close; do
     [ -n "$open" ] || continue
     # shellcheck disable=SC2086
@@ -50,7 +60,7 @@ check_screens() {
     # shellcheck disable=SC2086
     send_keys $close
     wait_for_no_text "$text"
-    wait_for_bare_menu
+    "$home"
   done
 }
 
@@ -62,7 +72,7 @@ resize_around "[Q] Quit Program"
 enter_creditors "Visa|18|1234.56|40"
 save_plan_as budget
 
-check_screens <<'TABLE'
+check_screens wait_for_bare_menu <<'TABLE'
 1| September  October    November   December|Escape
 2|Pledge Money Used Immediately|Escape
 3| Enter Pledge Money....... |Escape
@@ -100,4 +110,25 @@ wait_for_text " Printer Menu "
 send_keys Escape
 wait_for_main_menu
 quit_planner
+
+# install: its menu, a colour sub-menu, the printer menu with its help, both sequence
+# editors, the overwrite question, and the question at quit with changes pending (F7 makes
+# them).
+e2e_start "$BIN_DIR/install"
+wait_for_install_menu
+resize_around "Quit Installation"
+check_screens wait_for_bare_install_menu <<'TABLE'
+b|Backdrop Colors Sub Menu|Escape
+c| Printer Menu |Escape
+c F1| Help - |Escape Escape
+c 2| Compressed Print Dot Matrix |Escape Escape
+c 3|Compressed Print Laser Sequence|Escape Escape
+s|Overwrite TULMO.CFG (Y/N)|n
+TABLE
+send_keys F7
+send_text q
+wait_for_text " Save changes to TULMO CFG...     (Y/N) "
+resize_around " Save changes to TULMO CFG...     (Y/N) "
+send_text n
+wait_for_exit 0
 echo "PASS"

@@ -25,9 +25,10 @@ std::string KeyName(platform::Key key) {
   return "(" + std::to_string(key.ch) + "," + std::to_string(key.scan) + ")";
 }
 
-// The printer goes offline, comes back, refuses a few writes or stops after a few.
+// The printer goes offline, comes back, refuses a few writes, stops after a few or takes
+// only part of the next one.
 void DisturbPrinter(SoakWorld& world) {
-  switch (world.Uniform(0, 3)) {
+  switch (world.Uniform(0, 4)) {
     case 0:
       world.printer.SetOffline(true);
       break;
@@ -37,8 +38,11 @@ void DisturbPrinter(SoakWorld& world) {
     case 2:
       world.printer.FailNext(world.Uniform(1, 8));
       break;
-    default:
+    case 3:
       world.printer.OfflineAfter(world.Uniform(0, 40));
+      break;
+    default:
+      world.printer.TakePartOnce(static_cast<std::size_t>(world.Uniform(0, 100)));
       break;
   }
 }

@@ -209,6 +209,7 @@ std::vector<WeightedKey> ToolkitKeys() {
 }
 
 void SoakWorld::CheckWrittenFiles() {
+  if (files.writes_attempted == known_writes_) return;  // nothing written since
   for (const auto& [name, content] : files.files()) {
     const auto known = known_files_.find(name);
     if (written && (known == known_files_.end() || known->second != content)) {

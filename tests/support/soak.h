@@ -62,7 +62,10 @@ struct SoakWorld {
   // goes at its exit.
   void CheckWrittenFiles();
   // Takes the directory as it stands as known, after the soak itself changed it.
-  void NoteFiles() { known_files_ = files.files(); }
+  void NoteFiles() {
+    known_files_ = files.files();
+    known_writes_ = files.writes_attempted;
+  }
 
   // A whole number in lo..hi.
   int Uniform(int lo, int hi);
@@ -73,6 +76,7 @@ struct SoakWorld {
 
  private:
   std::map<std::string, std::string> known_files_;
+  int known_writes_ = 0;
 };
 
 struct SoakProgram {

@@ -33,7 +33,7 @@ void ShowConfigMissing(tui::Console& console) {
   console.Tone(1000, 30);
   console.Wait(20);
   console.Tone(800, 10);
-  console.WaitKey(true);
+  console.WaitKey(true, tui::ClickMap{}.WithoutCaptions());
   screen.CloseWindow(window);
 }
 

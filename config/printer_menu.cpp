@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/pick_list.h"
 #include "config/printer_help.h"
@@ -101,10 +102,14 @@ void RunPrinterMenu(PrinterSetup& setup, PrinterDefinition& printer) {
   };
   paint(current, true);
 
+  const std::vector<tui::Rect> items =
+      tui::ItemRows(kBarColumn, kBarColumn + kBarWidth - 1, 11, kItemCount);
   bool leaving = false;
   bool abandoned = false;
   while (!leaving) {
-    const platform::Key key = setup.console.WaitKey(true);
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, items, current - 1);
+    const platform::Key key = setup.console.WaitKey(true, clicks);
     if (key.ch == keys::kEsc.ch) {
       abandoned = true;
       break;

@@ -77,6 +77,7 @@ bool ConfirmOverwrite(FileContext& context, std::string_view name) {
   const std::string question = std::string(name) + std::string(kOverwriteQuestion);
   tui::MessageBox box = FileBox(context, question);
   box.Style = tui::FrameStyle::kDouble;
+  box.Answers = tui::YesNoAnswers(question);
   box.Closes = [](const Key& key) {
     return tui::IsLetterKey(key, 'Y') || tui::IsLetterKey(key, 'N') || tui::IsEscKey(key);
   };
@@ -189,9 +190,13 @@ FileOptionsResult FileOptions(FileContext& context) {
   context.ShowPrompt(kOptionsPrompt);
   screen.WriteAt(18, kBoxRow, colours.box_fg, colours.box_bg, kOptionsText);
 
+  // The box's own captions take clicks: "(S)ave" is S.
+  tui::ClickMap clicks;
+  clicks.AddCaptions(screen.buffer(), kBoxRow, 18, 62);
+
   context.Result = FileOptionsResult::kAbandon;
   for (;;) {
-    const Key key = context.console.WaitKey(false);
+    const Key key = context.console.WaitKey(false, clicks);
     if (key == keys::kF1) {
       tui::ShowHelp(context.console, context.OptionsHelp);
       continue;

@@ -305,6 +305,14 @@ class CommandLine {
       return Emit({kExitSuccess, app_.help("", CLI::AppFormatMode::All), {}}, "");
     } catch (const CLI::CallForVersion&) {
       return Emit({kExitSuccess, std::string("planner ") + PLANNER_VERSION + "\n", {}}, "");
+    } catch (const CLI::ExtrasError&) {
+      // CLI11 lists the extras backwards; they are named here as typed, with their command.
+      std::string extras;
+      for (const std::string& arg : app_.remaining(true))
+        extras += (extras.empty() ? "" : " ") + arg;
+      const std::vector<CLI::App*> commands = app_.get_subcommands();
+      const std::string by = commands.empty() ? "planner" : commands.front()->get_name();
+      return Emit(Failed(kExitUsage, extras + ": not expected by " + by), "");
     } catch (const CLI::ParseError& e) {
       std::string message = e.what();
       std::replace(message.begin(), message.end(), '\n', ' ');  // one line, whatever CLI11 says
@@ -325,8 +333,9 @@ class CommandLine {
  private:
   void Define() {
     app_.description(
-        "Debt-liquidation planner. Without arguments it runs full-screen; with a "
-        "command it answers from a plan file (.TDF) on standard output.");
+        "Debt-liquidation planner. Without arguments (or with only --no-mouse, which "
+        "leaves the mouse to the terminal) it runs full-screen; with a command it answers "
+        "from a plan file (.TDF) on standard output.");
     app_.set_help_flag("-h,--help", "Print this usage and exit");
     app_.set_version_flag("--version", std::string("planner ") + PLANNER_VERSION,
                           "Print the version and exit");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/numbers.h"
 #include "engine/creditor_rules.h"
@@ -50,6 +51,16 @@ int RecordRow(int k) {
 }
 int RecordColumn(int k, int left_half_column) {
   return k % 2 == 1 ? left_half_column : left_half_column + kRightHalfOffset;
+}
+
+// The bars of the records in use, in order, as Right and Left step through them.
+std::vector<tui::Rect> RecordCells(int count) {
+  std::vector<tui::Rect> cells;
+  for (int k = 1; k <= count; ++k) {
+    const int column = RecordColumn(k, kNameColumn);
+    cells.push_back({column, RecordRow(k), column + kBarCells - 1, RecordRow(k)});
+  }
+  return cells;
 }
 
 // A number right-aligned in its field; only a loaded plan can hold one too wide for it.
@@ -407,7 +418,11 @@ void ViewUpdateCreditors(App& app) {
   bool done = false;
   bool repaint = false;
   while (!done) {
-    const platform::Key key = app.console.WaitKey(false);
+    // A click moves the bar; a click on the highlighted record opens it.
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, RecordCells(engine::CreditorsInUse(app.Plan)), state.Current - 1,
+                     {.next = keys::kRight, .previous = keys::kLeft, .choose_on_move = false});
+    const platform::Key key = app.console.WaitKey(false, clicks);
     const int count = engine::CreditorsInUse(app.Plan);
     if (key.ch == keys::kEnter.ch) {
       UpdateCreditorRecord(app, state.Current);

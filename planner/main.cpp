@@ -27,14 +27,15 @@ int RunCommand(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const platform::TerminalOptions terminal_options = platform::TakeTerminalOptions(args);
   if (!planner::StartsFullScreen(args)) return RunCommand(args);
 
   // The printer channel comes first, then the terminal with its status line.
   platform::LptPrinter printer;
   platform::PosixFileStore files;
   std::string error;
-  auto terminal = platform::TerminalSession::Open(error);
+  auto terminal = platform::TerminalSession::Open(error, terminal_options);
   if (!terminal) {
     std::fprintf(stderr, "planner: %s\n", error.c_str());
     return 1;

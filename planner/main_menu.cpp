@@ -54,6 +54,7 @@ constexpr std::array<MainMenuEntry, kMainMenuItems> kEntries = {{
 }};
 
 constexpr int kFirstRow = 8;  // item k is on row 7 + k
+constexpr int kHelpHintRow = 21;
 
 constexpr int LongestLabel() {
   std::size_t longest = 0;
@@ -107,11 +108,17 @@ void RunMainMenu(App& app) {
     ShowPrompt(app, kEntries[current - 1].Description);
   };
 
+  const std::vector<tui::Rect> items =
+      tui::ItemRows(bar_column, bar_column + bar_cells - 1, kFirstRow, kMainMenuItems);
+
   for (;;) {
     ShowPrompt(app, kEntries[current - 1].Description);
     int run = 0;
     while (run == 0) {
-      const platform::Key key = app.console.WaitKey(false);
+      tui::ClickMap clicks;
+      tui::AddBarItems(clicks, items, current - 1);
+      clicks.AddCaptions(screen.buffer(), kHelpHintRow, 3, 78);  // "Press <F1> For Online Help"
+      const platform::Key key = app.console.WaitKey(false, clicks);
       if (key == platform::keys::kUp) {
         move_to(current == 1 ? kMainMenuItems : current - 1);
       } else if (key == platform::keys::kDown) {

@@ -1,6 +1,7 @@
 #include "planner/plan_settings.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/creditor_rules.h"
 #include "planner/backdrop.h"
@@ -33,6 +34,17 @@ void PaintMonth(App& app, int month, bool highlighted) {
     app.screen().PaintAttr(column, row, c.PrefHighlightFg, c.PrefHighlightBg, kMonthCells);
   else
     app.screen().PaintAttr(column, row, c.PrefForeground, c.PrefBackground, kMonthCells);
+}
+
+// Months in order along the rows, as Right and Left step through them.
+std::vector<tui::Rect> MonthCells() {
+  std::vector<tui::Rect> cells;
+  for (int month = 1; month <= 12; ++month) {
+    const int column = kGridLeft + (month - 1) % 4 * kMonthCells;
+    const int row = kGridTop + (month - 1) / 4;
+    cells.push_back({column, row, column + kMonthCells - 1, row});
+  }
+  return cells;
 }
 
 // The month a move key leads to; the grid wraps along rows and within its columns.
@@ -84,8 +96,11 @@ void ChooseStartMonth(App& app) {
                    kMonthGrid[line]);
   PaintMonth(app, current, true);
 
+  const std::vector<tui::Rect> months = MonthCells();
   for (;;) {
-    const Key key = app.console.WaitKey(false);
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, months, current - 1, {.next = keys::kRight, .previous = keys::kLeft});
+    const Key key = app.console.WaitKey(false, clicks);
     if (key.ch == kEnterChar) {
       app.Plan.StartMonth = static_cast<std::uint8_t>(current);
       break;
@@ -121,8 +136,14 @@ void ChoosePlanKind(App& app) {
   ShowPlan(app, current, true);
   ShowPrompt(app, "Use Arrow Keys or Press 1 or 2     <Enter> Accept    <Esc> No Change");
 
+  std::vector<tui::Rect> plans;
+  for (const int column : kPlanLabelColumn) {
+    plans.push_back({column, kPlanRow, column + kPlanLabelCells - 1, kPlanRow});
+  }
   for (;;) {
-    const Key key = app.console.WaitKey(false);
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, plans, current - 1, {.next = keys::kRight, .previous = keys::kLeft});
+    const Key key = app.console.WaitKey(false, clicks);
     if (key.ch == kEnterChar) {
       app.Plan.PlanKind = current == 2 ? engine::PlanKind::kDeferred : engine::PlanKind::kImmediate;
       break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "planner/backdrop.h"
 #include "planner/bar_menu.h"
@@ -60,8 +61,12 @@ void ChooseStrategy(App& app) {
   screen.PaintAttr(bar_column, row_of + current, c.PrefHighlightFg, c.PrefHighlightBg, bar_cells);
   ShowPrompt(app, kLines[current - 1].Explanation);
 
+  const std::vector<tui::Rect> items =
+      tui::ItemRows(bar_column, bar_column + bar_cells - 1, kFirstRow, 3);
   for (;;) {
-    const platform::Key key = app.console.WaitKey(false);
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, items, current - 1);
+    const platform::Key key = app.console.WaitKey(false, clicks);
     if (key.ch == 13) {
       app.Plan.Strategy = kLines[current - 1].Strategy;
       app.StrategyHighlight = current;

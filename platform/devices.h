@@ -13,6 +13,7 @@
 
 #include "base/date.h"
 #include "platform/keys.h"
+#include "platform/mouse.h"
 #include "platform/screen_buffer.h"
 
 namespace platform {
@@ -37,6 +38,12 @@ class Keyboard {
   virtual ~Keyboard() = default;
   // Blocks until a key arrives or timeout_ms has passed; never busy-waits.
   virtual std::optional<Key> ReadKey(int timeout_ms) = 0;
+  // As ReadKey, with the mouse's events beside the keys; a keyboard without a mouse gives
+  // only keys. ReadKey skips the mouse's events.
+  virtual std::optional<InputEvent> ReadInput(int timeout_ms) {
+    if (const std::optional<Key> key = ReadKey(timeout_ms)) return InputEvent{*key};
+    return std::nullopt;
+  }
   virtual bool KeyAvailable() = 0;
   virtual bool CapsLock() const = 0;
   virtual bool NumLock() const = 0;

@@ -1,6 +1,7 @@
 #include "reports/viewer.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "reports/reports.h"
@@ -56,7 +57,8 @@ void ShowNotEnoughMemory(ReportContext& context) {
   screen.WriteAt(11, 12, fg, kBoxBg, "There was not enough memory available for all the report(s)");
   screen.WriteAt(11, 13, fg, kBoxBg, "  Press any key to view the information that is available  ");
   screen.WriteAt(11, 15, fg, kBoxBg, "Note:  This will not effect the printing of the report(s)  ");
-  context.console.WaitKey(false);
+  // The prompt line beneath is the viewer's: its captions are no answer to the box.
+  context.console.WaitKey(false, tui::ClickMap{}.WithoutCaptions());
   screen.CloseWindow(window);
 }
 
@@ -129,6 +131,28 @@ bool ApplyKey(ViewerState& state, platform::Key key, bool empty) {
   return true;
 }
 
+// A wheel turn scrolls three lines, or as many as there are: at the end it does nothing
+// rather than beep like the arrow keys.
+constexpr int kWheelLines = 3;
+
+tui::ClickMap ViewerClicks(const ViewerState& state, bool empty) {
+  int down = 0, up = 0;
+  if (!empty) {
+    for (const ScreenLine* line = state.Bottom; down < kWheelLines && line->Next != nullptr;
+         line = line->Next) {
+      ++down;
+    }
+    for (const ScreenLine* line = state.Top; up < kWheelLines && line->Previous != nullptr;
+         line = line->Previous) {
+      ++up;
+    }
+  }
+  tui::ClickMap clicks;
+  clicks.OnWheel(std::vector<platform::Key>(static_cast<std::size_t>(up), platform::keys::kUp),
+                 std::vector<platform::Key>(static_cast<std::size_t>(down), platform::keys::kDown));
+  return clicks;
+}
+
 }  // namespace
 
 ViewerState RunViewer(ReportContext& context) {
@@ -149,7 +173,7 @@ ViewerState RunViewer(ReportContext& context) {
       console.Tone(600, 50);
     }
     redraw = true;
-    const platform::Key key = console.WaitKey(false);
+    const platform::Key key = console.WaitKey(false, ViewerClicks(state, empty));
     if (key.ch == 27) break;
     if (key == platform::keys::kAltP) {
       state.PrintRequested = true;

@@ -57,7 +57,10 @@ bool AskPaperReady(tui::Console& console) {
                           {kBoxFg, kBoxBg, kBoxFg, kBoxBg}, "");
   screen.WriteCentered(13, kTextFg, kBoxBg, "Set paper to top of form & press any key");
   screen.WriteCentered(14, kTextFg, kBoxBg, "to continue...  or <Esc> to abandon ");
-  const platform::Key key = console.WaitKey(true);
+  // A box: only its own "<Esc>" takes a click.
+  tui::ClickMap clicks;
+  clicks.WithoutCaptions().AddCaptions(screen.buffer(), 14, 21, 60);
+  const platform::Key key = console.WaitKey(true, clicks);
   screen.CloseWindow(window);
   return key.ch != 27;
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/keys.h"
 #include "setup/notices.h"
@@ -126,6 +127,9 @@ constexpr int ElementRow(int element) {
   return 12 + element;
 }
 
+// The keys of colours 10..15.
+constexpr std::string_view kColourLetters = "QWERTY";
+
 const GroupMenu& MenuOf(ColourGroup group) {
   return kGroups[static_cast<std::size_t>(group)];
 }
@@ -147,10 +151,14 @@ void ClearArea(tui::Screen& screen) {
 
 }  // namespace
 
+platform::Key KeyForColour(int colour) {
+  return platform::KeyForChar(colour < 10 ? static_cast<char>('0' + colour)
+                                          : kColourLetters[static_cast<std::size_t>(colour - 10)]);
+}
+
 int ColourForKey(platform::Key key) {
   if (key.ch >= '0' && key.ch <= '9') return key.ch - '0';
-  static constexpr std::string_view kLetters = "QWERTY";
-  const auto at = kLetters.find(static_cast<char>(std::toupper(key.ch)));
+  const auto at = kColourLetters.find(static_cast<char>(std::toupper(key.ch)));
   return key.ch != 0 && at != std::string_view::npos ? 10 + static_cast<int>(at) : -1;
 }
 
@@ -187,13 +195,23 @@ void RunColourMenu(SetupApp& app, ColourGroup group) {
   OpenPreview(app, menu.Shows, preview);
   screen.SetTextWindow(kAreaLeft, kAreaTop, kAreaRight, kAreaBottom);
 
+  const std::vector<tui::Rect> elements_area =
+      tui::ItemRows(1, kLabelCells, ElementRow(1), elements);
   for (;;) {
     if (menu.Shows == Preview::kDialog) {
       // The field looks as if it were being typed into.
       screen.CursorNormal();
       screen.PlaceCursor(kDialogCursorColumn, kDialogCursorRow);
     }
-    const platform::Key key = app.console.WaitKey(true);
+    // A click on an element moves the bar there, one on a palette swatch gives the element
+    // that colour, one on a key hint presses it.
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, elements_area, current - 1, {.choose = {}});
+    for (int colour = 0; colour <= 15; ++colour) {
+      clicks.Add({1 + 5 * colour, 2, 3 + 5 * colour, 3}, {KeyForColour(colour)});
+    }
+    clicks.AddCaptions(screen.buffer(), kAreaBottom, kAreaLeft, kAreaRight);
+    const platform::Key key = app.console.WaitKey(true, clicks);
     int target = current;
     if (key == platform::keys::kEsc) {
       break;

@@ -38,5 +38,7 @@ inline void ResetReportGroup(SetupApp& app, bool show) {
 // The colour a key gives (0..15): the digits, then Q W E R T Y in either case; -1 for any
 // other key.
 int ColourForKey(platform::Key key);
+// The key that gives a colour (0..15).
+platform::Key KeyForColour(int colour);
 
 }  // namespace setup

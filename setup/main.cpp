@@ -1,6 +1,7 @@
 // The set-up program for the planner's colours and printer.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/lpt_printer.h"
 #include "platform/posix_file_store.h"
@@ -8,10 +9,13 @@
 #include "setup/setup_app.h"
 #include "tui/console.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const platform::TerminalOptions terminal_options = platform::TakeTerminalOptions(args);
+
   // The terminal with its status line first, then the printer channel.
   std::string error;
-  auto terminal = platform::TerminalSession::Open(error);
+  auto terminal = platform::TerminalSession::Open(error, terminal_options);
   if (!terminal) {
     std::fprintf(stderr, "install: %s\n", error.c_str());
     return 1;

@@ -9,55 +9,58 @@ namespace setup {
 
 namespace {
 
-// The boxes on row 3: a double frame on blue, no shadow, no sound.
-tui::MessageBox RowThreeBox(std::string_view text, int frame_fg) {
-  tui::MessageBox box;
-  box.Text = text;
-  box.Row = 3;
-  box.Style = tui::FrameStyle::kDouble;
-  box.Shadow = false;
-  box.Frame = {frame_fg, 1, frame_fg, 1};
-  box.TextFg = 14;
-  box.TextBg = 1;
-  box.Sound = tui::BoxSound::kSilent;
-  box.NoStatus = true;
-  return box;
-}
-
 bool IsYes(const platform::Key& key) {
   return tui::IsLetterKey(key, 'Y');
 }
 
-}  // namespace
-
-void ShowNotAvailableNotice(SetupApp& app) {
+// The red notices on row 5: a single frame, the error beeps, closed by Esc alone.
+void ShowRedNotice(SetupApp& app, std::string_view text) {
   tui::MessageBox box;
-  box.Text = " <F7> Only available from Main Menu     Press <Esc>";
+  box.Text = text;
   box.Shadow = false;
   box.NoStatus = true;
   box.Closes = tui::IsEscKey;
   tui::ShowMessageBox(app.console, box);
 }
 
-bool AskSaveBeforeQuit(SetupApp& app) {
-  tui::MessageBox box = RowThreeBox(" Save changes to TULMO CFG...     (Y/N) ", 14);
-  box.Closes = [](const platform::Key& key) { return IsYes(key) || tui::IsLetterKey(key, 'N'); };
-  return IsYes(tui::ShowMessageBox(app.console, box));
+}  // namespace
+
+void ShowNotAvailableNotice(SetupApp& app) {
+  ShowRedNotice(app, " <F7> Only available from Main Menu     Press <Esc>");
+}
+
+bool AskSaveBeforeQuit(SetupApp& app, tui::SavedWindow& window) {
+  tui::Screen& screen = app.screen();
+  screen.OpenWindow(window, tui::FrameStyle::kDouble, {20, 3, 59, 3}, {14, 1, 14, 1}, "");
+  screen.SetTextAttr(0x1F);  // white on blue
+  screen.ClearTextWindow();
+  constexpr std::string_view kQuestion = " Save changes to TULMO CFG...     (Y/N) ";
+  screen.WriteAt(20, 3, 14, 1, kQuestion);
+  const tui::ClickMap clicks = tui::AnswerClicks(tui::YesNoAnswers(kQuestion), 20, 3);
+  for (;;) {
+    const platform::Key key = app.console.WaitKey(true, clicks);
+    if (IsYes(key)) return true;
+    if (tui::IsLetterKey(key, 'N')) return false;
+  }
 }
 
 bool AskOverwrite(SetupApp& app) {
-  return IsYes(tui::ShowMessageBox(
-      app.console,
-      RowThreeBox(" Config file already exists...    Overwrite TULMO.CFG (Y/N) ", 15)));
+  tui::MessageBox box;
+  box.Text = " Config file already exists...    Overwrite TULMO.CFG (Y/N) ";
+  box.Row = 3;
+  box.Style = tui::FrameStyle::kDouble;
+  box.Shadow = false;
+  box.Frame = {15, 1, 15, 1};
+  box.TextFg = 14;
+  box.TextBg = 1;
+  box.Sound = tui::BoxSound::kSilent;
+  box.NoStatus = true;
+  box.Answers = tui::YesNoAnswers(box.Text);
+  return IsYes(tui::ShowMessageBox(app.console, box));
 }
 
-void ShowNotSavedMessage(SetupApp& app) {
-  tui::MessageBox box =
-      RowThreeBox(" Cannot write TULMO.CFG, changes NOT saved Press any key... ", 15);
-  box.Frame = {15, 4, 15, 4};
-  box.TextBg = 4;
-  box.Sound = tui::BoxSound::kErrorBeeps;
-  tui::ShowMessageBox(app.console, box);
+void ShowNotSavedNotice(SetupApp& app) {
+  ShowRedNotice(app, " Cannot write TULMO.CFG, changes NOT saved     Press <Esc>");
 }
 
 }  // namespace setup

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "setup/setup_app.h"
+#include "tui/screen.h"
 
 namespace setup {
 
@@ -9,13 +10,14 @@ namespace setup {
 void ShowNotAvailableNotice(SetupApp& app);
 
 // The question before quitting with changes; true for Y, false for N (other keys are
-// ignored).
-bool AskSaveBeforeQuit(SetupApp& app);
+// ignored). The question stays up in `window` until the caller closes it, so that the save
+// a Y leads to runs over it.
+bool AskSaveBeforeQuit(SetupApp& app, tui::SavedWindow& window);
 
 // The question before replacing the configuration file; true only for Y.
 bool AskOverwrite(SetupApp& app);
 
-// The configuration file could not be written; any key closes the notice.
-void ShowNotSavedMessage(SetupApp& app);
+// The red notice that the configuration file could not be written; closed by Esc alone.
+void ShowNotSavedNotice(SetupApp& app);
 
 }  // namespace setup

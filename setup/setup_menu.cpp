@@ -1,6 +1,7 @@
 #include "setup/setup_menu.h"
 
 #include <cctype>
+#include <vector>
 
 #include "config/configuration.h"
 #include "config/printer_setup.h"
@@ -50,7 +51,7 @@ SaveOutcome SaveSetup(SetupApp& app, bool show_message) {
   app.ActivePrinter = app.WorkingPrinter;
   if (app.Config.ConfigLoaded && !AskOverwrite(app)) return SaveOutcome::kDeclined;
   if (!config::SaveConfiguration(app.Config, app.console, app.files, show_message)) {
-    ShowNotSavedMessage(app);
+    ShowNotSavedNotice(app);
     return SaveOutcome::kFailed;
   }
   app.ChangesPending = false;
@@ -60,7 +61,11 @@ SaveOutcome SaveSetup(SetupApp& app, bool show_message) {
 bool QuitCheck(SetupApp& app) {
   if (app.WorkingPrinter != app.ActivePrinter) app.ChangesPending = true;
   if (!app.ChangesPending) return true;
-  if (AskSaveBeforeQuit(app) && SaveSetup(app, false) == SaveOutcome::kFailed) return false;
+  tui::SavedWindow question;
+  const bool failed =
+      AskSaveBeforeQuit(app, question) && SaveSetup(app, false) == SaveOutcome::kFailed;
+  app.screen().CloseWindow(question);
+  if (failed) return false;
   app.ChangesPending = false;
   return true;
 }
@@ -78,9 +83,16 @@ void FactoryDefaults(SetupApp& app) {
 }
 
 void RunSetupMenu(SetupApp& app) {
+  std::vector<tui::Rect> items;
+  for (int item = 1; item <= kSetupMenuItems; ++item) {
+    items.push_back(
+        {kMenuBarColumn, MenuRow(item), kMenuBarColumn + kMenuBarCells - 1, MenuRow(item)});
+  }
   for (;;) {
     DrawMenuBar(app);
-    const platform::Key key = app.console.WaitKey(true);
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, items, app.SetupMenuItem - 1);
+    const platform::Key key = app.console.WaitKey(true, clicks);
     if (key == platform::keys::kUp) {
       MoveBar(app, app.SetupMenuItem == 1 ? kSetupMenuItems : app.SetupMenuItem - 1);
     } else if (key == platform::keys::kDown) {

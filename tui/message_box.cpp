@@ -20,13 +20,31 @@ platform::Key ShowMessageBox(Console& console, const MessageBox& box) {
   for (int offset : box.Highlights)
     screen.PaintAttr(left + offset, box.Row, box.HighlightFg, box.TextBg, 1);
   if (box.Sound == BoxSound::kErrorBeeps) console.ErrorBeeps();
+  const ClickMap clicks = AnswerClicks(box.Answers, left, box.Row);
   platform::Key key;
   do {
     if (box.Sound == BoxSound::kToneBeforeKey) console.Tone(700, 77);
-    key = console.WaitKey(box.NoStatus);
+    key = console.WaitKey(box.NoStatus, clicks);
   } while (box.Closes && !box.Closes(key));
   screen.CloseWindow(window);
   return key;
+}
+
+ClickMap AnswerClicks(const std::vector<BoxAnswer>& answers, int left, int row) {
+  ClickMap clicks;
+  clicks.WithoutCaptions();
+  for (const BoxAnswer& answer : answers) {
+    clicks.Add({left + answer.Offset, row, left + answer.Offset + answer.Length - 1, row},
+               {answer.Key});
+  }
+  return clicks;
+}
+
+std::vector<BoxAnswer> YesNoAnswers(std::string_view text) {
+  const std::size_t at = text.rfind("(Y/N)");
+  if (at == std::string_view::npos) return {};
+  const int offset = static_cast<int>(at);
+  return {{offset + 1, 1, platform::KeyForChar('Y')}, {offset + 3, 1, platform::KeyForChar('N')}};
 }
 
 bool IsLetterKey(const platform::Key& key, char upper) {

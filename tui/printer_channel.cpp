@@ -47,6 +47,7 @@ bool AskPrinterRetry(Console& console) {
   box.TextFg = kErrorFg;
   box.TextBg = kErrorBg;
   box.Highlights = {19, 30};  // R and A
+  box.Answers = {{18, 7, platform::KeyForChar('R')}, {29, 7, platform::KeyForChar('A')}};
   box.HighlightFg = kLetterFg;
   box.Sound = BoxSound::kToneBeforeKey;
   box.HideCursor = false;

@@ -20,8 +20,8 @@ send_text 4
 send_keys Escape
 wait_for_install_menu
 send_text s
-wait_for_text " Cannot write TULMO.CFG, changes NOT saved Press any key... "
-send_keys Space
+wait_for_text " Cannot write TULMO.CFG, changes NOT saved     Press <Esc>"
+send_keys Escape
 wait_for_no_text "changes NOT saved"
 [ -d "$E2E_DIR/Tulmo.Cfg" ] || fail "the directory named Tulmo.Cfg was replaced"
 

@@ -114,6 +114,25 @@ TEST_F(ViewerTest, EmptyListBeepsOnEveryMovement) {
   EXPECT_TRUE(vc.ScriptDone());
 }
 
+// Three lines a turn, fewer where the list ends, and silence at its ends; a click on the
+// report is nothing.
+TEST_F(ViewerTest, TheWheelScrollsThreeLinesATurn) {
+  FillLines(24);
+  vc.WheelDown();
+  ExpectPage("L04", "L22", 0);
+  vc.WheelDown();
+  ExpectPage("L06", "L24", 0);
+  vc.WheelDown().WheelUp();
+  ExpectPage("L03", "L21", 0);
+  vc.WheelUp(2).Click(30, 10);
+  ExpectPage("L01", "L19", 0);
+  vc.Press(k::kEsc);
+  auto context = Context();
+  reports::RunViewer(context);
+  EXPECT_TRUE(vc.ScriptDone());
+  EXPECT_EQ(Beeps(), 0);
+}
+
 class ShowReportsTest : public ViewerTest {
  protected:
   void SetUp() override { Run({{"Visa", 18.5, 3200, 60}, {"Sears", 21, 1850, 75}}); }
@@ -167,6 +186,12 @@ TEST_F(ShowReportsTest, ShortMemoryShowsTheBoxAndStillPrintsInFull) {
       EXPECT_EQ(vc.Text(11, 15, 59), "Note:  This will not effect the printing of the report(s)  ");
       EXPECT_EQ(vc.Attr(11, 12), colours.ReportData + 16 * 4);
       EXPECT_EQ(small.Lines.Count(), 30u);
+    })
+      .ClickText(24, "<Alt><P> To Print")
+      .Click(40, 13);
+  vc.Then([&] {
+      EXPECT_EQ(vc.Text(11, 13, 59), "  Press any key to view the information that is available  ")
+          << "the box takes no clicks";
     }).Type(" ");
   vc.Press(k::kPgDn).Then([&] { EXPECT_EQ(vc.Text(4, 22, 74), std::string(74, ' ')); });
   vc.Press(k::kPgDn).Then([&] { EXPECT_EQ(Beeps(), 1); });  // 30 lines: one page step only

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -285,11 +284,11 @@ TEST_F(ColourMenuTest, AColourChangeRedrawsWhatUsesIt) {
     int element;
     int column, row;            // a cell that takes the new colour
     bool background;            // as its background
-    int kept_column, kept_row;  // a cell of another part, which keeps its attribute
+    int kept_column, kept_row;  // a cell of a part the change must not redraw
   };
   static constexpr int kNew = 12;  // the E key
   const Case cases[] = {
-      {"backdrop border", 'B', 2, 31, 6, false, 33, 7},
+      {"backdrop border", 'B', 2, 31, 6, false, 42, 10},
       {"backdrop background", 'B', 1, 33, 7, true, 42, 10},
       {"backdrop title", 'B', 3, 44, 7, false, 41, 24},
       {"backdrop help caption", 'B', 4, 41, 24, false, 31, 6},
@@ -299,7 +298,7 @@ TEST_F(ColourMenuTest, AColourChangeRedrawsWhatUsesIt) {
       {"menu highlight background", 'M', 6, 45, 12, true, 45, 13},
       {"help title", 'H', 4, 48, 9, false, 33, 9},
       {"help border", 'H', 3, 33, 10, false, 35, 12},
-      {"help foreground", 'H', 2, 36, 12, false, 50, 11},
+      {"help foreground", 'H', 2, 36, 12, false, 33, 9},
       {"help highlight foreground", 'H', 5, 50, 11, false, 36, 12},
       {"preference background", 'P', 1, 35, 12, true, 31, 6},
       {"preference highlight background", 'P', 5, 61, 14, true, 37, 13},
@@ -311,17 +310,18 @@ TEST_F(ColourMenuTest, AColourChangeRedrawsWhatUsesIt) {
   // Each sub-menu opens on the element it was left on.
   std::map<char, std::pair<int, int>> at = {{'B', {1, 4}}, {'M', {1, 7}}, {'H', {1, 6}},
                                             {'P', {1, 5}}, {'D', {1, 5}}, {'R', {1, 4}}};
+  // A mark put into the other part's cell shows whether the change drew over it.
+  const platform::Cell mark{'\x01', MakeAttr(0, 7)};
   for (const Case& t : cases) {
-    auto kept = std::make_shared<int>(0);
     vc.Press(KeyForChar(t.group));
     auto& [current, elements] = at[t.group];
     vc.Press(keys::kDown, (t.element - current + elements) % elements);
     current = t.element;
-    vc.Then([this, t, kept] { *kept = vc.Attr(t.kept_column, t.kept_row); });
-    vc.Press(KeyForChar('E')).Then([this, t, kept] {
+    vc.Then([this, t] { app.screen().WriteAt(t.kept_column, t.kept_row, 0, 7, "\x01"); });
+    vc.Press(KeyForChar('E')).Then([this, t, mark] {
       const int attr = vc.Attr(t.column, t.row);
       EXPECT_EQ(t.background ? attr >> 4 : attr & 0x0F, kNew) << t.what << "\n" << vc.Dump();
-      EXPECT_EQ(vc.Attr(t.kept_column, t.kept_row), *kept) << t.what;
+      EXPECT_EQ(vc.screen().at(t.kept_column, t.kept_row), mark) << t.what;
     });
     vc.Press(keys::kEsc);
   }

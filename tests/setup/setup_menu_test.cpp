@@ -175,21 +175,32 @@ TEST_F(SetupMenuTest, FactoryDefaultsRepaintTheMiniatureAndKeepThePrinterBeingEd
   EXPECT_EQ(files.writes_attempted, 0);
 }
 
-// A file that cannot be replaced: the user is told, the old file stays, and the changes
-// stay pending until a save succeeds; a failed save at quit goes back to the menu.
+// A file that cannot be replaced: the red notice, closed by Esc alone; the old file stays,
+// and the changes stay pending until a save succeeds. A failed save at quit runs under the
+// quit question and goes back to the menu.
 TEST_F(SetupMenuTest, FailedSaveKeepsTheChangesAndTheOldFile) {
   const auto expect_not_saved = [this] {
-    EXPECT_EQ(vc.Text(10, 3, 60), " Cannot write TULMO.CFG, changes NOT saved Press any key... ")
+    EXPECT_EQ(vc.Text(11, 5, 58), " Cannot write TULMO.CFG, changes NOT saved     Press <Esc>")
         << vc.Dump();
-    EXPECT_TRUE(vc.AttrRun(10, 3, 60, MakeAttr(14, 4)));
+    EXPECT_TRUE(vc.AttrRun(11, 5, 58, MakeAttr(14, 4)));
+    EXPECT_EQ(vc.Char(9, 4), 0xDA);  // the single frame, white on red
+    EXPECT_EQ(vc.Attr(9, 4), MakeAttr(15, 4));
     EXPECT_EQ(SavedByte(kBorderOffset), 11);
   };
   ScriptBorderChange();
   vc.Then([this] { files.full_disk = true; });
   vc.Press({KeyForChar('S'), KeyForChar('Y')}).Then(expect_not_saved);
-  vc.Press(keys::kEnter).Then([this] { EXPECT_TRUE(app.ChangesPending); });
-  vc.Press({KeyForChar('Q'), KeyForChar('Y'), KeyForChar('Y')}).Then(expect_not_saved);
-  vc.Press(keys::kEnter).Then([this] {
+  vc.Press(keys::kEnter).Then(expect_not_saved);
+  vc.Press(keys::kEsc).Then([this] {
+    EXPECT_EQ(vc.Text(11, 5, 5), "     ");
+    EXPECT_TRUE(app.ChangesPending);
+  });
+  vc.Press({KeyForChar('Q'), KeyForChar('Y'), KeyForChar('Y')}).Then([this, expect_not_saved] {
+    expect_not_saved();
+    EXPECT_TRUE(QuitQuestionShown()) << vc.Dump();
+  });
+  vc.Press(keys::kEsc).Then([this] {
+    EXPECT_FALSE(QuitQuestionShown());
     EXPECT_TRUE(app.ChangesPending);
     EXPECT_TRUE(vc.AttrRun(43, setup::MenuRow(9), 25, BarAttr())) << vc.Dump();
     files.full_disk = false;
@@ -199,6 +210,19 @@ TEST_F(SetupMenuTest, FailedSaveKeepsTheChangesAndTheOldFile) {
   RunToEnd();
   EXPECT_EQ(SavedByte(kBorderOffset), 4);
   EXPECT_EQ(vc.CountTones({777, 50}), 6);
+}
+
+// A save the user declines at the overwrite question still takes the printer being edited
+// as the active one: quitting then asks nothing when no colour changed.
+TEST_F(SetupMenuTest, DeclinedSaveStillTakesThePrinter) {
+  ScriptManualPrinter(vc);
+  vc.Press({KeyForChar('S'), KeyForChar('N')}).Then([this] {
+    EXPECT_EQ(app.ActivePrinter.PrinterKind, "Manual");
+  });
+  vc.Press(KeyForChar('Q'));
+  StartWithConfig();
+  RunToEnd();
+  EXPECT_EQ(files.writes_attempted, 0);
 }
 
 // On a monochrome display the printer menu is all there is; leaving it with nothing changed

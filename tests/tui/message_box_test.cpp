@@ -67,4 +67,32 @@ TEST_F(MessageBoxTest, OnlyItsClosingKeysCloseItAndTheToneSoundsBeforeEachKey) {
   EXPECT_EQ(vc.CountTones({700, 77}), 4);
 }
 
+// A click on an answer is its key; a click on the rest of the box, on the prompt line's
+// captions or anywhere else is nothing, and in a box without answers every click is.
+TEST_F(MessageBoxTest, AClickOnAnAnswerIsItsKeyAndEveryOtherClickIsIgnored) {
+  screen.WriteCentered(24, 15, 1, "<F1> Help  <Esc> Abandon");
+  tui::MessageBox box;
+  box.Text = "(Y)es or (N)o";  // columns 34..46 on row 13
+  box.Row = 13;
+  box.Sound = tui::BoxSound::kSilent;
+  box.Answers = {{0, 5, platform::KeyForChar('Y')}, {9, 4, platform::KeyForChar('N')}};
+  box.Closes = [](const platform::Key& key) {
+    return tui::IsLetterKey(key, 'Y') || tui::IsLetterKey(key, 'N') || tui::IsEscKey(key);
+  };
+  vc.Click(40, 13).Click(33, 13).Click(47, 13).Click(35, 12);  // " or ", the frame
+  vc.ClickText(24, "<Esc> Abandon", 3).Click(60, 20).WheelDown();
+  vc.Click(46, 13);
+  EXPECT_EQ(tui::ShowMessageBox(console, box), platform::KeyForChar('N'));
+  vc.Click(34, 13);
+  EXPECT_EQ(tui::ShowMessageBox(console, box), platform::KeyForChar('Y'));
+
+  box.Text = " Bad value     Press <Esc> ";
+  box.Answers.clear();
+  box.Closes = tui::IsEscKey;
+  vc.ClickText(13, "<Esc>", 1).ClickText(24, "<Esc>", 1).Press(keys::kEsc);
+  EXPECT_EQ(tui::ShowMessageBox(console, box), keys::kEsc);
+  EXPECT_TRUE(vc.ScriptDone());
+  EXPECT_TRUE(vc.Tones().empty());
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/lpt_printer.h"
+#include "tests/support/recording_printer.h"
 #include "tests/support/screen_test.h"
 
 namespace {
@@ -60,6 +61,20 @@ TEST_F(PrinterChannelTest, ARetryAfterAStallInTheMiddleOfALineSendsOnlyTheRest) 
   EXPECT_TRUE(printed == sent) << "the line cut short is printed once";
   close(master);
   close(slave);
+}
+
+// The box's answers take clicks: "(R)etry" retries, "(A)bort" gives up.
+TEST_F(PrinterChannelTest, TheRetryBoxTakesAClickOnRetryOrAbort) {
+  testsupport::RecordingPrinter printer;
+  tui::PrinterChannel channel(printer, console);
+  printer.FailNext(4);
+  vc.ClickText(13, "(R)etry", 6);
+  EXPECT_TRUE(channel.Write("x"));
+  EXPECT_EQ(printer.attempts(), 5) << "four silent attempts, then the retry";
+
+  printer.SetOffline(true);
+  vc.Click(30, 13).ClickText(13, "(A)bort");  // on the box's text: nothing
+  EXPECT_FALSE(channel.Write("y"));
 }
 
 }  // namespace

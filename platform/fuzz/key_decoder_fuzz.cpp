@@ -2,7 +2,7 @@
 // terminal bring them: a header byte (low four bits the piece's length, high four bits the
 // pause before it in steps of 8 ms, so that pauses fall on both sides of the Esc timeout),
 // then the piece's bytes. The decoder must settle every byte in time and give the same keys
-// however bytes that arrive together are cut into reads.
+// and mouse events however bytes that arrive together are cut into reads.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 
 #include "platform/key_decoder.h"
 #include "platform/keys.h"
+#include "platform/mouse.h"
 
 namespace {
 
@@ -37,18 +38,20 @@ std::vector<Piece> Pieces(const std::uint8_t* data, std::size_t size) {
   return pieces;
 }
 
-// Takes every key the decoder gives at now_ms. Whatever it still holds must resolve later
-// by time alone, or the terminal's wait for it would spin.
-void Drain(platform::KeyDecoder& decoder, std::int64_t now_ms, std::vector<platform::Key>& keys) {
-  while (const auto key = decoder.Next(now_ms)) keys.push_back(*key);
+using Events = std::vector<platform::InputEvent>;
+
+// Takes every key and mouse event the decoder gives at now_ms. Whatever it still holds must resolve
+// later by time alone, or the terminal's wait for it would spin.
+void Drain(platform::KeyDecoder& decoder, std::int64_t now_ms, Events& events) {
+  while (const auto event = decoder.NextEvent(now_ms)) events.push_back(*event);
   Check(!decoder.HasPending() || decoder.MillisecondsToResolve(now_ms) > 0);
 }
 
-// The keys of the pieces as the terminal's read loop meets them: it wakes when waiting
+// The events of the pieces as the terminal's read loop meets them: it wakes when waiting
 // bytes are due to resolve and again when the next piece arrives.
-std::vector<platform::Key> DecodeTimed(const std::vector<Piece>& pieces) {
+Events DecodeTimed(const std::vector<Piece>& pieces) {
   platform::KeyDecoder decoder;
-  std::vector<platform::Key> keys;
+  Events events;
   std::int64_t now = 0;
   for (const Piece& piece : pieces) {
     const std::int64_t arrival = now + piece.pause_ms;
@@ -57,28 +60,28 @@ std::vector<platform::Key> DecodeTimed(const std::vector<Piece>& pieces) {
       Check(resolve >= 0 && resolve <= platform::KeyDecoder::kEscapeTimeoutMs);
       if (now + resolve > arrival) break;
       now += resolve;
-      Drain(decoder, now, keys);
+      Drain(decoder, now, events);
     }
     now = arrival;
     decoder.Feed(piece.bytes, now);
-    Drain(decoder, now, keys);
+    Drain(decoder, now, events);
   }
-  Drain(decoder, now + platform::KeyDecoder::kEscapeTimeoutMs, keys);
+  Drain(decoder, now + platform::KeyDecoder::kEscapeTimeoutMs, events);
   Check(!decoder.HasPending());
-  return keys;
+  return events;
 }
 
-// The keys of bytes that all arrive at once, read in the given pieces.
-std::vector<platform::Key> DecodeAtOnce(const std::vector<Piece>& pieces) {
+// The events of bytes that all arrive at once, read in the given pieces.
+Events DecodeAtOnce(const std::vector<Piece>& pieces) {
   platform::KeyDecoder decoder;
-  std::vector<platform::Key> keys;
+  Events events;
   for (const Piece& piece : pieces) {
     decoder.Feed(piece.bytes, 0);
-    Drain(decoder, 0, keys);
+    Drain(decoder, 0, events);
   }
-  Drain(decoder, platform::KeyDecoder::kEscapeTimeoutMs, keys);
+  Drain(decoder, platform::KeyDecoder::kEscapeTimeoutMs, events);
   Check(!decoder.HasPending());
-  return keys;
+  return events;
 }
 
 }  // namespace
@@ -88,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string all;
   for (const Piece& piece : pieces) all += piece.bytes;
 
-  // Every key takes at least one byte.
+  // Every key and every mouse event takes at least one byte.
   Check(DecodeTimed(pieces).size() <= all.size());
-  const std::vector<platform::Key> in_pieces = DecodeAtOnce(pieces);
+  const Events in_pieces = DecodeAtOnce(pieces);
   Check(in_pieces.size() <= all.size());
   Check(in_pieces == DecodeAtOnce({{all, 0}}));
   return 0;

@@ -11,9 +11,11 @@
 namespace {
 
 TEST(KeyDecoderFuzz, RandomPiecesSettleAndDoNotDependOnTheirCuts) {
-  // Bytes weighted towards what starts, continues and ends sequences, and UTF-8.
-  const std::string alphabet = std::string("\x1b\x1b\x1b[[[OOO;;;0123456789~$^@&ABPZa?<\x7f") +
-                               "\xc3\xe2\xf0\x80\x94\xa9\xff";
+  // Bytes weighted towards what starts, continues and ends sequences and mouse reports,
+  // and UTF-8.
+  const std::string alphabet =
+      std::string("\x1b\x1b\x1b[[[OOO;;;0123456789~$^@&ABPZa?<<MMm !#\x7f") +
+      "\xc3\xe2\xf0\x80\x94\xa9\xff";
   std::mt19937 random(20261220);
   for (int run = 0; run < 3000; ++run) {
     std::vector<std::uint8_t> input;

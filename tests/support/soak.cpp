@@ -118,7 +118,7 @@ class Soak {
   void Fault(const std::string& what) {
     if (!report_.faults.empty()) return;
     std::string keys;
-    for (platform::Key key : recent_) keys += KeyName(key) + " ";
+    for (const std::string& input : recent_) keys += input + " ";
     report_.faults.push_back(what + " (" + program_.name + ", seed " +
                              std::to_string(report_.seed) + ", after key " +
                              std::to_string(report_.keys) + "; the last keys: " + keys + ")");
@@ -170,10 +170,46 @@ class Soak {
     if (world_.Chance(1)) world_.vc.PressCapsLock();
     if (world_.Chance(1)) world_.vc.PressNumLock();
 
+    ++report_.keys;
+    if (world_.Chance(program_.mouse_percent)) {
+      const platform::MouseEvent event = RandomMouse();
+      world_.vc.Mouse(event);
+      ++report_.mouse;
+      Remember("mouse(" + std::to_string(static_cast<int>(event.action)) + "," +
+               std::to_string(event.button) + "@" + std::to_string(event.column) + "," +
+               std::to_string(event.row) + ")");
+      return;
+    }
     const platform::Key key = program_.keys[pick_(world_.random)].key;
     world_.vc.Press(key);
-    ++report_.keys;
-    recent_.push_back(key);
+    Remember(KeyName(key));
+  }
+
+  // Mostly left clicks on the screen, sometimes past its edge, another button, a release
+  // alone or the wheel.
+  platform::MouseEvent RandomMouse() {
+    using Action = platform::MouseEvent::Action;
+    platform::MouseEvent event;
+    const int kind = world_.Uniform(0, 9);
+    event.action = kind < 6    ? Action::kPress
+                   : kind == 6 ? Action::kRelease
+                   : kind == 7 ? Action::kWheelUp
+                               : Action::kWheelDown;
+    event.button = kind < 5 ? platform::MouseEvent::kLeft : world_.Uniform(0, 3);
+    if (event.action == Action::kWheelUp || event.action == Action::kWheelDown) {
+      event.button = platform::MouseEvent::kLeft;
+    }
+    const bool beyond = world_.Chance(5);
+    event.column = world_.Uniform(1, beyond ? 200 : platform::kScreenColumns);
+    event.row = world_.Uniform(1, beyond ? 60 : platform::kScreenRows);
+    event.shift = world_.Chance(5);
+    event.alt = world_.Chance(5);
+    event.ctrl = world_.Chance(5);
+    return event;
+  }
+
+  void Remember(std::string input) {
+    recent_.push_back(std::move(input));
     if (recent_.size() > 40) recent_.pop_front();
   }
 
@@ -182,7 +218,7 @@ class Soak {
   SoakWorld world_;
   SoakReport report_;
   std::discrete_distribution<int> pick_;
-  std::deque<platform::Key> recent_;
+  std::deque<std::string> recent_;
   int order_faults_ = 0;
   int off_screen_ = 0;
 };
@@ -239,8 +275,9 @@ SoakReport RunSoak(const SoakProgram& program, std::uint64_t seed, long key_coun
 }
 
 std::string Describe(const SoakReport& report) {
-  return "seed " + std::to_string(report.seed) + ": " + std::to_string(report.keys) + " keys, " +
-         std::to_string(report.starts) + " starts, " + std::to_string(report.exits) + " exits, " +
+  return "seed " + std::to_string(report.seed) + ": " + std::to_string(report.keys) + " inputs (" +
+         std::to_string(report.mouse) + " of the mouse), " + std::to_string(report.starts) +
+         " starts, " + std::to_string(report.exits) + " exits, " +
          std::to_string(report.printer_changes) + " printer changes, " +
          std::to_string(report.file_changes) + " file changes";
 }

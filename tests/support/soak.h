@@ -87,11 +87,15 @@ struct SoakProgram {
   // Changes the directory between two keys; called for about churn_percent of the keys.
   std::function<void(SoakWorld&)> churn;
   int churn_percent = 2;
+  // How many inputs in a hundred are the mouse's: clicks anywhere (past the screen's edge
+  // too), other buttons, wheel turns.
+  int mouse_percent = 8;
 };
 
 struct SoakReport {
   std::uint64_t seed = 0;
-  long keys = 0;
+  long keys = 0;   // inputs fed, the mouse's among them
+  long mouse = 0;  // of those, mouse reports
   int starts = 0;  // runs of the program begun
   int exits = 0;   // runs the program ended by itself
   int printer_changes = 0;

@@ -476,7 +476,10 @@ std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
       pending_.erase(0, i);
       continue;
     }
-    const Parsed parsed = ParseAt(pending_);
+    // Only as many bytes as the longest sequence are looked at, so that a runaway ends the
+    // same way whether its bytes came in one read or in many.
+    const std::string_view head = std::string_view(pending_).substr(0, kMaxSequence + 1);
+    const Parsed parsed = ParseAt(head);
     if (parsed.status == Status::kKey) {
       pending_.erase(0, parsed.length);
       return parsed.key;
@@ -489,16 +492,13 @@ std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
       pending_.erase(0, parsed.length);
       continue;
     }
-    if (pending_.size() > kMaxSequence) {
-      if (pending_.starts_with("\x1b]")) {
-        const bool esc_last = pending_.back() == kEsc;
-        pending_.erase(0, pending_.size() - (esc_last ? 1 : 0));
-        dropping_osc_ = true;
-        continue;
-      }
-      pending_.clear();
-      discarding_ = true;
-      break;
+    if (head.size() > kMaxSequence) {
+      // What follows the runaway in the same read is kept for the discarding above; an OSC
+      // string's Esc at the cut may begin its ST.
+      const bool osc = head.starts_with("\x1b]");
+      pending_.erase(0, head.size() - (osc && head.back() == kEsc ? 1 : 0));
+      (osc ? dropping_osc_ : discarding_) = true;
+      continue;
     }
     if (now_ms - last_feed_ms_ < kEscapeTimeoutMs) break;
     // Nothing more came: a lone Esc is the Esc key, Esc with [ or O is Alt with that

@@ -206,6 +206,29 @@ TEST(KeyDecoder, GarbageNeverCrashesHangsOrSpoilsTheNextKey) {
   }
 }
 
+// Bytes that arrive together give the same keys however the reads cut them, also when a
+// sequence runs on past any key (intermediates, an endless modifier, a stray byte after).
+TEST(KeyDecoder, ReadsCutAnywhereGiveTheSameKeys) {
+  const std::string cases[] = {
+      "\x1b[1;5Pa\x1b[B",
+      "\x1b[3333333" + std::string(70, '&') + "3=3x",
+      "\x1bO" + std::string(70, '9') + "Px",
+      "\x1b[" + std::string(70, '1') + "~x",
+      "\x1b\x1b[" + std::string(70, '2') + "Aq",
+      "\x1b[" + std::string(62, '1') + "\x1b[A",
+  };
+  for (const std::string& bytes : cases) {
+    KeyDecoder decoder;
+    std::vector<Key> byte_by_byte;
+    for (char c : bytes) {
+      decoder.Feed(std::string_view(&c, 1), 0);
+      while (auto key = decoder.Next(0)) byte_by_byte.push_back(*key);
+    }
+    while (auto key = decoder.Next(1000)) byte_by_byte.push_back(*key);
+    EXPECT_EQ(byte_by_byte, Decode(bytes)) << testing::PrintToString(bytes);
+  }
+}
+
 // A parameter string longer than any key, arriving in pieces: none of it becomes keys.
 TEST(KeyDecoder, EndlessParametersInPiecesLeakNoKeys) {
   const std::pair<std::string_view, std::string_view> cases[] = {

@@ -11,10 +11,10 @@
 namespace {
 
 TEST(KeyDecoderFuzz, RandomPiecesSettleAndDoNotDependOnTheirCuts) {
-  // Bytes weighted towards what starts, continues and ends sequences and mouse reports,
-  // and UTF-8.
+  // Bytes weighted towards what starts, continues and ends sequences, mouse reports and OSC
+  // strings, and UTF-8.
   const std::string alphabet =
-      std::string("\x1b\x1b\x1b[[[OOO;;;0123456789~$^@&ABPZa?<<MMm !#\x7f") +
+      std::string("\x1b\x1b\x1b[[[OOO;;;0123456789~$^@&ABPZa?<<MMm !#\x7f]]\x07\\") +
       "\xc3\xe2\xf0\x80\x94\xa9\xff";
   std::mt19937 random(20261220);
   for (int run = 0; run < 3000; ++run) {
@@ -28,9 +28,11 @@ TEST(KeyDecoderFuzz, RandomPiecesSettleAndDoNotDependOnTheirCuts) {
                             : static_cast<std::uint8_t>(alphabet[random() % alphabet.size()]));
       }
     }
-    // Now and then a runaway sequence in front, longer than any key, in five reads.
+    // Now and then a runaway sequence or OSC string in front, longer than any key, in five
+    // reads.
     if (run % 20 == 0) {
-      std::vector<std::uint8_t> runaway = {0x0F, 0x1b, '['};
+      std::vector<std::uint8_t> runaway = {0x0F, 0x1b,
+                                           static_cast<std::uint8_t>(run % 40 == 0 ? '[' : ']')};
       runaway.resize(16, '1');
       for (int read = 0; read < 4; ++read) {
         runaway.push_back(0x0F);

@@ -37,23 +37,29 @@ void ShowConfigMissing(tui::Console& console) {
   screen.CloseWindow(window);
 }
 
+tui::MessageBox ConfigFileBox(std::string_view text) {
+  tui::MessageBox box;
+  box.Text = text;
+  box.Row = 3;
+  box.Style = tui::FrameStyle::kDouble;
+  box.Shadow = false;
+  box.Frame = {15, 1, 15, 1};
+  box.TextFg = 14;
+  box.TextBg = 1;
+  box.Sound = tui::BoxSound::kSilent;
+  box.NoStatus = true;
+  return box;
+}
+
 bool SaveConfiguration(Configuration& config, tui::Console& console, platform::FileStore& files,
                        bool show_message) {
   const ConfigRecord record = MakeConfigRecord(config.Colours, config.WorkingPrinter);
   config.ActivePrinter = config.WorkingPrinter;
   if (!WriteConfigFile(files, record)) return false;
   if (show_message) {
-    tui::MessageBox box;
-    box.Text = " Changes have been saved to TULMO.CFG      Press any key... ";
-    box.Row = 3;
-    box.Style = tui::FrameStyle::kDouble;
-    box.Shadow = false;
-    box.Frame = {15, 1, 15, 1};
-    box.TextFg = 14;
-    box.TextBg = 1;
-    box.Sound = tui::BoxSound::kSilent;
+    tui::MessageBox box =
+        ConfigFileBox(" Changes have been saved to TULMO.CFG      Press any key... ");
     box.HideCursor = false;
-    box.NoStatus = true;
     tui::ShowMessageBox(console, box);
   }
   return true;

@@ -3,12 +3,15 @@
 // new file when there is none.
 #pragma once
 
+#include <string_view>
+
 #include "config/colour_scheme.h"
 #include "config/config_file.h"
 #include "config/printer_definition.h"
 #include "config/printer_setup.h"
 #include "platform/devices.h"
 #include "tui/console.h"
+#include "tui/message_box.h"
 #include "tui/screen.h"
 
 namespace config {
@@ -30,6 +33,11 @@ void ApplyConfigRecord(Configuration& config, const ConfigRecord& record,
 
 // The first-start notice: a box in the inverted text attribute, three falling tones, any key.
 void ShowConfigMissing(tui::Console& console);
+
+// The fixed white-on-blue box on row 3 that tells about the configuration file (saved, or
+// about to be overwritten): double frame, yellow text, silent, no status line. The box refers
+// to the text, which must outlive it.
+tui::MessageBox ConfigFileBox(std::string_view text);
 
 // Writes the colours and WorkingPrinter to the configuration file and makes WorkingPrinter
 // the ActivePrinter (also when the write fails). With show_message a written file is

@@ -45,16 +45,8 @@ bool AskSaveBeforeQuit(SetupApp& app, tui::SavedWindow& window) {
 }
 
 bool AskOverwrite(SetupApp& app) {
-  tui::MessageBox box;
-  box.Text = " Config file already exists...    Overwrite TULMO.CFG (Y/N) ";
-  box.Row = 3;
-  box.Style = tui::FrameStyle::kDouble;
-  box.Shadow = false;
-  box.Frame = {15, 1, 15, 1};
-  box.TextFg = 14;
-  box.TextBg = 1;
-  box.Sound = tui::BoxSound::kSilent;
-  box.NoStatus = true;
+  tui::MessageBox box =
+      config::ConfigFileBox(" Config file already exists...    Overwrite TULMO.CFG (Y/N) ");
   box.Answers = tui::YesNoAnswers(box.Text);
   return IsYes(tui::ShowMessageBox(app.console, box));
 }

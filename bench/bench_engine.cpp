@@ -32,9 +32,7 @@ void RunFull(benchmark::State& state, bool capped, std::uint8_t strategy) {
   engine::Plan plan;
   engine::PayoffSchedule schedule;
   for (auto _ : state) {
-    state.PauseTiming();
-    plan = start;  // the run reorders the slots
-    state.ResumeTiming();
+    plan = start;  // the run reorders the slots; BM_PlanResetOnly is what this costs
     engine::RunEngine(plan, schedule);
     benchmark::DoNotOptimize(schedule.Savings);
   }
@@ -42,14 +40,76 @@ void RunFull(benchmark::State& state, bool capped, std::uint8_t strategy) {
     state.SkipWithError("the baseline did not reach the month cap");
 }
 
-// What the per-run reset of the plan costs by itself, to subtract from the figures above.
+// The bare baseline arithmetic the engine cannot do without: the 30 creditors of the capped
+// plan advanced side by side for the full 1000 months, with no stop test.
+void BM_BaselineArithmeticReference(benchmark::State& state) {
+  const engine::Plan plan = FullPlan(true, engine::kQuickElimination);
+  double rate[engine::kMaxCreditors], minimum[engine::kMaxCreditors];
+  for (int k = 0; k < engine::kMaxCreditors; ++k) {
+    rate[k] = plan.Creditors[k].Apr / 1200;
+    minimum[k] = plan.Creditors[k].MinimumPayment;
+  }
+  for (auto _ : state) {
+    double b[engine::kMaxCreditors], paid[engine::kMaxCreditors];
+    for (int k = 0; k < engine::kMaxCreditors; ++k) {
+      b[k] = plan.Creditors[k].Balance;
+      paid[k] = 0;
+    }
+    benchmark::DoNotOptimize(b);
+    for (int n = 0; n < engine::kBaselineMonthCap; ++n) {
+      for (int k = 0; k < engine::kMaxCreditors; ++k) {
+        b[k] = b[k] * rate[k] + b[k] - minimum[k];
+        paid[k] += minimum[k];
+      }
+    }
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(paid);
+  }
+}
+
+// The baseline step by itself.
+void Baseline(benchmark::State& state, bool capped) {
+  const engine::Plan plan = FullPlan(capped, engine::kQuickElimination);
+  engine::PayoffSchedule schedule;
+  for (auto _ : state) {
+    engine::ComputeBaseline(plan, schedule);
+    benchmark::DoNotOptimize(schedule.PaidWithout);
+  }
+}
+void BM_BaselineOrdinary(benchmark::State& state) {
+  Baseline(state, false);
+}
+void BM_BaselineCapped(benchmark::State& state) {
+  Baseline(state, true);
+}
+
+// The steps after the baseline, each by itself on the sorted plan.
+template <void (*Step)(const engine::Plan&, engine::PayoffSchedule&)>
+void PlanStep(benchmark::State& state) {
+  engine::Plan plan = FullPlan(false, static_cast<std::uint8_t>(state.range(0)));
+  engine::PayoffSchedule schedule;
+  engine::RunEngine(plan, schedule);
+  for (auto _ : state) {
+    Step(plan, schedule);
+    benchmark::DoNotOptimize(schedule);
+  }
+}
+void BM_SortOnly(benchmark::State& state) {
+  engine::Plan plan = FullPlan(false, engine::kQuickElimination);
+  engine::ComputeEliminationRatios(plan);
+  for (auto _ : state) {
+    engine::SortCreditors(plan);
+    benchmark::DoNotOptimize(plan);
+  }
+}
+
+// What the per-run reset of the plan costs by itself, included in the full runs' figures
+// (pausing the timer around it would cost more than the copy).
 void BM_PlanResetOnly(benchmark::State& state) {
   const engine::Plan start = FullPlan(false, engine::kHighestRate);
   engine::Plan plan;
   for (auto _ : state) {
-    state.PauseTiming();
     plan = start;
-    state.ResumeTiming();
     benchmark::DoNotOptimize(plan);
   }
 }
@@ -89,6 +149,14 @@ BENCHMARK(BM_EngineOrdinary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineOrdinaryFinanceCharge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineBaselineCapped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineBaselineCappedFinanceCharge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineArithmeticReference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineOrdinary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineCapped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlanStep<engine::ClearSchedule>)->Arg(1);
+BENCHMARK(PlanStep<engine::SimulatePlan>)->Arg(1)->Arg(2);
+BENCHMARK(PlanStep<engine::MarkYears>)->Arg(1);
+BENCHMARK(PlanStep<engine::TotalPlan>)->Arg(1);
+BENCHMARK(BM_SortOnly);
 BENCHMARK(BM_PlanResetOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormatFixedCents);
 BENCHMARK(BM_FormatAmount);

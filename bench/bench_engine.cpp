@@ -94,10 +94,13 @@ void PlanStep(benchmark::State& state) {
     benchmark::DoNotOptimize(schedule);
   }
 }
+// From the unsorted plan each time, the reset included.
 void BM_SortOnly(benchmark::State& state) {
-  engine::Plan plan = FullPlan(false, engine::kQuickElimination);
-  engine::ComputeEliminationRatios(plan);
+  engine::Plan start = FullPlan(false, engine::kQuickElimination);
+  engine::ComputeEliminationRatios(start);
+  engine::Plan plan;
   for (auto _ : state) {
+    plan = start;
     engine::SortCreditors(plan);
     benchmark::DoNotOptimize(plan);
   }

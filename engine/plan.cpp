@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -24,21 +25,165 @@ bool StillOwes(double balance) {
 
 using SlotOrder = std::array<int, kMaxCreditors>;
 
-// Two doubles computed together (GCC and Clang vector extension); a comparison gives a
-// mask of all-ones or zero per lane. The arithmetic per lane is plain IEEE double.
+// Two doubles computed together (GCC and Clang vector extension, an SSE2 register on
+// x86-64); the arithmetic per lane is plain IEEE double. A comparison gives a mask of
+// all-ones or zero per lane.
 typedef double Lanes __attribute__((vector_size(16)));
 typedef std::int64_t LaneMask __attribute__((vector_size(16)));
+constexpr int kLaneVectors = kMaxCreditors / 2;
 
-// One pass of the stable descending bubble sort: for p from count down to 2, for i from
-// 2 to p, exchange slots i - 1 and i when the key of i - 1 is strictly smaller.
-template <typename Key>
-void BubblePass(SlotOrder& order, int count, Key key) {
-  for (int p = count; p >= 2; --p) {
-    for (int i = 1; i < p; ++i) {
-      if (SortKey(key(order[i - 1])) < SortKey(key(order[i]))) std::swap(order[i - 1], order[i]);
+// The baseline arithmetic on kVectors vectors of lanes for whole months. The balances
+// run in groups of at most eight vectors held in registers, each group long enough that
+// its multiply-add-subtract chains keep the floating-point units busy; the payments, which
+// do not depend on the balances, run apart.
+template <int kVectors>
+void AdvanceBalances(Lanes* b_io, const Lanes* rate, const Lanes* minimum, int months) {
+  if constexpr (kVectors > 8) {
+    constexpr int first = (kVectors + 1) / 2;
+    AdvanceBalances<first>(b_io, rate, minimum, months);
+    AdvanceBalances<kVectors - first>(b_io + first, rate + first, minimum + first, months);
+  } else {
+    Lanes b[kVectors];
+    std::copy_n(b_io, kVectors, b);
+    for (int n = 0; n < months; ++n) {
+      for (int v = 0; v < kVectors; ++v) b[v] = b[v] * rate[v] + b[v] - minimum[v];
     }
+    std::copy_n(b, kVectors, b_io);
   }
 }
+template <int kVectors>
+void AdvanceLanes(Lanes* b, const Lanes* rate, const Lanes* minimum, Lanes* paid_io, int months) {
+  AdvanceBalances<kVectors>(b, rate, minimum, months);
+  Lanes paid[kVectors];
+  std::copy_n(paid_io, kVectors, paid);
+  for (int n = 0; n < months; ++n) {
+    for (int v = 0; v < kVectors; ++v) paid[v] += minimum[v];
+  }
+  std::copy_n(paid, kVectors, paid_io);
+}
+using AdvanceFn = void (*)(Lanes*, const Lanes*, const Lanes*, Lanes*, int);
+template <int... kVectors>
+constexpr std::array<AdvanceFn, sizeof...(kVectors)> AdvanceTable(
+    std::integer_sequence<int, kVectors...>) {
+  return {&AdvanceLanes<kVectors + 1>...};
+}
+// Indexed by the number of two-lane vectors less one.
+constexpr auto kAdvanceLanes = AdvanceTable(std::make_integer_sequence<int, kLaneVectors>());
+
+// Baseline months run without a stop test, at first and at most.
+constexpr int kFirstBlock = 8;
+constexpr int kLongestBlock = 64;
+
+// The baseline's debts still running, one lane each, advanced two lanes to a vector:
+// b := b * r + b - m and paid := paid + m, exactly the one-creditor-at-a-time arithmetic. A debt
+// that ends leaves the arrays (the last lane takes its place), so ended debts cost nothing; an odd
+// lane count is padded with a lane that owes 1 at no interest and pays nothing, which never ends.
+class BaselineLanes {
+ public:
+  struct Saved {
+    Lanes b[kLaneVectors], paid[kLaneVectors];
+  };
+
+  BaselineLanes(const Plan& plan, int count) : running_(count) {
+    for (int k = 0; k < count; ++k) {
+      const Creditor& c = plan.Creditors[k];
+      Lane(b_, k) = c.Balance;
+      Lane(rate_, k) = c.Apr / 1200;
+      Lane(minimum_, k) = c.MinimumPayment;
+      Lane(paid_, k) = 0;
+      creditor_[k] = k;
+    }
+    Pad();
+  }
+
+  int Running() const { return running_; }
+
+  bool EndsStay() const {
+    for (int i = 0; i < running_; ++i) {
+      if (!(Lane(minimum_, i) >= 0 && Lane(rate_, i) >= -1)) return false;
+    }
+    return true;
+  }
+
+  Saved Save() const {
+    Saved saved;
+    std::copy_n(b_, Vectors(), saved.b);
+    std::copy_n(paid_, Vectors(), saved.paid);
+    return saved;
+  }
+  void Restore(const Saved& saved) {
+    std::copy_n(saved.b, Vectors(), b_);
+    std::copy_n(saved.paid, Vectors(), paid_);
+  }
+
+  void Advance(int months) { kAdvanceLanes[Vectors() - 1](b_, rate_, minimum_, paid_, months); }
+
+  // One month, for a replay: few enough lanes run that the vectors stay in memory.
+  void Step() {
+    for (int v = 0; v < Vectors(); ++v) {
+      b_[v] = b_[v] * rate_[v] + b_[v] - minimum_[v];
+      paid_[v] += minimum_[v];
+    }
+  }
+
+  // The debts that may have ended: a balance not above 0 (NaN included, which a replay
+  // sorts out).
+  int MaybeEnded() const {
+    int ending = 0;
+    for (int i = 0; i < running_; ++i) ending += !(Lane(b_, i) > 0);
+    return ending;
+  }
+
+  // Takes out the debts cleared in month n.
+  void Retire(int n) {
+    LaneMask ended{};
+    for (int v = 0; v < Vectors(); ++v) ended |= b_[v] <= 0;
+    if (!(ended[0] | ended[1])) return;
+    for (int i = 0; i < running_;) {
+      if (Lane(b_, i) <= 0) {
+        End(i, n);
+      } else {
+        ++i;
+      }
+    }
+  }
+  void RetireAll(int n) {
+    while (running_ > 0) End(running_ - 1, n);
+  }
+
+  // A cleared debt's negative b takes back the last month's overpayment; at the cap the
+  // balance still owed is counted as paid.
+  double Paid(int k) const { return total_[k]; }
+  int Months(int k) const { return months_[k]; }
+
+ private:
+  static double& Lane(Lanes* lanes, int i) { return lanes[i / 2][i % 2]; }
+  static double Lane(const Lanes* lanes, int i) { return lanes[i / 2][i % 2]; }
+
+  int Vectors() const { return (running_ + 1) / 2; }
+  void Pad() {
+    if (running_ % 2 == 0) return;
+    Lane(b_, running_) = 1;
+    Lane(rate_, running_) = 0;
+    Lane(minimum_, running_) = 0;
+    Lane(paid_, running_) = 0;
+  }
+  void End(int i, int n) {
+    const int k = creditor_[i];
+    total_[k] = Lane(paid_, i) + Lane(b_, i);
+    months_[k] = n;
+    const int last = --running_;
+    for (Lanes* lanes : {b_, rate_, minimum_, paid_}) Lane(lanes, i) = Lane(lanes, last);
+    creditor_[i] = creditor_[last];
+    Pad();
+  }
+
+  int running_;
+  Lanes b_[kLaneVectors], rate_[kLaneVectors], minimum_[kLaneVectors], paid_[kLaneVectors];
+  int creditor_[kMaxCreditors];
+  double total_[kMaxCreditors];
+  int months_[kMaxCreditors];
+};
 
 }  // namespace
 
@@ -69,69 +214,46 @@ double RoundToCents(double value) {
 void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
                      const BaselineProgressFn& progress) {
   const int count = CreditorsInUse(plan);
-
-  // The creditors are independent, so they advance side by side, one month at a time, two
-  // to a vector; each one's arithmetic is exactly the one-creditor-at-a-time loop. A lane's
-  // month count stays 0 while its debt runs; a lane without a creditor owes 1 at no
-  // interest and pays nothing, so it never ends, and counts as finished from the start.
-  const int vectors = (count + 1) / 2;
-  Lanes b[kMaxCreditors / 2], rate[kMaxCreditors / 2], minimum[kMaxCreditors / 2],
-      paid[kMaxCreditors / 2], months[kMaxCreditors / 2];
-  for (int v = 0; v < vectors; ++v) {
-    for (int lane = 0; lane < 2; ++lane) {
-      const int k = 2 * v + lane;
-      const bool used = k < count;
-      b[v][lane] = used ? plan.Creditors[k].Balance : 1;
-      rate[v][lane] = used ? plan.Creditors[k].Apr / 1200 : 0;
-      minimum[v][lane] = used ? plan.Creditors[k].MinimumPayment : 0;
-      paid[v][lane] = 0;
-      months[v][lane] = used ? 0 : -1;
+  BaselineLanes lanes(plan, count);
+  // Months run in blocks with no stop test inside, growing while no debt ends; a block in
+  // which some debt ended is run again month by month up to the last of those ends. A debt
+  // that has reached b <= 0 stays at b <= 0 or becomes NaN while its payment is not
+  // negative and its rate not below -100 % a month, so the test at a block's end cannot
+  // miss it; with any other creditor every month is tested.
+  const bool blocks = lanes.EndsStay();
+  int block = kFirstBlock;
+  int n = 0;
+  while (lanes.Running() > 0 && n < kBaselineMonthCap) {
+    if (!blocks) {
+      lanes.Step();
+      lanes.Retire(++n);
+      continue;
     }
+    const int months = std::min(block, kBaselineMonthCap - n);
+    const BaselineLanes::Saved saved = lanes.Save();
+    lanes.Advance(months);
+    const int ending = lanes.MaybeEnded();
+    if (ending == 0) {
+      n += months;
+      block = std::min(2 * block, kLongestBlock);
+      continue;
+    }
+    lanes.Restore(saved);
+    const int after = lanes.Running() - ending;
+    for (int i = 0; i < months && lanes.Running() > after; ++i) {
+      lanes.Step();
+      lanes.Retire(++n);
+    }
+    block = kFirstBlock;
   }
-  int n = 1;
-  // Until the first debt ends, every lane runs: no lane needs holding back.
-  for (; n < kBaselineMonthCap; ++n) {
-    LaneMask ended{};
-    for (int v = 0; v < vectors; ++v) {
-      b[v] = b[v] * rate[v] + b[v] - minimum[v];
-      paid[v] += minimum[v];
-      ended |= b[v] <= 0;
-    }
-    if (ended[0] | ended[1]) {
-      for (int v = 0; v < vectors; ++v) {
-        const Lanes month = {static_cast<double>(n), static_cast<double>(n)};
-        months[v] = b[v] <= 0 ? month : months[v];
-      }
-      ++n;
-      break;
-    }
-  }
-  for (; n <= kBaselineMonthCap; ++n) {
-    const Lanes month = {static_cast<double>(n), static_cast<double>(n)};
-    const std::int64_t at_cap = n == kBaselineMonthCap ? -1 : 0;
-    const LaneMask cap = {at_cap, at_cap};
-    LaneMask running{};
-    for (int v = 0; v < vectors; ++v) {
-      const LaneMask on = months[v] == 0;
-      const Lanes next = b[v] * rate[v] + b[v] - minimum[v];
-      b[v] = on ? next : b[v];
-      paid[v] = on ? paid[v] + minimum[v] : paid[v];
-      const LaneMask ends = on & ((next <= 0) | cap);
-      months[v] = ends ? month : months[v];
-      running |= on & ~ends;
-    }
-    if (!(running[0] | running[1])) break;
-  }
+  lanes.RetireAll(n);
 
   BaselineProgress totals;
   for (int k = 0; k < count; ++k) {
-    // A cleared debt's negative b takes back the last month's overpayment; at the cap the
-    // balance still owed is counted as paid.
-    const int v = k / 2, lane = k % 2;
     totals.TotalDebts += plan.Creditors[k].Balance;
-    totals.PaidWithout += paid[v][lane] + b[v][lane];
+    totals.PaidWithout += lanes.Paid(k);
     totals.InterestWithout = totals.PaidWithout - totals.TotalDebts;
-    if (months[v][lane] > totals.MonthsWithout) totals.MonthsWithout = months[v][lane];
+    if (lanes.Months(k) > totals.MonthsWithout) totals.MonthsWithout = lanes.Months(k);
     if (progress) progress(totals);
   }
   schedule.TotalDebts = totals.TotalDebts;
@@ -161,18 +283,39 @@ void ComputeEliminationRatios(Plan& plan) {
 void SortCreditors(Plan& plan) {
   const int count = CreditorsInUse(plan);
   if (count < 2) return;
-  // The passes reorder slot numbers; the Creditor records move once at the end.
+  // Each pass is the stable descending bubble sort: for p from count down to 2, for i from
+  // 2 to p, exchange slots i - 1 and i when the key of i - 1 is strictly smaller. With NaN
+  // counted as lowest the keys are totally ordered, so a pass ends in the one stable
+  // descending order, and the passes together in the order by the last pass's key, ties
+  // by the one before, and so on, then by slot. One insertion sort on those keys finds it;
+  // the Creditor records move once at the end.
+  const bool by_ratio = plan.Strategy == kQuickElimination;
+  std::array<std::array<double, 3>, kMaxCreditors> keys;
+  for (int k = 0; k < count; ++k) {
+    const Creditor& c = plan.Creditors[k];
+    keys[k] = {SortKey(by_ratio ? c.EliminationRatio : c.Apr),
+               SortKey(by_ratio ? c.Apr : c.Balance), by_ratio ? SortKey(c.Balance) : 0};
+  }
   SlotOrder order{};
-  std::iota(order.begin(), order.end(), 0);
-  const auto& c = plan.Creditors;
-  BubblePass(order, count, [&](int k) { return c[k].Balance; });
-  BubblePass(order, count, [&](int k) { return c[k].Apr; });
-  if (plan.Strategy == kQuickElimination)
-    BubblePass(order, count, [&](int k) { return c[k].EliminationRatio; });
+  for (int i = 0; i < count; ++i) {
+    int j = i;
+    for (; j > 0 && keys[order[j - 1]] < keys[i]; --j) order[j] = order[j - 1];
+    order[j] = i;
+  }
 
-  std::array<Creditor, kMaxCreditors> sorted;
-  for (int i = 0; i < count; ++i) sorted[i] = std::move(plan.Creditors[order[i]]);
-  for (int i = 0; i < count; ++i) plan.Creditors[i] = std::move(sorted[i]);
+  // Slot i takes the record of slot order[i], one cycle of the permutation at a time.
+  std::array<bool, kMaxCreditors> placed{};
+  for (int i = 0; i < count; ++i) {
+    if (placed[i] || order[i] == i) continue;
+    Creditor first = std::move(plan.Creditors[i]);
+    int j = i;
+    for (; order[j] != i; j = order[j]) {
+      plan.Creditors[j] = std::move(plan.Creditors[order[j]]);
+      placed[j] = true;
+    }
+    plan.Creditors[j] = std::move(first);
+    placed[j] = true;
+  }
 }
 
 void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {

@@ -83,10 +83,12 @@ void BM_BaselineCapped(benchmark::State& state) {
   Baseline(state, true);
 }
 
-// The steps after the baseline, each by itself on the sorted plan.
+// The steps after the baseline, each by itself on the sorted plan; the argument is the
+// strategy, plus 10 for the capped plan.
 template <void (*Step)(const engine::Plan&, engine::PayoffSchedule&)>
 void PlanStep(benchmark::State& state) {
-  engine::Plan plan = FullPlan(false, static_cast<std::uint8_t>(state.range(0)));
+  engine::Plan plan =
+      FullPlan(state.range(0) >= 10, static_cast<std::uint8_t>(state.range(0) % 10));
   engine::PayoffSchedule schedule;
   engine::RunEngine(plan, schedule);
   for (auto _ : state) {
@@ -156,9 +158,9 @@ BENCHMARK(BM_BaselineArithmeticReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineOrdinary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineCapped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlanStep<engine::ClearSchedule>)->Arg(1);
-BENCHMARK(PlanStep<engine::SimulatePlan>)->Arg(1)->Arg(2);
-BENCHMARK(PlanStep<engine::MarkYears>)->Arg(1);
-BENCHMARK(PlanStep<engine::TotalPlan>)->Arg(1);
+BENCHMARK(PlanStep<engine::SimulatePlan>)->Arg(1)->Arg(2)->Arg(10)->Arg(12);
+BENCHMARK(PlanStep<engine::MarkYears>)->Arg(1)->Arg(10);
+BENCHMARK(PlanStep<engine::TotalPlan>)->Arg(1)->Arg(10);
 BENCHMARK(BM_SortOnly);
 BENCHMARK(BM_PlanResetOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormatFixedCents);

@@ -263,12 +263,14 @@ void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
 }
 
 void ClearSchedule(const Plan& plan, PayoffSchedule& schedule) {
-  for (int k = 0; k < CreditorsInUse(plan); ++k) {
-    schedule.MonthlyPayments[k].fill(0);
-    schedule.MonthlyBalances[k].fill(0);
-  }
-  for (auto& row : schedule.PaidInYear) row.fill(false);
-  for (auto& row : schedule.OwedInYear) row.fill(false);
+  // The rows of a table lie end to end, and zero bytes are a zero double: one clear of
+  // the rows in use each.
+  const std::size_t bytes =
+      static_cast<std::size_t>(CreditorsInUse(plan)) * sizeof schedule.MonthlyPayments[0];
+  std::memset(&schedule.MonthlyPayments, 0, bytes);
+  std::memset(&schedule.MonthlyBalances, 0, bytes);
+  schedule.PaidInYear = {};
+  schedule.OwedInYear = {};
 }
 
 void ComputeEliminationRatios(Plan& plan) {
@@ -324,64 +326,82 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
   auto& payments = schedule.MonthlyPayments;
   auto& balances = schedule.MonthlyBalances;
 
-  std::array<double, kMaxCreditors> rate{};
+  // By slot: the month's opening balance, the monthly rate and the finance charge.
+  std::array<double, kMaxCreditors> balance{}, rate{}, charge{}, key{};
+  // A creditor whose opening balance is not above 0 (NaN included) meets the last case of
+  // the step rule every month from then on: paid nothing, its balance kept, Extra and Pool
+  // untouched. So it leaves the processing order, its rows filled to the end at once; the
+  // others' order does not depend on it, as a stable sort orders any two alike whatever
+  // stands between them.
+  const auto settle = [&](int k, int from) {
+    std::fill(payments[k].begin() + from, payments[k].end(), 0.0);
+    std::fill(balances[k].begin() + from, balances[k].end(), balance[k]);
+  };
+  SlotOrder owing{};  // the creditors still owing, in processing order
+  int owing_count = 0;
   for (int k = 0; k < count; ++k) {
-    balances[k][start - 1] = plan.Creditors[k].Balance;
+    balance[k] = plan.Creditors[k].Balance;
     rate[k] = plan.Creditors[k].Apr / 1200;
+    if (balance[k] > 0) {
+      owing[owing_count++] = k;
+    } else {
+      settle(k, start);
+    }
   }
   double pool = plan.PledgeMoney;
 
-  // Processing order; under the finance-charge strategy it is re-sorted every month.
-  SlotOrder order{};
-  std::iota(order.begin(), order.end(), 0);
-  std::array<double, kMaxCreditors> charge{};
-
-  for (int m = start; m <= kLastMonth; ++m) {
-    for (int k = 0; k < count; ++k) charge[k] = balances[k][m - 1] * rate[k];
+  for (int m = start; m <= kLastMonth && owing_count > 0; ++m) {
+    for (int i = 0; i < owing_count; ++i) {
+      const int k = owing[i];
+      charge[k] = balance[k] * rate[k];
+    }
     if (plan.Strategy == kHighestFinanceCharge) {
       // Descending by finance charge, equal charges in slot order: a total order, so the
       // insertion sort from last month's order gives exactly the stable bubble sort from
       // slot order, in close to one pass.
+      for (int i = 0; i < owing_count; ++i) key[owing[i]] = SortKey(charge[owing[i]]);
       const auto before = [&](int a, int b) {
-        const double ka = SortKey(charge[a]), kb = SortKey(charge[b]);
-        return ka > kb || (ka == kb && a < b);
+        return key[a] > key[b] || (key[a] == key[b] && a < b);
       };
-      for (int i = 1; i < count; ++i) {
-        const int slot = order[i];
+      for (int i = 1; i < owing_count; ++i) {
+        const int slot = owing[i];
         int j = i;
-        for (; j > 0 && before(slot, order[j - 1]); --j) order[j] = order[j - 1];
-        order[j] = slot;
+        for (; j > 0 && before(slot, owing[j - 1]); --j) owing[j] = owing[j - 1];
+        owing[j] = slot;
       }
     }
 
     double extra = (plan.PlanKind == 2 && m == start) ? 0 : pool;
-    for (int i = 0; i < count; ++i) {
-      const int k = order[i];
-      const double opening = balances[k][m - 1];
+    int still_owing = 0;
+    for (int i = 0; i < owing_count; ++i) {
+      const int k = owing[i];
+      const double opening = balance[k];
       const double minimum = plan.Creditors[k].MinimumPayment;
       const double available = minimum + extra;
-      double payment = 0;
+      double payment = available;
       double closing = 0;
       if (opening > available) {
-        payment = available;
         closing = opening + charge[k] - available;
         extra = 0;
       } else if (opening == available) {
-        payment = available;
         extra = 0;
         pool += minimum;
-      } else if (opening > 0) {
+      } else {
         payment = opening + charge[k];
         const double left = available - payment;
         extra = left > 0 ? left : 0;
         pool += minimum;
-      } else {
-        // Paid off earlier; a credit balance from a loaded file is left as it stands.
-        closing = opening;
       }
       payments[k][m] = payment;
       balances[k][m] = closing;
+      balance[k] = closing;
+      if (closing > 0) {
+        owing[still_owing++] = k;
+      } else {
+        settle(k, m + 1);
+      }
     }
+    owing_count = still_owing;
   }
 
   for (int k = 0; k < count; ++k) {
@@ -391,16 +411,21 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
 }
 
 void MarkYears(const Plan& plan, PayoffSchedule& schedule) {
+  // A year's 12 months as six vectors; a lane's comparison is all ones where it holds.
+  const auto any_positive = [](const std::array<double, kLastMonth + 1>& row, int year) {
+    const Lanes zero{};
+    LaneMask any{};
+    for (int v = 0; v < 6; ++v) {
+      Lanes months;
+      std::memcpy(&months, &row[12 * year + 1 + 2 * v], sizeof months);
+      any |= months > zero;
+    }
+    return (any[0] | any[1]) != 0;
+  };
   for (int k = 0; k < CreditorsInUse(plan); ++k) {
     for (int y = 0; y < kScheduleYears; ++y) {
-      bool paid = false;
-      bool owed = false;
-      for (int m = 12 * y + 1; m <= 12 * (y + 1); ++m) {
-        paid |= schedule.MonthlyPayments[k][m] > 0;
-        owed |= schedule.MonthlyBalances[k][m] > 0;
-      }
-      schedule.PaidInYear[k][y] = paid;
-      schedule.OwedInYear[k][y] = owed;
+      schedule.PaidInYear[k][y] = any_positive(schedule.MonthlyPayments[k], y);
+      schedule.OwedInYear[k][y] = any_positive(schedule.MonthlyBalances[k], y);
     }
   }
 }

@@ -1,6 +1,7 @@
 // The full engine run on a full creditor table.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <string>
 
 #include "engine/format.h"
@@ -140,6 +141,18 @@ void BM_FormatFixedCents(benchmark::State& state) {
     v += 0.01;
   }
 }
+// The standard library's shortest fixed-notation writer with two decimals, into a buffer
+// (it rounds the exact value half to even): the reference for FormatFixed.
+void BM_ToCharsCentsReference(benchmark::State& state) {
+  double v = 1234.56;
+  char buf[64];
+  for (auto _ : state) {
+    const auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    benchmark::DoNotOptimize(buf);
+    benchmark::DoNotOptimize(result.ptr);
+    v += 0.01;
+  }
+}
 void BM_FormatAmount(benchmark::State& state) {
   double v = 12345.67;
   for (auto _ : state) {
@@ -164,6 +177,7 @@ BENCHMARK(PlanStep<engine::TotalPlan>)->Arg(1)->Arg(10);
 BENCHMARK(BM_SortOnly);
 BENCHMARK(BM_PlanResetOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormatFixedCents);
+BENCHMARK(BM_ToCharsCentsReference);
 BENCHMARK(BM_FormatAmount);
 
 BENCHMARK_MAIN();

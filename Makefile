@@ -1,6 +1,6 @@
 # make run   - build and run the planner in the current directory
 # make test  - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
-# make bench - build and run the benchmarks (bench/idle_cpu.sh measures idle CPU apart)
+# make bench - build and run the benchmarks, then bench/idle_cpu.sh (idle CPU, start times)
 # make fuzz  - build the plan-file and configuration-file fuzzers with clang and run each
 #             FUZZ_SECONDS (default 60)
 JOBS ?= $(shell nproc)
@@ -37,6 +37,7 @@ bench: deps
 	  -DPLANNER_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bin/bench_*; do echo "== $$b"; $$b; done
+	@echo "== bench/idle_cpu.sh"; bash bench/idle_cpu.sh
 
 FUZZ_SECONDS ?= 60
 fuzz: deps

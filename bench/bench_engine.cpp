@@ -4,15 +4,15 @@
 #include <charconv>
 #include <string>
 
+#include "base/numbers.h"
 #include "engine/format.h"
 #include "engine/plan.h"
-#include "tui/numbers.h"
 
 namespace {
 
 // 30 creditors of assorted rates and balances; when `capped`, every minimum payment only
 // covers the interest, so each baseline runs the full 1000 months.
-engine::Plan FullPlan(bool capped, std::uint8_t strategy) {
+engine::Plan FullPlan(bool capped, engine::Strategy strategy) {
   engine::Plan plan;
   for (int k = 0; k < engine::kMaxCreditors; ++k) {
     engine::Creditor& c = plan.Creditors[k];
@@ -28,7 +28,7 @@ engine::Plan FullPlan(bool capped, std::uint8_t strategy) {
   return plan;
 }
 
-void RunFull(benchmark::State& state, bool capped, std::uint8_t strategy) {
+void RunFull(benchmark::State& state, bool capped, engine::Strategy strategy) {
   const engine::Plan start = FullPlan(capped, strategy);
   engine::Plan plan;
   engine::PayoffSchedule schedule;
@@ -44,7 +44,7 @@ void RunFull(benchmark::State& state, bool capped, std::uint8_t strategy) {
 // The bare baseline arithmetic the engine cannot do without: the 30 creditors of the capped
 // plan advanced side by side for the full 1000 months, with no stop test.
 void BM_BaselineArithmeticReference(benchmark::State& state) {
-  const engine::Plan plan = FullPlan(true, engine::kQuickElimination);
+  const engine::Plan plan = FullPlan(true, engine::Strategy::kQuickElimination);
   double rate[engine::kMaxCreditors], minimum[engine::kMaxCreditors];
   for (int k = 0; k < engine::kMaxCreditors; ++k) {
     rate[k] = plan.Creditors[k].Apr / 1200;
@@ -70,7 +70,7 @@ void BM_BaselineArithmeticReference(benchmark::State& state) {
 
 // The baseline step by itself.
 void Baseline(benchmark::State& state, bool capped) {
-  const engine::Plan plan = FullPlan(capped, engine::kQuickElimination);
+  const engine::Plan plan = FullPlan(capped, engine::Strategy::kQuickElimination);
   engine::PayoffSchedule schedule;
   for (auto _ : state) {
     engine::ComputeBaseline(plan, schedule);
@@ -89,7 +89,7 @@ void BM_BaselineCapped(benchmark::State& state) {
 template <void (*Step)(const engine::Plan&, engine::PayoffSchedule&)>
 void PlanStep(benchmark::State& state) {
   engine::Plan plan =
-      FullPlan(state.range(0) >= 10, static_cast<std::uint8_t>(state.range(0) % 10));
+      FullPlan(state.range(0) >= 10, static_cast<engine::Strategy>(state.range(0) % 10));
   engine::PayoffSchedule schedule;
   engine::RunEngine(plan, schedule);
   for (auto _ : state) {
@@ -99,7 +99,7 @@ void PlanStep(benchmark::State& state) {
 }
 // From the unsorted plan each time, the reset included.
 void BM_SortOnly(benchmark::State& state) {
-  engine::Plan start = FullPlan(false, engine::kQuickElimination);
+  engine::Plan start = FullPlan(false, engine::Strategy::kQuickElimination);
   engine::ComputeEliminationRatios(start);
   engine::Plan plan;
   for (auto _ : state) {
@@ -112,7 +112,7 @@ void BM_SortOnly(benchmark::State& state) {
 // What the per-run reset of the plan costs by itself, included in the full runs' figures
 // (pausing the timer around it would cost more than the copy).
 void BM_PlanResetOnly(benchmark::State& state) {
-  const engine::Plan start = FullPlan(false, engine::kHighestRate);
+  const engine::Plan start = FullPlan(false, engine::Strategy::kHighestRate);
   engine::Plan plan;
   for (auto _ : state) {
     plan = start;
@@ -121,23 +121,23 @@ void BM_PlanResetOnly(benchmark::State& state) {
 }
 
 void BM_EngineOrdinary(benchmark::State& state) {
-  RunFull(state, false, engine::kHighestRate);
+  RunFull(state, false, engine::Strategy::kHighestRate);
 }
 void BM_EngineOrdinaryFinanceCharge(benchmark::State& state) {
-  RunFull(state, false, engine::kHighestFinanceCharge);
+  RunFull(state, false, engine::Strategy::kHighestFinanceCharge);
 }
 void BM_EngineBaselineCapped(benchmark::State& state) {
-  RunFull(state, true, engine::kQuickElimination);
+  RunFull(state, true, engine::Strategy::kQuickElimination);
 }
 void BM_EngineBaselineCappedFinanceCharge(benchmark::State& state) {
-  RunFull(state, true, engine::kHighestFinanceCharge);
+  RunFull(state, true, engine::Strategy::kHighestFinanceCharge);
 }
 
 // A report writes one amount per creditor and month.
 void BM_FormatFixedCents(benchmark::State& state) {
   double v = 1234.56;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tui::FormatFixed(v, 2));
+    benchmark::DoNotOptimize(base::FormatFixed(v, 2));
     v += 0.01;
   }
 }

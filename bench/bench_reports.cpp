@@ -24,7 +24,7 @@ struct NullDevices : platform::Display,
   bool KeyAvailable() override { return true; }
   bool CapsLock() const override { return false; }
   bool NumLock() const override { return false; }
-  platform::Date Today() const override { return {2026, 3, 7}; }
+  base::Date Today() const override { return {2026, 3, 7}; }
   platform::TimeOfDay Now() const override { return {}; }
   int MillisecondsToNextSecond() const override { return 1000; }
   void Tone(int, int) override {}
@@ -52,7 +52,7 @@ engine::Plan FullPlan() {
   return plan;
 }
 
-void AllReports(benchmark::State& state, std::uint8_t destination) {
+void AllReports(benchmark::State& state, reports::Destination destination) {
   NullDevices devices;
   tui::Console console({devices, devices, devices, devices});
   tui::PrinterChannel channel(devices, console);
@@ -77,10 +77,10 @@ void AllReports(benchmark::State& state, std::uint8_t destination) {
 }
 
 void BM_AllReportsToScreen(benchmark::State& state) {
-  AllReports(state, reports::kToScreen);
+  AllReports(state, reports::Destination::kToScreen);
 }
 void BM_AllReportsToPrinter(benchmark::State& state) {
-  AllReports(state, reports::kToPrinter);
+  AllReports(state, reports::Destination::kToPrinter);
 }
 BENCHMARK(BM_AllReportsToScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllReportsToPrinter)->Unit(benchmark::kMicrosecond);

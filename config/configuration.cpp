@@ -1,4 +1,5 @@
 #include "config/configuration.h"
+#include "tui/message_box.h"
 
 namespace config {
 
@@ -24,7 +25,7 @@ void ShowConfigMissing(tui::Console& console) {
     bg = screen.TextAttr() & 0x0F;
   }
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 15, 17, 65, 18, fg, bg, fg, bg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {15, 17, 65, 18}, {fg, bg, fg, bg}, "");
   screen.WriteCentered(17, fg, bg, " Config file and printer definition not found. ");
   screen.WriteCentered(18, fg, bg, " Press any key for printer set up... ");
   console.Tone(1200, 60);
@@ -32,7 +33,7 @@ void ShowConfigMissing(tui::Console& console) {
   console.Tone(1000, 30);
   console.Wait(20);
   console.Tone(800, 10);
-  console.WaitKey(true);
+  console.WaitKey(true, tui::ClickMap{}.WithoutCaptions());
   screen.CloseWindow(window);
 }
 
@@ -42,12 +43,18 @@ bool SaveConfiguration(Configuration& config, tui::Console& console, platform::F
   config.ActivePrinter = config.WorkingPrinter;
   if (!WriteConfigFile(files, record)) return false;
   if (show_message) {
-    tui::Screen& screen = console.screen();
-    tui::SavedWindow window;
-    screen.OpenWindow(window, tui::kFrameDouble, 10, 3, 69, 3, 15, 1, 15, 1, "");
-    screen.WriteAt(10, 3, 14, 1, " Changes have been saved to TULMO.CFG      Press any key... ");
-    console.WaitKey(true);
-    screen.CloseWindow(window);
+    tui::MessageBox box;
+    box.Text = " Changes have been saved to TULMO.CFG      Press any key... ";
+    box.Row = 3;
+    box.Style = tui::FrameStyle::kDouble;
+    box.Shadow = false;
+    box.Frame = {15, 1, 15, 1};
+    box.TextFg = 14;
+    box.TextBg = 1;
+    box.Sound = tui::BoxSound::kSilent;
+    box.HideCursor = false;
+    box.NoStatus = true;
+    tui::ShowMessageBox(console, box);
   }
   return true;
 }

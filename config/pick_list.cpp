@@ -1,6 +1,7 @@
 #include "config/pick_list.h"
 
 #include <string>
+#include <vector>
 
 #include "config/printer_catalogue.h"
 #include "config/printer_help.h"
@@ -43,7 +44,7 @@ class PickList {
 
   // Returns with true on Enter, false on Esc.
   bool Run() {
-    screen_.OpenWindow(window_, tui::kFrameDouble, 9, 7, 71, 19, 14, 1, 14, 1, "");
+    screen_.OpenWindow(window_, tui::FrameStyle::kDouble, {9, 7, 71, 19}, {14, 1, 14, 1}, "");
     const int frame_fg = mono_ ? 7 : 14, frame_bg = mono_ ? 0 : 1;
     screen_.WriteAt(kDividerColumn, 6, frame_fg, frame_bg, "\xCB");
     for (int row = 7; row <= 19; ++row)
@@ -54,7 +55,7 @@ class PickList {
     Paint(current_, true);
 
     for (;;) {
-      const platform::Key key = setup_.console.WaitKey(true);
+      const platform::Key key = setup_.console.WaitKey(true, Clicks());
       int target = current_;
       if (key.ch == keys::kEnter.ch || key.ch == keys::kEsc.ch) {
         screen_.CloseWindow(window_);
@@ -84,6 +85,20 @@ class PickList {
  private:
   static int Column(int position) { return position <= kRows ? 8 : 41; }
   static int Row(int position) { return position <= kRows ? position + 6 : position - 7; }
+
+  // A click on a model moves the bar there as Up and Down would and chooses it; one on the
+  // page mark turns the page.
+  tui::ClickMap Clicks() const {
+    std::vector<tui::Rect> models;
+    for (int position = 1; position <= kCataloguePageSize; ++position) {
+      models.push_back(
+          {Column(position), Row(position), Column(position) + kBarWidth - 1, Row(position)});
+    }
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, models, current_ - 1);
+    clicks.Add({66, 20, 69, 20}, {page_ == 1 ? keys::kPgDn : keys::kPgUp});
+    return clicks;
+  }
 
   void DrawPage() {
     const int frame_fg = mono_ ? 7 : 14, frame_bg = mono_ ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/pick_list.h"
 #include "config/printer_help.h"
@@ -83,10 +84,11 @@ void RunPrinterMenu(PrinterSetup& setup, PrinterDefinition& printer) {
   const MenuColours colours = MenuColoursFor(screen.IsMonochrome());
 
   tui::SavedWindow background, menu;
-  screen.OpenWindow(background, tui::kFrameBlank, 2, 2, 78, 24, 2, 0, 2, 0, "");
+  screen.OpenWindow(background, tui::FrameStyle::kBlank, {2, 2, 78, 24}, {2, 0, 2, 0}, "");
   ShowCurrentPrinter(screen, printer);
-  screen.OpenWindow(menu, tui::kFrameDouble, 24, 11, 55, 15, colours.Frame, colours.Background,
-                    colours.Title, colours.Background, " Printer Menu ");
+  screen.OpenWindow(menu, tui::FrameStyle::kDouble, {24, 11, 55, 15},
+                    {colours.Frame, colours.Background, colours.Title, colours.Background},
+                    " Printer Menu ");
   for (int item = 1; item <= kItemCount; ++item)
     screen.WriteAt(kItemColumn, kFirstItemRow + item - 1, colours.Items, colours.Background,
                    kItems[static_cast<std::size_t>(item - 1)]);
@@ -100,10 +102,14 @@ void RunPrinterMenu(PrinterSetup& setup, PrinterDefinition& printer) {
   };
   paint(current, true);
 
+  const std::vector<tui::Rect> items =
+      tui::ItemRows(kBarColumn, kBarColumn + kBarWidth - 1, 11, kItemCount);
   bool leaving = false;
   bool abandoned = false;
   while (!leaving) {
-    const platform::Key key = setup.console.WaitKey(true);
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, items, current - 1);
+    const platform::Key key = setup.console.WaitKey(true, clicks);
     if (key.ch == keys::kEsc.ch) {
       abandoned = true;
       break;

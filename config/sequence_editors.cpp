@@ -12,8 +12,6 @@ namespace config {
 
 namespace {
 
-constexpr std::uint8_t kExitEnter = 13, kExitTab = 9, kExitEsc = 27, kExitF7 = 65, kExitPgDn = 81,
-                       kExitShiftTab = 15, kExitUp = 72, kExitDown = 80;
 constexpr int kFieldFg = 14;
 constexpr std::string_view kEditorPrompt =
     "<F1> Help  <F2> Whoops  <PgDn> Swap  <F7> Accept Sequences  <Esc> Abandon";
@@ -36,7 +34,7 @@ struct SequenceWindow {
 class EditorScreen {
  public:
   explicit EditorScreen(PrinterSetup& setup) : screen_(setup.console.screen()) {
-    screen_.OpenWindow(background_, tui::kFrameBlank, 2, 4, 78, 24, 2, 0, 2, 0, "");
+    screen_.OpenWindow(background_, tui::FrameStyle::kBlank, {2, 4, 78, 24}, {2, 0, 2, 0}, "");
     ShowPrinterPrompt(screen_, kEditorPrompt);
   }
 
@@ -59,8 +57,8 @@ class EditorScreen {
 
  private:
   void Open(tui::SavedWindow& window, const SequenceWindow& w) {
-    screen_.OpenWindow(window, tui::kFrameSingle, w.Left, w.Top, w.Right, w.Bottom, kFieldFg, w.Bg,
-                       kFieldFg, w.Bg, w.Title);
+    screen_.OpenWindow(window, tui::FrameStyle::kSingle, {w.Left, w.Top, w.Right, w.Bottom},
+                       {kFieldFg, w.Bg, kFieldFg, w.Bg}, w.Title);
   }
 
   tui::Screen& screen_;
@@ -140,7 +138,7 @@ void RunDotMatrixEditor(PrinterSetup& setup, PrinterDefinition& printer) {
   }
 
   Active active = Active::kCompressed;
-  std::uint8_t exit_key = 0;
+  tui::EditorExit exit_key = tui::EditorExit::kNone;
   for (;;) {
     screen.CursorHidden();
     const bool on_compressed = active == Active::kCompressed;
@@ -158,14 +156,14 @@ void RunDotMatrixEditor(PrinterSetup& setup, PrinterDefinition& printer) {
         EditSequenceField(setup, on_compressed ? compressed : normal,
                           FrontField(false, front.Window.Bg, front.Window.Bg, front.FieldColumn,
                                      front.FieldRow, kSlashTextField, PrinterHelpId::kDotMatrix));
-    if (exit_key == kExitEnter || exit_key == kExitPgDn) {
+    if (exit_key == tui::EditorExit::kEnter || exit_key == tui::EditorExit::kPgDn) {
       editor.CloseWindows();
       active = Other(active);
-    } else if (exit_key == kExitF7 || exit_key == kExitEsc) {
+    } else if (exit_key == tui::EditorExit::kF7 || exit_key == tui::EditorExit::kEsc) {
       break;
     }
   }
-  if (exit_key == kExitF7) {
+  if (exit_key == tui::EditorExit::kF7) {
     printer.PrinterModel = "Custom DotMatrix Printer";
     printer.PrinterKind = "DotMatrix";
     printer.NormalSequence = ConvertSlashText(normal);
@@ -186,7 +184,7 @@ void RunLaserEditor(PrinterSetup& setup, PrinterDefinition& printer) {
 
   Active active = Active::kCompressed;
   int compressed_field = 1, normal_field = 1;
-  std::uint8_t exit_key = 0;
+  tui::EditorExit exit_key = tui::EditorExit::kNone;
   for (;;) {
     screen.CursorHidden();
     const bool on_compressed = active == Active::kCompressed;
@@ -202,18 +200,19 @@ void RunLaserEditor(PrinterSetup& setup, PrinterDefinition& printer) {
         setup, fields[static_cast<std::size_t>(current - 1)],
         FrontField(true, front.EditBg, front.Window.Bg, front.ValueColumn,
                    front.FirstRow + current - 1, kLaserFieldLength, PrinterHelpId::kLaser));
-    if (exit_key == kExitTab || exit_key == kExitEnter || exit_key == kExitDown) {
+    if (exit_key == tui::EditorExit::kTab || exit_key == tui::EditorExit::kEnter ||
+        exit_key == tui::EditorExit::kDown) {
       current = current % kLaserFieldCount + 1;
-    } else if (exit_key == kExitShiftTab || exit_key == kExitUp) {
+    } else if (exit_key == tui::EditorExit::kShiftTab || exit_key == tui::EditorExit::kUp) {
       current = current == 1 ? kLaserFieldCount : current - 1;
-    } else if (exit_key == kExitPgDn) {
+    } else if (exit_key == tui::EditorExit::kPgDn) {
       editor.CloseWindows();
       active = Other(active);
-    } else if (exit_key == kExitF7 || exit_key == kExitEsc) {
+    } else if (exit_key == tui::EditorExit::kF7 || exit_key == tui::EditorExit::kEsc) {
       break;
     }
   }
-  if (exit_key == kExitF7) {
+  if (exit_key == tui::EditorExit::kF7) {
     printer.PrinterModel = "Custom Laser Printer";
     printer.PrinterKind = "Laser";
     printer.NormalSequence = JoinLaserFields(normal);

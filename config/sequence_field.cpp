@@ -10,11 +10,10 @@ namespace config {
 namespace {
 // F2 and Esc give back at most this much of the text the field started with.
 constexpr std::size_t kRestoredLength = 60;
-constexpr std::uint8_t kEscKey = 27;
 }  // namespace
 
-std::uint8_t EditSequenceField(PrinterSetup& setup, std::string& text,
-                               const SequenceField& settings) {
+tui::EditorExit EditSequenceField(PrinterSetup& setup, std::string& text,
+                                  const SequenceField& settings) {
   tui::Screen& screen = setup.console.screen();
   // A monochrome display shows a form's field in its rest colours even while it is edited.
   const bool rest_look = settings.NavExits && screen.IsMonochrome();
@@ -29,10 +28,16 @@ std::uint8_t EditSequenceField(PrinterSetup& setup, std::string& text,
   tui::detail::LineEdit edit(setup.console, area, settings.MaxLen, text);
   edit.SetStartText(start);
 
-  const std::uint8_t exit_key = edit.Run(
-      settings.NavExits, settings.NoStatus, true, [&] { ShowPrinterHelp(setup, settings.HelpId); },
+  // A field's help is one of the two custom editors' helps; other ids open nothing.
+  const bool has_help =
+      settings.HelpId == PrinterHelpId::kDotMatrix || settings.HelpId == PrinterHelpId::kLaser;
+  const tui::EditorExit exit_key = edit.Run(
+      settings.NavExits, settings.NoStatus, true,
+      [&] {
+        if (has_help) ShowPrinterHelp(setup, settings.HelpId);
+      },
       [](tui::detail::LineEdit& e, char c) { e.Type(c); });
-  if (exit_key == kEscKey) {
+  if (exit_key == tui::EditorExit::kEsc) {
     text = start;
     return exit_key;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/printer_help.h"
+#include "tui/editor_exit.h"
 
 namespace config {
 
@@ -19,14 +20,15 @@ struct SequenceField {
   std::uint8_t Column = 1;
   std::uint8_t Row = 1;
   std::uint8_t MaxLen = 0;  // the most characters, and the width on screen
+  // F1 opens the dot-matrix or the laser help; any other id opens nothing.
   PrinterHelpId HelpId = PrinterHelpId::kNone;
   bool NoStatus = true;  // passed to every WaitKey
 };
 
-// Edits text in place and returns the exit key: 13 Enter, 65 F7, 81 PgDn, 27 Esc, and with
-// NavExits 9 Tab, 15 Shift-Tab, 72 Up, 80 Down. Esc brings the starting text back (at most
+// Edits text in place and returns how the edit ended: Enter, F7, PgDn, Esc, and with NavExits
+// Tab, Shift-Tab, Up, Down. Esc brings the starting text back (at most
 // 60 characters of it) without redrawing; the cursor stays as it is for the caller to hide.
-std::uint8_t EditSequenceField(PrinterSetup& setup, std::string& text,
-                               const SequenceField& settings);
+tui::EditorExit EditSequenceField(PrinterSetup& setup, std::string& text,
+                                  const SequenceField& settings);
 
 }  // namespace config

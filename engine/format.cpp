@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tui/numbers.h"
+#include "base/numbers.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ void InsertThousandsCommas(std::string& text) {
 }
 
 std::string FormatAmount(double value) {
-  std::string text = tui::FormatFixed(value, 2);
+  std::string text = base::FormatFixed(value, 2);
   const std::size_t point = text.find('.');
   if (point != std::string::npos) {
     const std::size_t integer_digits = point - (text.front() == '-' ? 1 : 0);
@@ -25,7 +25,7 @@ std::string FormatAmount(double value) {
 }
 
 std::string FormatMonths(double value) {
-  return tui::FormatFixed(std::ceil(value), 10, 0) + "   ";
+  return base::FormatFixed(std::ceil(value), 10, 0) + "   ";
 }
 
 }  // namespace engine

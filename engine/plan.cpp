@@ -7,7 +7,7 @@
 #include <numeric>
 #include <utility>
 
-#include "tui/numbers.h"
+#include "base/numbers.h"
 
 namespace engine {
 namespace {
@@ -187,13 +187,13 @@ class BaselineLanes {
 
 }  // namespace
 
-void ResetPlan(Plan& plan, const platform::Clock& clock) {
-  plan.PlanKind = 1;
-  const int month = clock.Today().month;
+void ResetPlan(Plan& plan, const base::Date& today) {
+  plan.PlanKind = PlanKind::kImmediate;
+  const int month = today.month;
   plan.StartMonth = static_cast<std::uint8_t>(month >= 1 && month <= 11 ? month + 1 : 1);
   plan.PledgeMoney = 0;
   for (Creditor& c : plan.Creditors) c = Creditor{};
-  plan.Strategy = kHighestRate;
+  plan.Strategy = Strategy::kHighestRate;
   plan.CreditorCount = 0;
   plan.FileName = kNoFileName;
 }
@@ -206,9 +206,13 @@ int FirstPlanMonth(const Plan& plan) {
   return plan.StartMonth >= 1 && plan.StartMonth <= 12 ? plan.StartMonth : 1;
 }
 
+bool IsDeferredPlan(const Plan& plan) {
+  return plan.PlanKind == PlanKind::kDeferred;
+}
+
 double RoundToCents(double value) {
   if (!std::isfinite(value)) return value;
-  return tui::ParseNumber(tui::FormatFixed(value, 2));
+  return base::ParseNumber(base::FormatFixed(value, 2));
 }
 
 void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
@@ -291,7 +295,7 @@ void SortCreditors(Plan& plan) {
   // descending order, and the passes together in the order by the last pass's key, ties
   // by the one before, and so on, then by slot. One insertion sort on those keys finds it;
   // the Creditor records move once at the end.
-  const bool by_ratio = plan.Strategy == kQuickElimination;
+  const bool by_ratio = plan.Strategy == Strategy::kQuickElimination;
   std::array<std::array<double, 3>, kMaxCreditors> keys;
   for (int k = 0; k < count; ++k) {
     const Creditor& c = plan.Creditors[k];
@@ -355,7 +359,7 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
       const int k = owing[i];
       charge[k] = balance[k] * rate[k];
     }
-    if (plan.Strategy == kHighestFinanceCharge) {
+    if (plan.Strategy == Strategy::kHighestFinanceCharge) {
       // Descending by finance charge, equal charges in slot order: a total order, so the
       // insertion sort from last month's order gives exactly the stable bubble sort from
       // slot order, in close to one pass.
@@ -371,7 +375,7 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
       }
     }
 
-    double extra = (plan.PlanKind == 2 && m == start) ? 0 : pool;
+    double extra = (IsDeferredPlan(plan) && m == start) ? 0 : pool;
     int still_owing = 0;
     for (int i = 0; i < owing_count; ++i) {
       const int k = owing[i];
@@ -447,18 +451,36 @@ void TotalPlan(const Plan& plan, PayoffSchedule& schedule) {
   schedule.Savings = schedule.PaidWithout - schedule.PaidUsing;
 }
 
-void RunEngine(Plan& plan, PayoffSchedule& schedule) {
-  ComputeBaseline(plan, schedule);
+void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer) {
+  const auto stage = [&](EngineStage s) {
+    if (observer.StageStarted) observer.StageStarted(s);
+  };
+  stage(EngineStage::kBaseline);
+  ComputeBaseline(plan, schedule, observer.Baseline);
   ClearSchedule(plan, schedule);
   ComputeEliminationRatios(plan);
+  stage(EngineStage::kSorting);
   SortCreditors(plan);
+  stage(EngineStage::kSimulating);
   SimulatePlan(plan, schedule);
   MarkYears(plan, schedule);
   TotalPlan(plan, schedule);
 }
 
+namespace {
+
+bool MonthsUndetermined(double months_without) {
+  return months_without > kBaselineMonthCap - 1;
+}
+
+}  // namespace
+
 bool BaselineUndetermined(const PayoffSchedule& schedule) {
-  return schedule.MonthsWithout > kBaselineMonthCap - 1;
+  return MonthsUndetermined(schedule.MonthsWithout);
+}
+
+bool BaselineUndetermined(const BaselineProgress& totals) {
+  return MonthsUndetermined(totals.MonthsWithout);
 }
 
 bool PlanUndetermined(const Plan& plan, const PayoffSchedule& schedule) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/devices.h"
+#include "base/date.h"
 
 namespace engine {
 
@@ -18,10 +18,17 @@ inline constexpr int kScheduleYears = 6;
 inline constexpr int kBaselineMonthCap = 1000;
 inline constexpr const char* kNoFileName = "????????";
 
-// Payoff strategies, as stored in Plan::Strategy.
-inline constexpr std::uint8_t kQuickElimination = 0;
-inline constexpr std::uint8_t kHighestRate = 1;
-inline constexpr std::uint8_t kHighestFinanceCharge = 2;
+// The payoff strategies: which creditor the extra money goes to first.
+enum class Strategy : std::uint8_t {
+  kQuickElimination = 0,
+  kHighestRate = 1,
+  kHighestFinanceCharge = 2
+};
+
+// Plan 1 puts the extra money to work from the start month, Plan 2 from the month after. A
+// plan holds the kind as it was stored (a loaded file may hold any byte); every other value
+// counts as Plan 1.
+enum class PlanKind : std::uint8_t { kImmediate = 1, kDeferred = 2 };
 
 struct Creditor {
   std::string Name;  // empty = free slot; entered names are padded to 12 characters
@@ -34,21 +41,23 @@ struct Creditor {
 struct Plan {
   std::array<Creditor, kMaxCreditors> Creditors{};  // slot k is Creditors[k - 1]
   std::uint8_t CreditorCount = 0;
-  std::uint8_t StartMonth = 1;  // 1..12
-  std::uint8_t PlanKind = 1;    // 1 immediate, 2 deferred
+  std::uint8_t StartMonth = 1;  // 1..12 as entered; a loaded plan keeps the byte it held
+  engine::PlanKind PlanKind = engine::PlanKind::kImmediate;
   double PledgeMoney = 0;
-  std::uint8_t Strategy = kHighestRate;
+  engine::Strategy Strategy = engine::Strategy::kHighestRate;
   std::string FileName = kNoFileName;
 };
 
-// Empties the plan; the start month becomes next month of the clock's date.
-void ResetPlan(Plan& plan, const platform::Clock& clock);
+// Empties the plan; the start month becomes the month after today's.
+void ResetPlan(Plan& plan, const base::Date& today);
 
 // The creditors in use: CreditorCount, clamped to the 30 slots (a loaded plan is not
 // range-checked).
 int CreditorsInUse(const Plan& plan);
 // The schedule month the plan starts in: StartMonth, or 1 when it lies outside 1..12.
 int FirstPlanMonth(const Plan& plan);
+// Plan 2, the deferred plan; any other stored kind runs as Plan 1.
+bool IsDeferredPlan(const Plan& plan);
 
 // Rounds to cents by writing the value with two decimals and reading it back.
 double RoundToCents(double value);
@@ -79,7 +88,8 @@ struct BaselineProgress {
 };
 using BaselineProgressFn = std::function<void(const BaselineProgress&)>;
 
-// The engine steps, called in this order when the plan has at least one creditor.
+// The engine steps, in the order RunEngine calls them when the plan has at least one
+// creditor.
 void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
                      const BaselineProgressFn& progress = {});
 void ClearSchedule(const Plan& plan, PayoffSchedule& schedule);
@@ -89,11 +99,23 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule);
 void MarkYears(const Plan& plan, PayoffSchedule& schedule);
 void TotalPlan(const Plan& plan, PayoffSchedule& schedule);
 
-// All seven steps in order (no progress shown).
-void RunEngine(Plan& plan, PayoffSchedule& schedule);
+// The stages a run goes through, as a screen shows them while it waits.
+enum class EngineStage : std::uint8_t { kBaseline, kSorting, kSimulating };
 
-// Some creditor reached the 1000-month cap of the baseline.
+// What a run reports as it goes: each stage as it starts, and the baseline figures after
+// each creditor. Either may be left empty.
+struct EngineObserver {
+  std::function<void(EngineStage)> StageStarted;
+  BaselineProgressFn Baseline;
+};
+
+// All seven steps in order: the one way a plan is run.
+void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer = {});
+
+// Some creditor reached the 1000-month cap of the baseline, so its figures are not known;
+// the running totals tell it as the finished schedule does.
 bool BaselineUndetermined(const PayoffSchedule& schedule);
+bool BaselineUndetermined(const BaselineProgress& totals);
 // Some creditor in use still owes money after month 72.
 bool PlanUndetermined(const Plan& plan, const PayoffSchedule& schedule);
 

@@ -2,6 +2,7 @@
 
 #include "planfiles/file_picker.h"
 #include "tui/help.h"
+#include "tui/message_box.h"
 #include "tui/text_field.h"
 
 namespace planfiles {
@@ -33,72 +34,54 @@ constexpr std::string_view kNameLabel = "       Save File Name:  ";
 constexpr std::string_view kNamePrompt = " Enter the file name you wish to Save    <Esc> Abandon ";
 constexpr std::string_view kOverwriteQuestion = " already exists... Overwrite (Y/N)";
 
-std::string_view FileErrorMessage(int message) {
+std::string_view FileErrorMessage(FileMessage message) {
   switch (message) {
-    case 1:
+    case FileMessage::kInvalidFileName:
       return " Invalid File Name  Press any key to continue... <Esc> to quit ";
-    case 3:
+    case FileMessage::kNotPlanFile:
       return " Not a TULMO data file.  Press any key to continue... <Esc> to quit ";
-    case 4:
+    case FileMessage::kReadError:
       return " Error During Read  Press any key to continue... <Esc> to quit ";
-    case 5:
+    case FileMessage::kWriteError:
       return " Error During Write  Press any key to continue... <Esc> to quit ";
-    default:
-      return " There are no records to save...   Press <Esc>";
+    case FileMessage::kNoRecordsToSave:
+      break;
   }
-}
-
-bool IsEsc(Key key) {
-  return key.ch == keys::kEsc.ch;
+  return " There are no records to save...   Press <Esc>";
 }
 
 // A one-line box on row 5 centred over the message, in the error colours, with three beeps.
-void OpenMessageBox(FileContext& context, tui::SavedWindow& window, tui::FrameStyle style,
-                    std::string_view message) {
-  tui::Screen& screen = context.console.screen();
+tui::MessageBox FileBox(FileContext& context, std::string_view message) {
   const FileColours& colours = Colours(context);
-  const int length = static_cast<int>(message.size());
-  const int left = 40 - length / 2;
-  screen.CursorHidden();
-  screen.OpenShadowWindow(window, style, left, kBoxRow, left + length - 1, kBoxRow,
-                          colours.error_fg, colours.error_bg, 0, colours.error_bg, "");
-  screen.WriteAt(left, kBoxRow, colours.error_fg, colours.error_bg, message);
-  context.console.ErrorBeeps();
-}
-
-bool IsLetter(Key key, char upper) {
-  return key.ch == static_cast<std::uint8_t>(upper) ||
-         key.ch == static_cast<std::uint8_t>(upper - 'A' + 'a');
+  tui::MessageBox box;
+  box.Text = message;
+  box.Row = kBoxRow;
+  box.Frame = {colours.error_fg, colours.error_bg, 0, colours.error_bg};
+  box.TextFg = colours.error_fg;
+  box.TextBg = colours.error_bg;
+  return box;
 }
 
 }  // namespace
 
-bool ShowFileError(FileContext& context, int message) {
-  tui::SavedWindow window;
-  OpenMessageBox(context, window, tui::kFrameSingle, FileErrorMessage(message));
-  Key key = context.console.WaitKey(false);
+bool ShowFileError(FileContext& context, FileMessage message) {
+  tui::MessageBox box = FileBox(context, FileErrorMessage(message));
   // "No records" can only be closed with Esc.
-  while (message == 6 && !IsEsc(key)) key = context.console.WaitKey(false);
-  context.console.screen().CloseWindow(window);
-  if (IsEsc(key)) context.Result = FileOptionsResult::kAbandon;
-  return IsEsc(key);
+  if (message == FileMessage::kNoRecordsToSave) box.Closes = tui::IsEscKey;
+  const bool esc = tui::IsEscKey(tui::ShowMessageBox(context.console, box));
+  if (esc) context.Result = FileOptionsResult::kAbandon;
+  return esc;
 }
 
 bool ConfirmOverwrite(FileContext& context, std::string_view name) {
-  tui::SavedWindow window;
-  OpenMessageBox(context, window, tui::kFrameDouble,
-                 std::string(name) + std::string(kOverwriteQuestion));
-  bool go_on = false;
-  for (;;) {
-    const Key key = context.console.WaitKey(false);
-    if (IsLetter(key, 'Y')) {
-      go_on = true;
-      break;
-    }
-    if (IsLetter(key, 'N') || IsEsc(key)) break;
-  }
-  context.console.screen().CloseWindow(window);
-  return go_on;
+  const std::string question = std::string(name) + std::string(kOverwriteQuestion);
+  tui::MessageBox box = FileBox(context, question);
+  box.Style = tui::FrameStyle::kDouble;
+  box.Answers = tui::YesNoAnswers(question);
+  box.Closes = [](const Key& key) {
+    return tui::IsLetterKey(key, 'Y') || tui::IsLetterKey(key, 'N') || tui::IsEscKey(key);
+  };
+  return tui::IsLetterKey(tui::ShowMessageBox(context.console, box), 'Y');
 }
 
 std::optional<std::string> EnterFileName(FileContext& context) {
@@ -110,8 +93,9 @@ std::optional<std::string> EnterFileName(FileContext& context) {
   const int width = static_cast<int>(kNameLabel.size()) + 16;
   const int left = 40 - width / 2;
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameDouble, left, kBoxRow, left + width - 1, kBoxRow,
-                          colours.box_fg, colours.box_bg, 0, colours.box_bg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kDouble,
+                          {left, kBoxRow, left + width - 1, kBoxRow},
+                          {colours.box_fg, colours.box_bg, 0, colours.box_bg}, "");
   screen.WriteAt(left, kBoxRow, colours.box_fg, colours.box_bg, kNameLabel);
   context.ShowPrompt(kNamePrompt);
 
@@ -128,11 +112,11 @@ std::optional<std::string> EnterFileName(FileContext& context) {
     field.RestBg = static_cast<std::uint8_t>(colours.box_bg);
     field.NavExits = false;
     field.NoStatus = false;
-    field.HelpId = tui::HelpId::kSaveFileName;
+    field.Help = context.SaveNameHelp;
     tui::EditText(context.console, field);
     text = CleanFileName(field.Text);
-    if (field.ExitKey == keys::kF7.scan) continue;
-    if (field.ExitKey == keys::kEsc.ch) {
+    if (field.ExitKey == tui::EditorExit::kF7) continue;
+    if (field.ExitKey == tui::EditorExit::kEsc) {
       context.Result = FileOptionsResult::kAbandon;
       break;
     }
@@ -140,7 +124,7 @@ std::optional<std::string> EnterFileName(FileContext& context) {
       accepted = text;
       break;
     }
-    if (ShowFileError(context, 1)) break;
+    if (ShowFileError(context, FileMessage::kInvalidFileName)) break;
   }
   screen.CloseWindow(window);
   screen.CursorHidden();
@@ -149,7 +133,7 @@ std::optional<std::string> EnterFileName(FileContext& context) {
 
 bool WritePlanFile(FileContext& context, std::string_view name) {
   if (!StorePlanFile(context.files, name, context.plan)) {
-    ShowFileError(context, 5);
+    ShowFileError(context, FileMessage::kWriteError);
     return false;
   }
   context.plan.FileName = std::string(name);
@@ -159,7 +143,7 @@ bool WritePlanFile(FileContext& context, std::string_view name) {
 FileOptionsResult SavePlanFlow(FileContext& context) {
   for (;;) {
     if (context.plan.CreditorCount == 0) {
-      ShowFileError(context, 6);
+      ShowFileError(context, FileMessage::kNoRecordsToSave);
       return context.Result = FileOptionsResult::kAbandon;
     }
     const std::optional<std::string> name = EnterFileName(context);
@@ -178,8 +162,8 @@ FileOptionsResult SavePlanFlow(FileContext& context) {
 
 PlanFileLoad ReadPlanFile(FileContext& context, const std::string& file_name) {
   const PlanFileLoad load = FetchPlanFile(context.files, file_name, context.plan);
-  if (load == PlanFileLoad::kNotPlanFile) ShowFileError(context, 3);
-  if (load == PlanFileLoad::kReadError) ShowFileError(context, 4);
+  if (load == PlanFileLoad::kNotPlanFile) ShowFileError(context, FileMessage::kNotPlanFile);
+  if (load == PlanFileLoad::kReadError) ShowFileError(context, FileMessage::kReadError);
   return load;
 }
 
@@ -201,22 +185,26 @@ FileOptionsResult FileOptions(FileContext& context) {
   const FileColours& colours = Colours(context);
   screen.CursorHidden();
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 18, kBoxRow, 62, kBoxRow, colours.box_fg,
-                          colours.box_bg, 0, colours.box_bg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {18, kBoxRow, 62, kBoxRow},
+                          {colours.box_fg, colours.box_bg, 0, colours.box_bg}, "");
   context.ShowPrompt(kOptionsPrompt);
   screen.WriteAt(18, kBoxRow, colours.box_fg, colours.box_bg, kOptionsText);
 
+  // The box's own captions take clicks: "(S)ave" is S.
+  tui::ClickMap clicks;
+  clicks.AddCaptions(screen.buffer(), kBoxRow, 18, 62);
+
   context.Result = FileOptionsResult::kAbandon;
   for (;;) {
-    const Key key = context.console.WaitKey(false);
+    const Key key = context.console.WaitKey(false, clicks);
     if (key == keys::kF1) {
-      tui::ShowHelp(context.console, tui::HelpId::kFileOptions);
+      tui::ShowHelp(context.console, context.OptionsHelp);
       continue;
     }
-    if (IsLetter(key, 'S')) context.Result = FileOptionsResult::kSave;
-    if (IsLetter(key, 'L')) context.Result = FileOptionsResult::kLoad;
-    if (IsLetter(key, 'N')) context.Result = FileOptionsResult::kNew;
-    if (context.Result != FileOptionsResult::kAbandon || IsEsc(key)) break;
+    if (tui::IsLetterKey(key, 'S')) context.Result = FileOptionsResult::kSave;
+    if (tui::IsLetterKey(key, 'L')) context.Result = FileOptionsResult::kLoad;
+    if (tui::IsLetterKey(key, 'N')) context.Result = FileOptionsResult::kNew;
+    if (context.Result != FileOptionsResult::kAbandon || tui::IsEscKey(key)) break;
   }
   screen.CloseWindow(window);
 
@@ -228,7 +216,7 @@ FileOptionsResult FileOptions(FileContext& context) {
       LoadPlanFlow(context);
       break;
     case FileOptionsResult::kNew:
-      engine::ResetPlan(context.plan, context.console.clock());
+      engine::ResetPlan(context.plan, context.console.clock().Today());
       context.ShowFileName();
       break;
     case FileOptionsResult::kAbandon:

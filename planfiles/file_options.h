@@ -10,6 +10,7 @@
 #include "planfiles/plan_file.h"
 #include "platform/devices.h"
 #include "tui/console.h"
+#include "tui/help_page.h"
 
 namespace planfiles {
 
@@ -27,6 +28,9 @@ struct FileContext {
   std::function<void(std::string_view)> ShowPrompt;
   std::function<void()> ShowFileName;
   FileOptionsResult Result = FileOptionsResult::kAbandon;
+  // What F1 opens in the File Options box and in the save file-name field.
+  const tui::HelpScreen* OptionsHelp = nullptr;
+  const tui::HelpScreen* SaveNameHelp = nullptr;
 };
 
 // The main-menu action: the one-line box, then the chosen flow.
@@ -43,15 +47,24 @@ std::optional<std::string> EnterFileName(FileContext& context);
 bool ConfirmOverwrite(FileContext& context, std::string_view name);
 
 // Saves the plan as name + ".TDF"; on success FileName becomes name, on failure the error box
-// (message 5) has been shown and the old file is as it was.
+// (kWriteError) has been shown and the old file is as it was.
 bool WritePlanFile(FileContext& context, std::string_view name);
 
-// Reads the named file into the plan, showing message 3 or 4 when it is refused; a file that
-// cannot be opened gives kCannotOpen without a message.
+// Reads the named file into the plan, showing kNotPlanFile or kReadError when it is refused; a file
+// that cannot be opened gives kCannotOpen without a message.
 PlanFileLoad ReadPlanFile(FileContext& context, const std::string& file_name);
 
-// The red error box with message 1, 3, 4, 5 or 6. True when it was closed with Esc, which
-// also makes the result Abandon.
-bool ShowFileError(FileContext& context, int message);
+// The messages of the file flows' error box, numbered as the flows know them.
+enum class FileMessage : std::uint8_t {
+  kInvalidFileName = 1,
+  kNotPlanFile = 3,
+  kReadError = 4,
+  kWriteError = 5,
+  kNoRecordsToSave = 6,
+};
+
+// The red error box with a message. True when it was closed with Esc, which also makes the
+// result Abandon.
+bool ShowFileError(FileContext& context, FileMessage message);
 
 }  // namespace planfiles

@@ -181,11 +181,27 @@ struct Picker {
     DrawPage();
   }
 
+  // A click on a name of the page moves the bar there as Right and Left would and chooses
+  // it; a click on a scroll mark pages.
+  tui::ClickMap Clicks() const {
+    std::vector<tui::Rect> shown;
+    for (int p = 0; p <= PageLast() - page_first; ++p) {
+      const int column = kLeft + kEntryWidth * (p % kColumns), row = kTop + p / kColumns;
+      shown.push_back({column, row, column + kEntryWidth - 1, row});
+    }
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, shown, highlight - page_first,
+                     {.next = platform::keys::kRight, .previous = platform::keys::kLeft});
+    if (page_first != 0) clicks.Add({9, 8, 9, 8}, {platform::keys::kPgUp});
+    if (!PageShowsLast()) clicks.Add({70, 17, 70, 17}, {platform::keys::kPgDn});
+    return clicks;
+  }
+
   // The chosen name, or empty after Esc.
   std::string Run() {
     DrawPage();
     for (;;) {
-      const platform::Key key = console.WaitKey(false);
+      const platform::Key key = console.WaitKey(false, Clicks());
       if (key.ch == platform::keys::kEnter.ch) {
         const std::string_view text = entries[highlight];
         return std::string(text.substr(1, text.find_last_not_of(' ')));
@@ -232,8 +248,8 @@ bool PickerLists(const platform::DirectoryEntry& entry, std::string_view pattern
 std::string PickFile(tui::Console& console, platform::FileStore& files, std::string_view pattern) {
   tui::Screen& screen = console.screen();
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, kLeft, kTop, kRight, kBottom, kBoxFg, kBoxBg,
-                          0, kBoxBg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {kLeft, kTop, kRight, kBottom},
+                          {kBoxFg, kBoxBg, 0, kBoxBg}, "");
   screen.WriteCentered(kMessageRow, kMessageFg, kMessageBg, kLoadingMessage);
   screen.Present();
 
@@ -251,7 +267,8 @@ std::string PickFile(tui::Console& console, platform::FileStore& files, std::str
   std::string result;
   if (entries.empty()) {
     screen.WriteCentered(kMessageRow, kMessageFg, kMessageBg, kNoFilesMessage);
-    while (console.WaitKey(false).ch != platform::keys::kEsc.ch) {
+    while (console.WaitKey(false, tui::ClickMap{}.WithoutCaptions()).ch !=
+           platform::keys::kEsc.ch) {
     }
   } else {
     result = Picker{console, entries}.Run();

@@ -24,7 +24,7 @@ std::size_t SlotOffset(std::size_t table, int slot) {
 PlanFileRecord MakePlanFileRecord(const engine::Plan& plan) {
   PlanFileRecord record;
   auto& bytes = record.Bytes;
-  bytes[kPlanKindOffset] = plan.PlanKind;
+  bytes[kPlanKindOffset] = static_cast<std::uint8_t>(plan.PlanKind);
   bytes[kStartMonthOffset] = plan.StartMonth;
   PutReal(record, kPledgeMoneyOffset, plan.PledgeMoney);
   bytes[kFirstMarkerOffset] = kFirstMarker;
@@ -55,15 +55,12 @@ PlanFileLoad DecodePlanFile(std::string_view bytes, engine::Plan& plan) {
       record[kThirdMarkerOffset] != kThirdMarker) {
     return PlanFileLoad::kNotPlanFile;
   }
-  // Loaded values are not range-checked, but a plan kind or start month outside its range
-  // takes the value every screen and the engine already treat it as (Plan 1, January), so
-  // that what is shown, computed and saved again agree.
-  const std::uint8_t plan_kind = record[kPlanKindOffset];
-  const std::uint8_t start_month = record[kStartMonthOffset];
-
+  // Loaded values are not range-checked: a plan kind or start month out of range is kept as
+  // stored, so that saving the plan again writes the bytes it was read from, and the screens
+  // and the engine read it as Plan 1 and January.
   plan.CreditorCount = 0;
-  plan.PlanKind = plan_kind == 2 ? 2 : 1;
-  plan.StartMonth = start_month >= 1 && start_month <= 12 ? start_month : 1;
+  plan.PlanKind = static_cast<engine::PlanKind>(record[kPlanKindOffset]);
+  plan.StartMonth = record[kStartMonthOffset];
   plan.PledgeMoney = DecodeSixByteReal(record + kPledgeMoneyOffset);
   for (int slot = 0; slot < engine::kMaxCreditors; ++slot) {
     engine::Creditor& creditor = plan.Creditors[slot];

@@ -1,4 +1,4 @@
-// The planner's working data, alive from start-up to exit, and its start-up and main body.
+// The planner's working data, alive from start-up to exit.
 #pragma once
 
 #include <cstdint>
@@ -46,13 +46,5 @@ struct App {
 
   tui::Screen& screen() { return console.screen(); }
 };
-
-// The start-up operations, in order: status line and printer channel (the devices exist
-// already), window memory, printer help colours, configuration, report sink.
-void StartUp(App& app);
-
-// Draws the main screen, empties the plan, runs the main menu until the user quits and
-// restores the screen the program started on.
-void RunPlanner(App& app);
 
 }  // namespace planner

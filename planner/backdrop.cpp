@@ -1,4 +1,5 @@
 #include "planner/backdrop.h"
+#include "tui/message_box.h"
 
 #include <algorithm>
 #include <array>
@@ -23,9 +24,6 @@ constexpr std::array<BoxCharacters, 3> kBoxCharacters = {{
 }};
 
 constexpr int kErrorBoxMaxLength = 74;
-constexpr int kErrorBoxRow = 5;
-constexpr int kWhite = 15, kYellow = 14, kRed = 4;
-constexpr std::uint8_t kEscChar = 27;
 
 void PutRun(tui::Screen& screen, int first, int last, int row, std::uint8_t ch, int fg, int bg) {
   if (last < first) return;
@@ -44,9 +42,10 @@ void DrawBackdrop(App& app, tui::FrameStyle line_style) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
   const int fg = c.BackdropBorder, bg = c.BackdropBackground;
-  screen.OpenWindow(app.Backdrop, tui::kFrameBlank, 3, 2, 78, 24, fg, bg, c.BackdropTitle, bg, "");
+  screen.OpenWindow(app.Backdrop, tui::FrameStyle::kBlank, {3, 2, 78, 24},
+                    {fg, bg, c.BackdropTitle, bg}, "");
 
-  const BoxCharacters& box = kBoxCharacters[std::min<int>(line_style, 2)];
+  const BoxCharacters& box = kBoxCharacters[std::min(static_cast<int>(line_style), 2)];
   // Row 1: top edge with the junctions of the title-bar compartments.
   PutChar(screen, 2, 1, box.TopLeft, fg, bg);
   PutRun(screen, 3, 19, 1, box.Horizontal, fg, bg);
@@ -110,21 +109,10 @@ void ShowPrompt(App& app, std::string_view text) {
 }
 
 void ShowErrorBox(tui::Console& console, std::string_view message) {
-  message = message.substr(0, kErrorBoxMaxLength);
-  if (message.empty()) message = " ";  // the box needs an inside to open on
-  tui::Screen& screen = console.screen();
-  screen.CursorHidden();
-  const int length = static_cast<int>(message.size());
-  const int left = 40 - length / 2;
-  const int right = left + length - 1;
-  tui::SavedWindow box;
-  screen.OpenShadowWindow(box, tui::kFrameSingle, left, kErrorBoxRow, right, kErrorBoxRow, kWhite,
-                          kRed, kWhite, kRed, "");
-  screen.WriteAt(left, kErrorBoxRow, kYellow, kRed, message);
-  console.ErrorBeeps();
-  while (console.WaitKey(false).ch != kEscChar) {
-  }
-  screen.CloseWindow(box);
+  tui::MessageBox box;
+  box.Text = message.substr(0, kErrorBoxMaxLength);
+  box.Closes = tui::IsEscKey;
+  tui::ShowMessageBox(console, box);
 }
 
 }  // namespace planner

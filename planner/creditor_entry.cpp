@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/numbers.h"
+#include "engine/creditor_rules.h"
 #include "planner/backdrop.h"
-#include "tui/help.h"
+#include "planner/help_screens.h"
 #include "tui/number_field.h"
-#include "tui/numbers.h"
 #include "tui/text_field.h"
 
 namespace planner {
@@ -17,10 +18,8 @@ constexpr int kLeft = 17, kTop = 9, kRight = 62, kBottom = 14;
 constexpr int kFieldColumn = 51;  // 17 + the label width of 34
 constexpr int kNameRow = 11, kRateRow = 12, kBalanceRow = 13, kPaymentRow = 14;
 
-constexpr std::uint8_t kExitEnter = 13, kExitF7 = 65, kExitEsc = 27;
-
-bool Accepting(std::uint8_t exit_key) {
-  return exit_key == kExitEnter || exit_key == kExitF7;
+bool Accepting(tui::EditorExit exit) {
+  return exit == tui::EditorExit::kEnter || exit == tui::EditorExit::kF7;
 }
 
 // One of the four entry fields: its label, prompt line and help screen.
@@ -28,23 +27,23 @@ struct EntryField {
   int Row;
   std::string_view Label;
   std::string_view Prompt;
-  tui::HelpId Help;
+  HelpId Help;
   int MaxLen;
 };
 
 constexpr EntryField kName{kNameRow, " Enter Creditor Name............. ",
                            "Input Creditor Name and press <Enter>   or   <Esc> To Quit",
-                           tui::HelpId::kCreditorName, engine::kNameLength};
+                           HelpId::kCreditorName, engine::kNameLength};
 constexpr EntryField kRate{kRateRow, " Enter Annual Percentage Rate.... ",
                            "Input Annual Percentage Rate and press <Enter>   or   <Esc> To Quit",
-                           tui::HelpId::kAnnualPercentageRate, 5};
+                           HelpId::kAnnualPercentageRate, 5};
 constexpr EntryField kBalance{kBalanceRow, " Enter Current Balance........... ",
                               "Input Current Balance and press <Enter>   or   <Esc> To Quit",
-                              tui::HelpId::kStartingBalance, 8};
+                              HelpId::kStartingBalance, 8};
 constexpr EntryField kPayment{
     kPaymentRow, " Enter Minimum Monthly Payment... ",
     "Input Minimum Monthly Payment and press <Enter>   or   <Esc> To Quit",
-    tui::HelpId::kMinimumMonthlyPayment, 8};
+    HelpId::kMinimumMonthlyPayment, 8};
 
 class EntryWindow {
  public:
@@ -57,9 +56,9 @@ class EntryWindow {
     bool done = false;
 
     tui::Screen& screen = app_.screen();
-    screen.OpenShadowWindow(window_, tui::kFrameSingle, kLeft, kTop, kRight, kBottom,
-                            c_.DialogBorder, c_.DialogBackground, c_.DialogBorder,
-                            c_.DialogBackground, "");
+    screen.OpenShadowWindow(
+        window_, tui::FrameStyle::kSingle, {kLeft, kTop, kRight, kBottom},
+        {c_.DialogBorder, c_.DialogBackground, c_.DialogBorder, c_.DialogBackground}, "");
     WriteRecordLine(record);
 
     done = !AskName(plan.Creditors[record - 1]);
@@ -107,7 +106,7 @@ class EntryWindow {
     editor.NavExits = false;
     editor.NoStatus = false;
     editor.MaxLen = static_cast<std::uint8_t>(field.MaxLen);
-    editor.HelpId = field.Help;
+    editor.Help = FindHelpScreen(field.Help);
   }
 
   // Edits a number from 0 until it is accepted and passes check (which shows its own
@@ -121,7 +120,7 @@ class EntryWindow {
       editor.Decimals = 2;
       editor.Value = 0;
       tui::EditNumber(app_.console, editor);
-      if (editor.ExitKey == kExitEsc) {
+      if (editor.ExitKey == tui::EditorExit::kEsc) {
         ClearCreditor(slot);  // the partial record goes; the slot stays free
         return false;
       }
@@ -140,7 +139,7 @@ class EntryWindow {
       tui::TextField editor;
       Place(editor, kName);
       tui::EditText(app_.console, editor);
-      if (editor.ExitKey == kExitEsc) {
+      if (editor.ExitKey == tui::EditorExit::kEsc) {
         ClearCreditor(slot);  // the partial record goes; the slot stays free
         return false;
       }
@@ -161,7 +160,7 @@ class EntryWindow {
         ShowErrorBox(app_, kNegativeAprMessage);
         return false;
       }
-      if (r > kMaxApr) {
+      if (r > engine::kMaxApr) {
         ShowErrorBox(app_, kAprTooLargeMessage);
         return false;
       }
@@ -176,7 +175,7 @@ class EntryWindow {
         ShowErrorBox(app_, kBalanceNotPositiveMessage);
         return false;
       }
-      if (b > kMaxBalance) {
+      if (b > engine::kMaxBalance) {
         ShowErrorBox(app_, kBalanceTooLargeMessage);
         return false;
       }
@@ -186,17 +185,9 @@ class EntryWindow {
 
   bool AskPayment(engine::Creditor& slot) {
     return AskNumber(kPayment, slot, slot.MinimumPayment, [&](double p) {
-      const double lowest = LowestPayment(slot);
-      const double highest = HighestPayment(slot);
-      if (p < lowest) {
-        ShowErrorBox(app_, PaymentTooLowMessage(lowest));
-        return false;
-      }
-      if (p > highest) {
-        ShowErrorBox(app_, PaymentTooHighMessage(highest));
-        return false;
-      }
-      return true;
+      const std::string message = PaymentBoundsMessage(slot, p);
+      if (!message.empty()) ShowErrorBox(app_, message);
+      return message.empty();
     });
   }
 
@@ -214,30 +205,26 @@ void ClearCreditor(engine::Creditor& slot) {
   slot.MinimumPayment = 0;
 }
 
-double LowestPayment(const engine::Creditor& creditor) {
-  // A month's interest that rounds to nothing would let a payment of 0 through, and such a
-  // debt never clears: a cent is the least any creditor takes.
-  constexpr double kLeastPayment = 0.01;
-  if (creditor.Apr == 0) return kLeastPayment;
-  return std::max(kLeastPayment, engine::RoundToCents(creditor.Apr * creditor.Balance / 1200));
-}
-
-double HighestPayment(const engine::Creditor& creditor) {
-  return engine::RoundToCents(creditor.Balance);
-}
-
 std::string PaymentTooLowMessage(double lowest) {
-  return " Payment must be greater than or equal to $" + tui::FormatFixed(lowest, 2) +
+  return " Payment must be greater than or equal to $" + base::FormatFixed(lowest, 2) +
          "     Press <Esc> ";
 }
 
 std::string PaymentTooHighMessage(double highest) {
-  return " Payment must be less than or equal to $" + tui::FormatFixed(highest, 2) +
+  return " Payment must be less than or equal to $" + base::FormatFixed(highest, 2) +
          "     Press <Esc> ";
 }
 
+std::string PaymentBoundsMessage(const engine::Creditor& creditor, double payment) {
+  const double lowest = engine::LowestPayment(creditor);
+  if (!(payment >= lowest)) return PaymentTooLowMessage(lowest);  // NaN from a file too
+  const double highest = engine::HighestPayment(creditor);
+  if (payment > highest) return PaymentTooHighMessage(highest);
+  return {};
+}
+
 std::string BalanceBelowPaymentMessage(double payment) {
-  return " Balance must be greater than or equal to $" + tui::FormatFixed(payment, 2) +
+  return " Balance must be greater than or equal to $" + base::FormatFixed(payment, 2) +
          "     Press <Esc> ";
 }
 
@@ -254,7 +241,7 @@ std::string PaddedName(std::string_view name) {
 }
 
 std::string RecordNumberLine(int record) {
-  return " Record Number: " + tui::FormatFixed(record, 2, 0);
+  return " Record Number: " + base::FormatFixed(record, 2, 0);
 }
 
 void EnterCreditors(App& app) {

@@ -11,9 +11,6 @@
 
 namespace planner {
 
-inline constexpr double kMaxApr = 99.99;
-inline constexpr double kMaxBalance = 99999.99;
-
 inline constexpr std::string_view kTableFullMessage =
     " You have already reached the maximum of 30     Press <Esc> ";
 inline constexpr std::string_view kLastRecordMessage =
@@ -32,14 +29,10 @@ inline constexpr std::string_view kBalanceTooLargeMessage =
 // to the engine and is left alone.
 void ClearCreditor(engine::Creditor& slot);
 
-// The smallest payment a creditor accepts: one month's interest on the balance, in cents,
-// and never less than 0.01.
-double LowestPayment(const engine::Creditor& creditor);
-// The largest: the balance, in cents.
-double HighestPayment(const engine::Creditor& creditor);
-
 std::string PaymentTooLowMessage(double lowest);
 std::string PaymentTooHighMessage(double highest);
+// The box a payment outside the creditor's bounds raises; empty when it lies within them.
+std::string PaymentBoundsMessage(const engine::Creditor& creditor, double payment);
 // The update form's check that the balance still covers the stored payment.
 std::string BalanceBelowPaymentMessage(double payment);
 

@@ -1,16 +1,18 @@
 #include "planner/creditor_list.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "base/numbers.h"
+#include "engine/creditor_rules.h"
 #include "planner/backdrop.h"
 #include "planner/creditor_entry.h"
+#include "planner/help_screens.h"
 #include "planner/plan_settings.h"
-#include "tui/help.h"
+#include "tui/fit_number.h"
 #include "tui/number_field.h"
-#include "tui/numbers.h"
 #include "tui/text_field.h"
 
 namespace planner {
@@ -51,10 +53,19 @@ int RecordColumn(int k, int left_half_column) {
   return k % 2 == 1 ? left_half_column : left_half_column + kRightHalfOffset;
 }
 
-// A number right-aligned in its field; one too long for the field (only a loaded plan can
-// hold one) is cut so that it does not run into its neighbour.
+// The bars of the records in use, in order, as Right and Left step through them.
+std::vector<tui::Rect> RecordCells(int count) {
+  std::vector<tui::Rect> cells;
+  for (int k = 1; k <= count; ++k) {
+    const int column = RecordColumn(k, kNameColumn);
+    cells.push_back({column, RecordRow(k), column + kBarCells - 1, RecordRow(k)});
+  }
+  return cells;
+}
+
+// A number right-aligned in its field; only a loaded plan can hold one too wide for it.
 std::string FieldNumber(double value, int width) {
-  return tui::FormatFixed(value, width, 2).substr(0, static_cast<std::size_t>(width));
+  return tui::FitNumber(base::FormatFixed(value, width, 2), width);
 }
 
 class ListScreen {
@@ -89,23 +100,20 @@ class ListScreen {
     const engine::Plan& plan = app_.Plan;
     const int headings = c_.ReportHeadings, values = c_.ReportData;
     screen.WriteAt(4, 4, headings, bg, "Plan ");
-    screen.WriteAt(9, 4, values, bg, plan.PlanKind == 2 ? " 2 Deferred  " : " 1 Immediate ");
+    screen.WriteAt(9, 4, values, bg,
+                   engine::IsDeferredPlan(plan) ? " 2 Deferred  " : " 1 Immediate ");
     screen.WriteAt(26, 4, headings, bg, "Start Month ");
     screen.WriteAt(38, 4, values, bg, kMonthTexts[engine::FirstPlanMonth(plan) - 1]);
     screen.WriteAt(49, 4, headings, bg, std::string(26, ' '));
-    // The pledge text ends at column 77, its label right before it. A loaded amount too
-    // long for the space after the month is cut, the label kept at column 49.
-    std::string pledge(1, ' ');
-    pledge += tui::FormatFixed(plan.PledgeMoney, 2);
-    pledge += ' ';
-    constexpr std::string_view kLabel = "Pledge Money";
-    constexpr int kSpaceStart = 49, kLastColumn = 77;
+    // The pledge text ends at column 77, its label right before it. The amount has the
+    // room the label leaves after the month (columns 63..76); a loaded one wider than that
+    // shows as stars.
+    constexpr int kPledgeWidth = 14;
+    const std::string pledge =
+        " " + tui::FitNumber(base::FormatFixed(plan.PledgeMoney, 2), kPledgeWidth) + " ";
     const int length = static_cast<int>(pledge.size());
-    const int label_column = std::max(kSpaceStart, 65 - length);
-    const int value_column = label_column + 13;  // 78 - length when it fits
-    screen.WriteAt(label_column, 4, headings, bg, kLabel);
-    screen.WriteAt(value_column, 4, values, bg,
-                   std::string_view(pledge).substr(0, kLastColumn + 1 - value_column));
+    screen.WriteAt(65 - length, 4, headings, bg, "Pledge Money");
+    screen.WriteAt(78 - length, 4, values, bg, pledge);
 
     for (int column : {3, 42}) screen.WriteAt(column, 6, headings, bg, "Creditor");
     for (int column : {19, 58}) screen.WriteAt(column, 6, headings, bg, "APR");
@@ -169,9 +177,9 @@ class UpdateForm {
     engine::Creditor& slot = app_.Plan.Creditors[k_ - 1];
     tui::Screen& screen = app_.screen();
     tui::SavedWindow window;
-    screen.OpenShadowWindow(window, tui::kFrameSingle, kLeft, kTop, kRight, kBottom,
-                            c_.DialogBorder, c_.DialogBackground, c_.DialogBorder,
-                            c_.DialogBackground, "");
+    screen.OpenShadowWindow(
+        window, tui::FrameStyle::kSingle, {kLeft, kTop, kRight, kBottom},
+        {c_.DialogBorder, c_.DialogBackground, c_.DialogBorder, c_.DialogBackground}, "");
     const int fg = c_.DialogForeground, bg = c_.DialogBackground;
     screen.WriteAt(kLeft, kTop, fg, bg, RecordNumberLine(k_));
     for (int field = 1; field <= 4; ++field) {
@@ -182,21 +190,29 @@ class UpdateForm {
     const engine::Creditor saved = slot;
     int field = 1;
     for (bool finished = false; !finished;) {
-      const std::uint8_t exit_key = EditField(slot, field);
+      const tui::EditorExit exit_key = EditField(slot, field);
       switch (exit_key) {
-        case kExitEnter:
-        case kExitTab:
-        case kExitDown:
+        case tui::EditorExit::kEnter:
+        case tui::EditorExit::kTab:
+        case tui::EditorExit::kDown:
           field = field == 4 ? 1 : field + 1;
           break;
-        case kExitShiftTab:
-        case kExitUp:
+        case tui::EditorExit::kShiftTab:
+        case tui::EditorExit::kUp:
           field = field == 1 ? 4 : field - 1;
           break;
-        case kExitF7:
-          finished = true;
+        case tui::EditorExit::kF7:
+          // The payment's bounds follow the rate and balance, which may have changed since
+          // the payment was accepted: a payment below the interest never clears the debt.
+          if (const std::string message = PaymentBoundsMessage(slot, slot.MinimumPayment);
+              !message.empty()) {
+            ShowErrorBox(app_, message);
+            field = 4;
+          } else {
+            finished = true;
+          }
           break;
-        case kExitEsc:
+        case tui::EditorExit::kEsc:
           slot.Name = saved.Name;
           slot.Apr = saved.Apr;
           slot.Balance = saved.Balance;
@@ -216,9 +232,6 @@ class UpdateForm {
  private:
   static constexpr int kLeft = 17, kTop = 9, kRight = 63, kBottom = 14;
   static constexpr int kFieldColumn = 52;  // 17 + the label width of 35
-  static constexpr std::uint8_t kExitEnter = 13, kExitTab = 9, kExitEsc = 27;
-  static constexpr std::uint8_t kExitF7 = 65, kExitShiftTab = 15, kExitUp = 72, kExitDown = 80;
-  static constexpr std::uint8_t kExitNone = 0;
 
   struct FormField {
     std::string_view Label;
@@ -238,18 +251,12 @@ class UpdateForm {
 
   static int RowOf(int field) { return 10 + field; }
 
-  // The stored value as the form first shows it, cut to its field's cells.
+  // The stored value as the form first shows it, in its field's cells.
   static std::string ShownValue(const engine::Creditor& slot, int field) {
-    switch (field) {
-      case 1:
-        return slot.Name.substr(0, engine::kNameLength);
-      case 2:
-        return tui::FormatFixed(slot.Apr, 2).substr(0, 5 + tui::kNumberFieldExtraCells);
-      case 3:
-        return tui::FormatFixed(slot.Balance, 2).substr(0, 8 + tui::kNumberFieldExtraCells);
-      default:
-        return tui::FormatFixed(slot.MinimumPayment, 2).substr(0, 8 + tui::kNumberFieldExtraCells);
-    }
+    if (field == 1) return slot.Name.substr(0, engine::kNameLength);
+    const double value = field == 2 ? slot.Apr : field == 3 ? slot.Balance : slot.MinimumPayment;
+    return tui::FitNumber(base::FormatFixed(value, 2),
+                          kFields[field - 1].MaxLen + tui::kNumberFieldExtraCells);
   }
 
   template <typename Field>
@@ -263,7 +270,7 @@ class UpdateForm {
     editor.NavExits = true;
     editor.NoStatus = false;
     editor.MaxLen = static_cast<std::uint8_t>(kFields[field - 1].MaxLen);
-    editor.HelpId = tui::HelpId::kUpdateRecord;
+    editor.Help = FindHelpScreen(HelpId::kUpdateRecord);
   }
 
   void Prepare(int field) {
@@ -276,61 +283,60 @@ class UpdateForm {
 
   // A failed check shows its box and makes the exit key none; the checks after it still
   // run, so one value can bring up two boxes.
-  void Reject(std::uint8_t& exit_key, std::string_view message) {
+  void Reject(tui::EditorExit& exit_key, std::string_view message) {
     ShowErrorBox(app_, message);
-    exit_key = kExitNone;
+    exit_key = tui::EditorExit::kNone;
   }
 
   // Edits the field until it ends with Esc or its value passes the checks; answers the
   // exit key.
-  std::uint8_t EditField(engine::Creditor& slot, int field) {
+  tui::EditorExit EditField(engine::Creditor& slot, int field) {
     for (;;) {
       Prepare(field);
-      std::uint8_t exit_key = field == 1 ? EditName(slot) : EditAmount(slot, field);
-      if (exit_key != kExitNone) return exit_key;
+      tui::EditorExit exit_key = field == 1 ? EditName(slot) : EditAmount(slot, field);
+      if (exit_key != tui::EditorExit::kNone) return exit_key;
     }
   }
 
-  std::uint8_t EditName(engine::Creditor& slot) {
+  tui::EditorExit EditName(engine::Creditor& slot) {
     tui::TextField editor;
     Place(editor, 1);
     std::string shown = slot.Name;
     shown.erase(shown.find_last_not_of(' ') + 1);
     editor.Text = shown;
     tui::EditText(app_.console, editor);
-    std::uint8_t exit_key = editor.ExitKey;
-    if (exit_key == kExitEsc) return exit_key;
+    tui::EditorExit exit_key = editor.ExitKey;
+    if (exit_key == tui::EditorExit::kEsc) return exit_key;
     const std::string name = CleanName(editor.Text);
     if (name.empty()) Reject(exit_key, kBlankNameMessage);
-    if (exit_key != kExitNone) slot.Name = PaddedName(name);
+    if (exit_key != tui::EditorExit::kNone) slot.Name = PaddedName(name);
     return exit_key;
   }
 
-  std::uint8_t EditAmount(engine::Creditor& slot, int field) {
+  tui::EditorExit EditAmount(engine::Creditor& slot, int field) {
     double& stored = field == 2 ? slot.Apr : field == 3 ? slot.Balance : slot.MinimumPayment;
     tui::NumberField editor;
     Place(editor, field);
     editor.Decimals = 2;
     editor.Value = stored;
     tui::EditNumber(app_.console, editor);
-    std::uint8_t exit_key = editor.ExitKey;
-    if (exit_key == kExitEsc) return exit_key;
+    tui::EditorExit exit_key = editor.ExitKey;
+    if (exit_key == tui::EditorExit::kEsc) return exit_key;
     const double value = editor.Value;
     if (field == 2) {
       if (value < 0) Reject(exit_key, kNegativeAprMessage);
-      if (value > kMaxApr) Reject(exit_key, kAprTooLargeMessage);
+      if (value > engine::kMaxApr) Reject(exit_key, kAprTooLargeMessage);
     } else if (field == 3) {
       const double b = engine::RoundToCents(value);
       if (b <= 0) Reject(exit_key, kBalanceNotPositiveMessage);
-      if (b > kMaxBalance) Reject(exit_key, kBalanceTooLargeMessage);
+      if (b > engine::kMaxBalance) Reject(exit_key, kBalanceTooLargeMessage);
       if (slot.MinimumPayment > b)
         Reject(exit_key, BalanceBelowPaymentMessage(slot.MinimumPayment));
-    } else {
-      const double lowest = LowestPayment(slot), highest = HighestPayment(slot);
-      if (value < lowest) Reject(exit_key, PaymentTooLowMessage(lowest));
-      if (value > highest) Reject(exit_key, PaymentTooHighMessage(highest));
+    } else if (const std::string message = PaymentBoundsMessage(slot, value); !message.empty()) {
+      Reject(exit_key, message);
     }
-    if (exit_key != kExitNone) stored = field == 3 ? engine::RoundToCents(value) : value;
+    if (exit_key != tui::EditorExit::kNone)
+      stored = field == 3 ? engine::RoundToCents(value) : value;
     return exit_key;
   }
 
@@ -398,8 +404,9 @@ void ViewUpdateCreditors(App& app) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
   tui::SavedWindow window;
-  screen.OpenWindow(window, tui::kFrameDouble, 4, 4, 77, 22, c.BackdropBorder, c.BackdropBackground,
-                    c.BackdropBorder, c.BackdropBackground, "");
+  screen.OpenWindow(
+      window, tui::FrameStyle::kDouble, {4, 4, 77, 22},
+      {c.BackdropBorder, c.BackdropBackground, c.BackdropBorder, c.BackdropBackground}, "");
   screen.SetTextWindow(3, 4, 78, 22);
 
   ListState state;
@@ -411,7 +418,11 @@ void ViewUpdateCreditors(App& app) {
   bool done = false;
   bool repaint = false;
   while (!done) {
-    const platform::Key key = app.console.WaitKey(false);
+    // A click moves the bar; a click on the highlighted record opens it.
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, RecordCells(engine::CreditorsInUse(app.Plan)), state.Current - 1,
+                     {.next = keys::kRight, .previous = keys::kLeft, .choose_on_move = false});
+    const platform::Key key = app.console.WaitKey(false, clicks);
     const int count = engine::CreditorsInUse(app.Plan);
     if (key.ch == keys::kEnter.ch) {
       UpdateCreditorRecord(app, state.Current);
@@ -420,7 +431,7 @@ void ViewUpdateCreditors(App& app) {
     } else if (key.ch == keys::kEsc.ch) {
       done = true;
     } else if (key == keys::kF1) {
-      tui::ShowHelp(app.console, tui::HelpId::kViewUpdate);
+      ShowHelp(app.console, HelpId::kViewUpdate);
     } else if (key == keys::kF2) {
       ChooseStartMonth(app);
       list.DrawHeader();

@@ -1,13 +1,16 @@
 #include "planner/financial_profile.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/format.h"
 #include "engine/plan.h"
 #include "planner/backdrop.h"
+#include "planner/help_screens.h"
 #include "reports/viewer.h"
-#include "tui/help.h"
+#include "tui/fit_number.h"
+#include "tui/message_box.h"
 
 namespace planner {
 
@@ -15,27 +18,8 @@ namespace {
 
 namespace keys = platform::keys;
 
-constexpr int kValueColumn = 49;
-constexpr int kLabelColumn = 20;
-constexpr std::string_view kUndetermined = " Undetermined";
 constexpr std::string_view kComputing = "    Computing";
 constexpr std::string_view kSorting = "      Sorting";
-
-struct Label {
-  int Row;
-  std::string_view Text;
-};
-constexpr std::array<Label, 9> kLabels = {{
-    {6, "Total outstanding debts......"},
-    {7, "Total interest paid.........."},
-    {8, "Total money paid............."},
-    {9, "Number of months required"},
-    {13, "Total outstanding debts......"},
-    {14, "Total interest paid.........."},
-    {15, "Total money paid............."},
-    {16, "Number of months required"},
-    {18, "Total savings realized......."},
-}};
 
 class ProfileScreen {
  public:
@@ -45,68 +29,66 @@ class ProfileScreen {
     engine::Plan& plan = app_.Plan;
     engine::PayoffSchedule& schedule = app_.Schedule;
     const int bg = c_.BackdropBackground;
-    screen_.OpenWindow(window_, tui::kFrameBlank, 20, 5, 61, 21, c_.BackdropBorder, bg,
-                       c_.BackdropBorder, bg, "");
-    screen_.WriteAt(25, 4, c_.ReportHighlightFg, c_.ReportHighlightBg,
-                    " Financial Profile Without  Tulmo ");
-    screen_.WriteAt(26, 11, c_.ReportHighlightFg, c_.ReportHighlightBg,
-                    " Financial Profile Using  Tulmo ");
-    for (const Label& label : kLabels)
-      screen_.WriteAt(kLabelColumn, label.Row, c_.ReportHeadings, bg, label.Text);
+    screen_.OpenWindow(window_, tui::FrameStyle::kBlank, {20, 5, 61, 21},
+                       {c_.BackdropBorder, bg, c_.BackdropBorder, bg}, "");
+    for (const ProfileHeading& heading : kProfileHeadings)
+      screen_.WriteAt(heading.Column, heading.Row, c_.ReportHighlightFg, c_.ReportHighlightBg,
+                      heading.Text);
+    for (const ProfileLabel& label : kProfileLabels)
+      screen_.WriteAt(kProfileLabelColumn, label.Row, c_.ReportHeadings, bg, label.Text);
     for (int row : {6, 7, 8, 13}) Value(row, engine::FormatAmount(0));
     Value(9, engine::FormatMonths(0));
 
-    Working("Computing... Please stand by...", kComputing);
-    engine::ComputeBaseline(plan, schedule, [&](const engine::BaselineProgress& totals) {
+    engine::EngineObserver observer;
+    observer.StageStarted = [&](engine::EngineStage stage) {
+      if (stage == engine::EngineStage::kSorting)
+        Working("  Sorting... Please stand by...", kSorting);
+      else
+        Working("Computing... Please stand by...", kComputing);
+    };
+    observer.Baseline = [&](const engine::BaselineProgress& totals) {
       Value(6, engine::FormatAmount(totals.TotalDebts));
-      if (totals.MonthsWithout <= engine::kBaselineMonthCap - 1) {
+      if (engine::BaselineUndetermined(totals)) {
+        for (int row : {7, 8, 9}) Value(row, kUndetermined);
+      } else {
         Value(7, engine::FormatAmount(totals.InterestWithout));
         Value(8, engine::FormatAmount(totals.PaidWithout));
         Value(9, engine::FormatMonths(totals.MonthsWithout));
-      } else {
-        for (int row : {7, 8, 9}) Value(row, kUndetermined);
       }
       Value(13, engine::FormatAmount(totals.TotalDebts));
-    });
-    engine::ClearSchedule(plan, schedule);
-    engine::ComputeEliminationRatios(plan);
-    Working("  Sorting... Please stand by...", kSorting);
-    engine::SortCreditors(plan);
-    Working("Computing... Please stand by...", kComputing);
-    engine::SimulatePlan(plan, schedule);
-    engine::MarkYears(plan, schedule);
-    engine::TotalPlan(plan, schedule);
+    };
+    engine::RunEngine(plan, schedule, observer);
 
-    if (engine::PlanUndetermined(plan, schedule)) {
-      for (int row : {14, 15, 16, 18}) Value(row, kUndetermined);
-    } else {
-      Value(14, engine::FormatAmount(schedule.InterestUsing));
-      Value(15, engine::FormatAmount(schedule.PaidUsing));
-      Value(16, engine::FormatMonths(schedule.MonthsUsing));
-      Value(18, engine::FormatAmount(schedule.Savings));
-    }
+    // The baseline rows already hold these values; the plan's rows get theirs.
+    const std::array<std::string, 9> values = ProfileValues(plan, schedule);
+    for (std::size_t i = 0; i < values.size(); ++i) Value(kProfileLabels[i].Row, values[i]);
 
     ShowPrompt(app_, kProfilePrompt);
     for (;;) {
       const platform::Key key = app_.console.WaitKey(false);
       if (key.ch == keys::kEsc.ch) break;
-      int report = -1;
+      std::optional<reports::ReportKind> report;
       if (key == keys::kF1) {
-        tui::ShowHelp(app_.console, tui::HelpId::kPrintingReports);
+        ShowHelp(app_.console, HelpId::kPrintingReports);
       } else if (key == keys::kF7) {
-        report = reports::kAllReports;
+        report = reports::ReportKind::kAll;
       } else if (key == keys::kF8) {
-        report = reports::kPaymentScheduleReport;
+        report = reports::ReportKind::kPaymentSchedule;
       } else if (key == keys::kF9) {
-        report = reports::kBalanceReportKind;
+        report = reports::ReportKind::kBalance;
       } else if (key == keys::kF10) {
-        report = reports::kPriorityReportKind;
+        report = reports::ReportKind::kPriority;
       }
-      if (report >= 0) {
+      if (report) {
         // The reports always show the figures of this run: they are reached only from here.
-        reports::ReportContext context{app_.console, app_.Colours,  app_.Sink,
-                                       app_.Plan,    app_.Schedule, app_.ActivePrinter};
-        reports::ShowReports(context, static_cast<std::uint8_t>(report));
+        reports::ReportContext context{app_.console,
+                                       app_.Colours,
+                                       app_.Sink,
+                                       app_.Plan,
+                                       app_.Schedule,
+                                       app_.ActivePrinter,
+                                       FindHelpScreen(HelpId::kViewReports)};
+        reports::ShowReports(context, *report);
         ShowPrompt(app_, kProfilePrompt);
       }
     }
@@ -116,10 +98,11 @@ class ProfileScreen {
   }
 
  private:
-  // A figure in the 13-character field at column 49 (a longer one is not cut: it is
-  // written as the formatter gives it).
+  // A figure in the 13-character field at column 49. The formats do not cut a longer one
+  // (the printed reports keep it whole); here it would run past the window's frame.
   void Value(int row, std::string_view text) {
-    screen_.WriteAt(kValueColumn, row, c_.ReportData, c_.BackdropBackground, text);
+    screen_.WriteAt(kProfileValueColumn, row, c_.ReportData, c_.BackdropBackground,
+                    tui::FitNumber(text, engine::kFigureWidth));
   }
 
   // While the engine works: the message on the prompt line and the word in the rows of
@@ -127,7 +110,8 @@ class ProfileScreen {
   void Working(std::string_view prompt, std::string_view word) {
     ShowPrompt(app_, prompt);
     for (int row : {14, 15, 16})
-      screen_.WriteAt(kValueColumn, row, c_.BackdropHelpCaption, c_.BackdropBackground, word);
+      screen_.WriteAt(kProfileValueColumn, row, c_.BackdropHelpCaption, c_.BackdropBackground,
+                      word);
     screen_.Present();
   }
 
@@ -138,18 +122,35 @@ class ProfileScreen {
 };
 
 void ShowNoRecordsBox(App& app) {
-  constexpr int kWhite = 15, kYellow = 14, kRed = 4;
-  tui::Screen& screen = app.screen();
-  screen.CursorHidden();
-  tui::SavedWindow box;
-  screen.OpenShadowWindow(box, tui::kFrameSingle, 15, 5, 64, 5, kWhite, kRed, kWhite, kRed, "");
-  screen.WriteAt(15, 5, kYellow, kRed, kNoRecordsToPrintMessage);
-  app.console.ErrorBeeps();
-  app.console.WaitKey(false);
-  screen.CloseWindow(box);
+  tui::MessageBox box;
+  box.Text = kNoRecordsToPrintMessage;
+  tui::ShowMessageBox(app.console, box);
 }
 
 }  // namespace
+
+std::array<std::string, 9> ProfileValues(const engine::Plan& plan,
+                                         const engine::PayoffSchedule& schedule) {
+  std::array<std::string, 9> values;
+  const bool baseline_known = !engine::BaselineUndetermined(schedule);
+  const bool plan_known = !engine::PlanUndetermined(plan, schedule);
+  const auto amount = [](bool known, double value) {
+    return known ? engine::FormatAmount(value) : std::string(kUndetermined);
+  };
+  const auto months = [](bool known, double value) {
+    return known ? engine::FormatMonths(value) : std::string(kUndetermined);
+  };
+  values[0] = engine::FormatAmount(schedule.TotalDebts);
+  values[1] = amount(baseline_known, schedule.InterestWithout);
+  values[2] = amount(baseline_known, schedule.PaidWithout);
+  values[3] = months(baseline_known, schedule.MonthsWithout);
+  values[4] = engine::FormatAmount(schedule.TotalDebts);
+  values[5] = amount(plan_known, schedule.InterestUsing);
+  values[6] = amount(plan_known, schedule.PaidUsing);
+  values[7] = months(plan_known, schedule.MonthsUsing);
+  values[8] = amount(plan_known, schedule.Savings);
+  return values;
+}
 
 void ShowFinancialProfile(App& app) {
   if (engine::CreditorsInUse(app.Plan) == 0) {

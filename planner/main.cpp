@@ -1,19 +1,41 @@
 // The debt-liquidation planner.
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "planner/app.h"
+#include "planner/command_line.h"
+#include "planner/startup.h"
 #include "platform/lpt_printer.h"
 #include "platform/posix_file_store.h"
 #include "platform/posix_terminal.h"
+#include "platform/standard_streams.h"
+#include "platform/system_clock.h"
 #include "tui/console.h"
 
-int main() {
+namespace {
+
+// A command from the shell: no terminal, no configuration written, no keys read.
+int RunCommand(const std::vector<std::string>& args) {
+  platform::SystemClock clock;
+  platform::LptPrinter printer;
+  platform::PosixFileStore files;
+  planner::CommandLineDevices devices{clock, printer, files, platform::WriteStandardOutput,
+                                      platform::WriteStandardError};
+  return planner::RunCommandLine(args, devices);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const platform::TerminalOptions terminal_options = platform::TakeTerminalOptions(args);
+  if (!planner::StartsFullScreen(args)) return RunCommand(args);
+
   // The printer channel comes first, then the terminal with its status line.
   platform::LptPrinter printer;
   platform::PosixFileStore files;
   std::string error;
-  auto terminal = platform::TerminalSession::Open(error);
+  auto terminal = platform::TerminalSession::Open(error, terminal_options);
   if (!terminal) {
     std::fprintf(stderr, "planner: %s\n", error.c_str());
     return 1;

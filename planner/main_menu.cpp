@@ -9,10 +9,10 @@
 #include "planner/creditor_entry.h"
 #include "planner/creditor_list.h"
 #include "planner/financial_profile.h"
+#include "planner/help_screens.h"
 #include "planner/plan_settings.h"
 #include "planner/strategy_picker.h"
 #include "reports/worksheet.h"
-#include "tui/help.h"
 
 namespace planner {
 
@@ -25,6 +25,8 @@ void FileSaveLoad(App& app) {
                                  [&app] { ClearPromptLine(app); },
                                  [&app](std::string_view text) { ShowPrompt(app, text); },
                                  [&app] { ShowFileName(app); }};
+  context.OptionsHelp = FindHelpScreen(HelpId::kFileOptions);
+  context.SaveNameHelp = FindHelpScreen(HelpId::kSaveFileName);
   planfiles::FileOptions(context);
 }
 
@@ -52,6 +54,7 @@ constexpr std::array<MainMenuEntry, kMainMenuItems> kEntries = {{
 }};
 
 constexpr int kFirstRow = 8;  // item k is on row 7 + k
+constexpr int kHelpHintRow = 21;
 
 constexpr int LongestLabel() {
   std::size_t longest = 0;
@@ -81,9 +84,9 @@ void RunMainMenu(App& app) {
   const int row_of = kFirstRow - 1;
 
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, left, kFirstRow, right,
-                          kFirstRow + kMainMenuItems - 1, c.MenuBorder, c.MenuBackground,
-                          c.MenuTitle, c.MenuBackground, " Main Menu ");
+  screen.OpenShadowWindow(
+      window, tui::FrameStyle::kSingle, {left, kFirstRow, right, kFirstRow + kMainMenuItems - 1},
+      {c.MenuBorder, c.MenuBackground, c.MenuTitle, c.MenuBackground}, " Main Menu ");
   auto paint_letters = [&](int item) {
     screen.PaintAttr(left + 2, row_of + item, c.MenuFirstLetter, c.MenuBackground, 1);
     screen.PaintAttr(left + 5, row_of + item, c.MenuFirstLetter, c.MenuBackground, 1);
@@ -105,17 +108,23 @@ void RunMainMenu(App& app) {
     ShowPrompt(app, kEntries[current - 1].Description);
   };
 
+  const std::vector<tui::Rect> items =
+      tui::ItemRows(bar_column, bar_column + bar_cells - 1, kFirstRow, kMainMenuItems);
+
   for (;;) {
     ShowPrompt(app, kEntries[current - 1].Description);
     int run = 0;
     while (run == 0) {
-      const platform::Key key = app.console.WaitKey(false);
+      tui::ClickMap clicks;
+      tui::AddBarItems(clicks, items, current - 1);
+      clicks.AddCaptions(screen.buffer(), kHelpHintRow, 3, 78);  // "Press <F1> For Online Help"
+      const platform::Key key = app.console.WaitKey(false, clicks);
       if (key == platform::keys::kUp) {
         move_to(current == 1 ? kMainMenuItems : current - 1);
       } else if (key == platform::keys::kDown) {
         move_to(current == kMainMenuItems ? 1 : current + 1);
       } else if (key == platform::keys::kF1) {
-        tui::ShowHelp(app.console, tui::HelpId::kOverview);
+        ShowHelp(app.console, HelpId::kOverview);
       } else if (key.ch == '\r') {
         run = current;
       } else if (key.ch == 'Q' || key.ch == 'q' || key.ch == 27) {

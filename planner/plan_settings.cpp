@@ -1,9 +1,11 @@
 #include "planner/plan_settings.h"
 
 #include <array>
+#include <vector>
 
+#include "engine/creditor_rules.h"
 #include "planner/backdrop.h"
-#include "tui/help.h"
+#include "planner/help_screens.h"
 #include "tui/number_field.h"
 
 namespace planner {
@@ -32,6 +34,17 @@ void PaintMonth(App& app, int month, bool highlighted) {
     app.screen().PaintAttr(column, row, c.PrefHighlightFg, c.PrefHighlightBg, kMonthCells);
   else
     app.screen().PaintAttr(column, row, c.PrefForeground, c.PrefBackground, kMonthCells);
+}
+
+// Months in order along the rows, as Right and Left step through them.
+std::vector<tui::Rect> MonthCells() {
+  std::vector<tui::Rect> cells;
+  for (int month = 1; month <= 12; ++month) {
+    const int column = kGridLeft + (month - 1) % 4 * kMonthCells;
+    const int row = kGridTop + (month - 1) / 4;
+    cells.push_back({column, row, column + kMonthCells - 1, row});
+  }
+  return cells;
 }
 
 // The month a move key leads to; the grid wraps along rows and within its columns.
@@ -71,21 +84,23 @@ void ChooseStartMonth(App& app) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
   // A loaded plan is not range-checked; the grid only knows months 1..12.
-  const int stored =
-      app.Plan.StartMonth >= 1 && app.Plan.StartMonth <= 12 ? app.Plan.StartMonth : 1;
+  const int stored = engine::FirstPlanMonth(app.Plan);
   int current = stored;
 
   ShowPrompt(app, "Use arrow keys   <Enter> Accept   <Esc> No Change    <F2> Previous");
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 18, 11, 61, 13, c.PrefBorder, c.PrefBackground,
-                          c.PrefBorder, c.PrefBackground, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {18, 11, 61, 13},
+                          {c.PrefBorder, c.PrefBackground, c.PrefBorder, c.PrefBackground}, "");
   for (int line = 0; line < 3; ++line)
     screen.WriteAt(kGridLeft, kGridTop + line, c.PrefForeground, c.PrefBackground,
                    kMonthGrid[line]);
   PaintMonth(app, current, true);
 
+  const std::vector<tui::Rect> months = MonthCells();
   for (;;) {
-    const Key key = app.console.WaitKey(false);
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, months, current - 1, {.next = keys::kRight, .previous = keys::kLeft});
+    const Key key = app.console.WaitKey(false, clicks);
     if (key.ch == kEnterChar) {
       app.Plan.StartMonth = static_cast<std::uint8_t>(current);
       break;
@@ -95,7 +110,7 @@ void ChooseStartMonth(App& app) {
     if (key == keys::kF2)
       target = stored;
     else if (key == keys::kF1)
-      tui::ShowHelp(app.console, tui::HelpId::kStartMonth);
+      ShowHelp(app.console, HelpId::kStartMonth);
     else
       target = MonthAfter(current, key);
     if (target != current) {
@@ -111,20 +126,26 @@ void ChooseStartMonth(App& app) {
 void ChoosePlanKind(App& app) {
   tui::Screen& screen = app.screen();
   const config::ColourScheme& c = app.Colours;
-  int current = app.Plan.PlanKind == 2 ? 2 : 1;
+  int current = engine::IsDeferredPlan(app.Plan) ? 2 : 1;
 
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 10, kPlanRow, 65, kPlanRow, c.PrefBorder,
-                          c.PrefBackground, c.PrefBorder, c.PrefBackground, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {10, kPlanRow, 65, kPlanRow},
+                          {c.PrefBorder, c.PrefBackground, c.PrefBorder, c.PrefBackground}, "");
   screen.WriteAt(kPlanLabelColumn[0], kPlanRow, c.PrefForeground, c.PrefBackground, " Plan 1 ");
   screen.WriteAt(kPlanLabelColumn[1], kPlanRow, c.PrefForeground, c.PrefBackground, " Plan 2 ");
   ShowPlan(app, current, true);
   ShowPrompt(app, "Use Arrow Keys or Press 1 or 2     <Enter> Accept    <Esc> No Change");
 
+  std::vector<tui::Rect> plans;
+  for (const int column : kPlanLabelColumn) {
+    plans.push_back({column, kPlanRow, column + kPlanLabelCells - 1, kPlanRow});
+  }
   for (;;) {
-    const Key key = app.console.WaitKey(false);
+    tui::ClickMap clicks;
+    tui::AddBarItems(clicks, plans, current - 1, {.next = keys::kRight, .previous = keys::kLeft});
+    const Key key = app.console.WaitKey(false, clicks);
     if (key.ch == kEnterChar) {
-      app.Plan.PlanKind = static_cast<std::uint8_t>(current);
+      app.Plan.PlanKind = current == 2 ? engine::PlanKind::kDeferred : engine::PlanKind::kImmediate;
       break;
     }
     if (key.ch == kEscChar) break;
@@ -134,7 +155,7 @@ void ChoosePlanKind(App& app) {
     else if (key.ch == '1' || key.ch == '2')
       target = key.ch - '0';
     else if (key == keys::kF1)
-      tui::ShowHelp(app.console, tui::HelpId::kPlan);
+      ShowHelp(app.console, HelpId::kPlan);
     if (target != current) {
       ShowPlan(app, current, false);
       ShowPlan(app, target, true);
@@ -153,8 +174,9 @@ void InputPledgeMoney(App& app) {
 
   ShowPrompt(app, "Input a number    <Enter> Accept   <Esc> No Change    <F2> Whoops");
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 18, kRow, 61, kRow, c.DialogBorder,
-                          c.DialogBackground, c.DialogBorder, c.DialogBackground, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {18, kRow, 61, kRow},
+                          {c.DialogBorder, c.DialogBackground, c.DialogBorder, c.DialogBackground},
+                          "");
   screen.WriteAt(18, kRow, c.DialogForeground, c.DialogBackground, kLabel);
 
   for (;;) {
@@ -171,12 +193,12 @@ void InputPledgeMoney(App& app) {
     field.RestBg = c.DialogBackground;
     field.NavExits = false;
     field.NoStatus = false;
-    field.HelpId = tui::HelpId::kTotalMonthlyObligation;
+    field.Help = FindHelpScreen(HelpId::kTotalMonthlyObligation);
     tui::EditNumber(app.console, field);
-    if (field.ExitKey != kEnterChar) break;  // Esc, or F7: the stored amount stays
+    if (field.ExitKey != tui::EditorExit::kEnter) break;  // Esc, or F7: the stored amount stays
     if (field.Value < 0) {
       ShowErrorBox(app, kPledgeNegativeMessage);
-    } else if (field.Value > kMaxPledgeMoney) {
+    } else if (field.Value > engine::kMaxPledgeMoney) {
       ShowErrorBox(app, kPledgeTooLargeMessage);
     } else {
       app.Plan.PledgeMoney = field.Value;

@@ -8,7 +8,6 @@
 
 namespace planner {
 
-inline constexpr double kMaxPledgeMoney = 99999.99;
 inline constexpr std::string_view kPledgeNegativeMessage =
     " Plegde Money can not be a negative number     Press <Esc> ";
 inline constexpr std::string_view kPledgeTooLargeMessage =

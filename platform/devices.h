@@ -11,16 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/date.h"
 #include "platform/keys.h"
+#include "platform/mouse.h"
 #include "platform/screen_buffer.h"
 
 namespace platform {
-
-struct Date {
-  int year = 2000;
-  int month = 1;  // 1..12
-  int day = 1;
-};
 
 struct TimeOfDay {
   int hour = 0;  // 0..23
@@ -42,6 +38,12 @@ class Keyboard {
   virtual ~Keyboard() = default;
   // Blocks until a key arrives or timeout_ms has passed; never busy-waits.
   virtual std::optional<Key> ReadKey(int timeout_ms) = 0;
+  // As ReadKey, with the mouse's events beside the keys; a keyboard without a mouse gives
+  // only keys. ReadKey skips the mouse's events.
+  virtual std::optional<InputEvent> ReadInput(int timeout_ms) {
+    if (const std::optional<Key> key = ReadKey(timeout_ms)) return InputEvent{*key};
+    return std::nullopt;
+  }
   virtual bool KeyAvailable() = 0;
   virtual bool CapsLock() const = 0;
   virtual bool NumLock() const = 0;
@@ -50,7 +52,7 @@ class Keyboard {
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual Date Today() const = 0;
+  virtual base::Date Today() const = 0;
   virtual TimeOfDay Now() const = 0;
   // Milliseconds until the time of day next changes its second (1..1000).
   virtual int MillisecondsToNextSecond() const = 0;

@@ -148,12 +148,19 @@ std::optional<Key> Lookup(std::string_view bytes) {
   return std::nullopt;
 }
 
-enum class Status { kKey, kSwallow, kIncomplete };
+enum class Status { kKey, kMouse, kSwallow, kIncomplete };
 
 struct Parsed {
+  Parsed() = default;
+  Parsed(Status status_in, std::size_t length_in, Key key_in)
+      : status(status_in), length(length_in), key(key_in) {}
+  Parsed(std::size_t length_in, MouseEvent mouse_in)
+      : status(Status::kMouse), length(length_in), mouse(mouse_in) {}
+
   Status status = Status::kIncomplete;
   std::size_t length = 0;
   Key key;
+  MouseEvent mouse;
 };
 
 Parsed KeyOf(std::optional<Key> key, std::size_t length) {
@@ -201,6 +208,57 @@ std::optional<Key> DecodeCsi(std::string_view params, char final_byte) {
   return WithModifiers(*base, FromParameter(count == 2 ? values[1] : 1));
 }
 
+// The mouse event of a button byte (bits: 0-1 button, 4 Shift, 8 Alt, 16 Ctrl, 32 motion,
+// 64 wheel, 128 extra buttons) and a cell; nothing for motion, sideways wheels and extra
+// buttons, which no screen asks for.
+std::optional<MouseEvent> MouseOf(int code, int column, int row, bool release) {
+  if (code < 0 || code > 255 || column < 1 || row < 1 || (code & (32 | 128)) != 0) {
+    return std::nullopt;
+  }
+  MouseEvent event;
+  event.column = column;
+  event.row = row;
+  event.shift = (code & 4) != 0;
+  event.alt = (code & 8) != 0;
+  event.ctrl = (code & 16) != 0;
+  const int button = code & 3;
+  if ((code & 64) != 0) {
+    if (button > 1 || release) return std::nullopt;
+    event.action = button == 0 ? MouseEvent::Action::kWheelUp : MouseEvent::Action::kWheelDown;
+    return event;
+  }
+  if (button == 3) return std::nullopt;  // only a legacy release, handled by its caller
+  event.action = release ? MouseEvent::Action::kRelease : MouseEvent::Action::kPress;
+  event.button = button;
+  return event;
+}
+
+Parsed MouseParsed(std::optional<MouseEvent> event, std::size_t length) {
+  if (!event) return {Status::kSwallow, length, {}};
+  return {length, *event};
+}
+
+// ESC [ < button ; column ; row, then M for a press or m for a release.
+std::optional<MouseEvent> DecodeSgrMouse(std::string_view params, char final_byte) {
+  if (final_byte != 'M' && final_byte != 'm') return std::nullopt;
+  int values[3] = {-1, -1, -1};
+  int count = 0;
+  for (char c : params) {
+    if (c >= '0' && c <= '9') {
+      if (count == 0) count = 1;
+      int& value = values[count - 1];
+      value = (value < 0 ? 0 : value * 10) + (c - '0');
+      if (value > 9999) return std::nullopt;
+    } else if (c == ';' && count >= 1 && count < 3 && values[count - 1] >= 0) {
+      ++count;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count != 3 || values[2] < 0) return std::nullopt;
+  return MouseOf(values[0], values[1], values[2], final_byte == 'm');
+}
+
 // A sequence that starts ESC [ or ESC O.
 Parsed ParseSequence(std::string_view s) {
   const std::size_t size = s.size();
@@ -225,6 +283,20 @@ Parsed ParseSequence(std::string_view s) {
     if (!IsFinal(c)) return {Status::kSwallow, 3, {}};
     return KeyOf(Lookup(s.substr(0, 4)), 4);
   }
+  if (s[2] == 'M') {
+    // A legacy mouse report: three bytes of button, column and row, each plus 32.
+    if (size < 6) return {};
+    for (std::size_t k = 3; k < 6; ++k) {
+      if (static_cast<unsigned char>(s[k]) < 0x20) return {Status::kSwallow, k, {}};
+    }
+    const auto value = [&](std::size_t k) { return static_cast<unsigned char>(s[k]) - 32; };
+    const int code = value(3);
+    const bool release = (code & (3 | 64)) == 3;
+    std::optional<MouseEvent> event =
+        MouseOf(code & ~(release ? 3 : 0), value(4), value(5), release);
+    if (event && release) event->button = MouseEvent::kUnknownButton;
+    return MouseParsed(event, 6);
+  }
   std::size_t i = 2;
   while (i < size && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
   const std::size_t params_end = i;
@@ -233,6 +305,7 @@ Parsed ParseSequence(std::string_view s) {
   const auto c = static_cast<unsigned char>(s[i]);
   if (!IsFinal(c)) return {Status::kSwallow, i, {}};  // cut short: the stray byte starts anew
   if (i != params_end) return {Status::kSwallow, i + 1, {}};
+  if (s[2] == '<') return MouseParsed(DecodeSgrMouse(s.substr(3, params_end - 3), s[i]), i + 1);
   return KeyOf(DecodeCsi(s.substr(2, params_end - 2), s[i]), i + 1);
 }
 
@@ -313,7 +386,29 @@ void KeyDecoder::Feed(std::string_view bytes, std::int64_t now_ms) {
 }
 
 std::optional<Key> KeyDecoder::Next(std::int64_t now_ms) {
+  while (const std::optional<InputEvent> event = NextEvent(now_ms)) {
+    if (const Key* key = std::get_if<Key>(&*event)) return *key;
+  }
+  return std::nullopt;
+}
+
+std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
   while (!pending_.empty()) {
+    if (mouse_tail_until_ms_ >= 0) {
+      // Digits and semicolons up to the M or m that ends the report.
+      std::size_t i = 0;
+      while (i < pending_.size() &&
+             ((pending_[i] >= '0' && pending_[i] <= '9') || pending_[i] == ';')) {
+        ++i;
+      }
+      if (i == pending_.size() && now_ms - last_feed_ms_ < kEscapeTimeoutMs) break;
+      if (last_feed_ms_ <= mouse_tail_until_ms_ && i < pending_.size() &&
+          (pending_[i] == 'M' || pending_[i] == 'm')) {
+        pending_.erase(0, i + 1);
+      }
+      mouse_tail_until_ms_ = -1;
+      continue;
+    }
     if (discarding_) {
       // The rest of the runaway: parameter and intermediate bytes, then its final byte.
       std::size_t i = 0;
@@ -329,6 +424,10 @@ std::optional<Key> KeyDecoder::Next(std::int64_t now_ms) {
     if (parsed.status == Status::kKey) {
       pending_.erase(0, parsed.length);
       return parsed.key;
+    }
+    if (parsed.status == Status::kMouse) {
+      pending_.erase(0, parsed.length);
+      return parsed.mouse;
     }
     if (parsed.status == Status::kSwallow) {
       pending_.erase(0, parsed.length);
@@ -351,6 +450,8 @@ std::optional<Key> KeyDecoder::Next(std::int64_t now_ms) {
       pending_.clear();
       return key;
     }
+    // A mouse report cut short: its rest, should it come late, is no typing.
+    if (pending_.starts_with("\x1b[<")) mouse_tail_until_ms_ = now_ms + kMouseTailMs;
     pending_.clear();
   }
   return std::nullopt;

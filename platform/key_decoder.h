@@ -1,6 +1,7 @@
-// Turns the bytes a terminal sends into PC keys (character code, scan code). Knows the
-// sequences of xterm-like terminals (with their modifier forms), tmux and screen, rxvt and
-// the Linux console. Pure: bytes and their arrival times in, keys out.
+// Turns the bytes a terminal sends into PC keys (character code, scan code) and mouse
+// events. Knows the sequences of xterm-like terminals (with their modifier forms), tmux and
+// screen, rxvt and the Linux console, and the SGR and legacy mouse reports. Pure: bytes and
+// their arrival times in, keys and mouse events out.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "platform/keys.h"
+#include "platform/mouse.h"
 
 namespace platform {
 
@@ -16,25 +18,33 @@ class KeyDecoder {
  public:
   // An Esc not followed by the rest of a sequence within this time is the Esc key.
   static constexpr int kEscapeTimeoutMs = 50;
+  // The rest of a mouse report cut short by that timeout is dropped when it comes this soon.
+  static constexpr int kMouseTailMs = 1000;
 
   // Bytes read from the terminal at now_ms (any monotonic millisecond count).
   void Feed(std::string_view bytes, std::int64_t now_ms);
   // The next key, if the bytes so far make one. Bytes that have waited kEscapeTimeoutMs
   // without completing a sequence are taken as they stand. Sequences that are no key are
-  // swallowed whole.
+  // swallowed whole, and so are mouse reports.
   std::optional<Key> Next(std::int64_t now_ms);
+  // As Next, with the mouse reports as events; a report that is cut short, malformed or of
+  // motion, sideways wheels or extra buttons is swallowed.
+  std::optional<InputEvent> NextEvent(std::int64_t now_ms);
   // Milliseconds until waiting bytes resolve by time alone; -1 when none wait.
   int MillisecondsToResolve(std::int64_t now_ms) const;
   bool HasPending() const { return !pending_.empty(); }
   void Clear() {
     pending_.clear();
     discarding_ = false;
+    mouse_tail_until_ms_ = -1;
   }
 
  private:
   std::string pending_;
   // A sequence grew past any key: its remaining parameter bytes are dropped as they come.
   bool discarding_ = false;
+  // Until when the rest of a timed-out mouse report is dropped; -1: none is due.
+  std::int64_t mouse_tail_until_ms_ = -1;
   std::int64_t last_feed_ms_ = 0;
 };
 

@@ -20,11 +20,18 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kEnterScreen = "\x1b[?1049h";
+// Button presses and the wheel (1000), reported with SGR coordinates (1006), which reach
+// past column 95 and stay apart from typed bytes.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 
-// Written on every way out: cancel any sequence cut short, default colours, the cursor
-// shown in the terminal's own shape, the screen cleared and the alternate screen left.
-std::string RestoreBytes(const TerminalProfile& profile) {
-  std::string bytes = "\x18\x1b[0m\x1b[?25h";
+// Written on every way out: cancel any sequence cut short, mouse reporting off, default
+// colours, the cursor shown in the terminal's own shape, the screen cleared and the
+// alternate screen left.
+std::string RestoreBytes(const TerminalProfile& profile, bool mouse) {
+  std::string bytes = "\x18";
+  if (mouse) bytes += kMouseOff;
+  bytes += "\x1b[0m\x1b[?25h";
   bytes += profile.linux_console ? "\x1b[?0c\x1b[10]\x1b[11]" : "\x1b[0 q";
   bytes += "\x1b[H\x1b[2J\x1b[?1049l";
   return bytes;
@@ -58,11 +65,21 @@ void SleepMilliseconds(int ms) {
 
 }  // namespace
 
-std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
-  return Open(STDIN_FILENO, STDOUT_FILENO, error);
+TerminalOptions TakeTerminalOptions(std::vector<std::string>& args) {
+  TerminalOptions options;
+  const auto no_mouse = std::remove(args.begin(), args.end(), "--no-mouse");
+  if (no_mouse != args.end()) options.mouse = false;
+  args.erase(no_mouse, args.end());
+  return options;
 }
 
-std::unique_ptr<TerminalSession> TerminalSession::Open(int in_fd, int out_fd, std::string& error) {
+std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error,
+                                                       TerminalOptions options) {
+  return Open(STDIN_FILENO, STDOUT_FILENO, error, options);
+}
+
+std::unique_ptr<TerminalSession> TerminalSession::Open(int in_fd, int out_fd, std::string& error,
+                                                       TerminalOptions options) {
   termios saved{};
   if (!isatty(in_fd) || !isatty(out_fd) || tcgetattr(in_fd, &saved) != 0) {
     error = "This program needs a full-screen terminal for input and output.";
@@ -82,25 +99,29 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(int in_fd, int out_fd, st
   }
   const TerminalProfile profile = DetectProfile(std::getenv("TERM"), std::getenv("NO_COLOR"),
                                                 terminfo ? terminfo->colours : -1);
-  if (!ArmTerminalRestore(in_fd, out_fd, saved, RestoreBytes(profile), pipe_fds[1])) {
+  // The Linux console reports the mouse only through a daemon of its own.
+  const bool mouse = options.mouse && std::getenv("NO_MOUSE") == nullptr && terminfo &&
+                     terminfo->reports_mouse && !profile.linux_console;
+  if (!ArmTerminalRestore(in_fd, out_fd, saved, RestoreBytes(profile, mouse), pipe_fds[1])) {
     close(pipe_fds[0]);
     close(pipe_fds[1]);
     error = "The terminal is already in use by this program.";
     return nullptr;
   }
   std::unique_ptr<TerminalSession> session(
-      new TerminalSession(in_fd, out_fd, saved, profile, pipe_fds[0], pipe_fds[1]));
+      new TerminalSession(in_fd, out_fd, saved, profile, mouse, pipe_fds[0], pipe_fds[1]));
   session->EnterScreen();
   return session;
 }
 
 TerminalSession::TerminalSession(int in_fd, int out_fd, const termios& saved,
-                                 TerminalProfile profile, int wake_read, int wake_write)
+                                 TerminalProfile profile, bool mouse, int wake_read, int wake_write)
     : in_fd_(in_fd),
       out_fd_(out_fd),
       saved_(saved),
       raw_(RawMode(saved)),
       profile_(profile),
+      mouse_(mouse),
       wake_read_(wake_read),
       wake_write_(wake_write) {}
 
@@ -115,7 +136,9 @@ TerminalSession::~TerminalSession() {
 
 void TerminalSession::EnterScreen() {
   tcsetattr(in_fd_, TCSANOW, &raw_);
-  WriteAll(std::string(kEnterScreen));
+  std::string enter(kEnterScreen);
+  if (mouse_) enter += kMouseOn;
+  WriteAll(enter);
   presenter_ = PresenterState{};
   CheckSize();
   Redraw();
@@ -217,18 +240,33 @@ void TerminalSession::Pump(int wait_ms) {
     TerminalLost();
   }
   const long long now = MonotonicMilliseconds();
-  while (const auto key = decoder_.Next(now)) {
-    if (!too_small_) ready_.push_back(*key);  // nothing typed blind is acted on
+  while (const auto event = decoder_.NextEvent(now)) {
+    if (too_small_) continue;  // nothing typed blind is acted on
+    // Reports the terminal was not asked for are no clicks of the user's.
+    if (!mouse_ && std::holds_alternative<MouseEvent>(*event)) continue;
+    ready_.push_back(*event);
   }
 }
 
 std::optional<Key> TerminalSession::ReadKey(int timeout_ms) {
   const long long deadline = MonotonicMilliseconds() + std::max(timeout_ms, 0);
   for (;;) {
+    const int left = timeout_ms < 0
+                         ? timeout_ms
+                         : static_cast<int>(std::max(0LL, deadline - MonotonicMilliseconds()));
+    const std::optional<InputEvent> event = ReadInput(left);
+    if (!event) return std::nullopt;
+    if (const Key* key = std::get_if<Key>(&*event)) return *key;
+  }
+}
+
+std::optional<InputEvent> TerminalSession::ReadInput(int timeout_ms) {
+  const long long deadline = MonotonicMilliseconds() + std::max(timeout_ms, 0);
+  for (;;) {
     if (!ready_.empty()) {
-      const Key key = ready_.front();
+      const InputEvent event = ready_.front();
       ready_.pop_front();
-      return key;
+      return event;
     }
     const long long now = MonotonicMilliseconds();
     int wait = -1;

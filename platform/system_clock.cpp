@@ -18,9 +18,9 @@ tm LocalNow() {
 
 }  // namespace
 
-Date SystemClock::Today() const {
+base::Date SystemClock::Today() const {
   const tm local = LocalNow();
-  return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return base::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 TimeOfDay SystemClock::Now() const {

@@ -7,7 +7,7 @@ namespace platform {
 
 class SystemClock final : public Clock {
  public:
-  Date Today() const override;
+  base::Date Today() const override;
   TimeOfDay Now() const override;
   int MillisecondsToNextSecond() const override;
 };

@@ -6,8 +6,9 @@
 namespace platform {
 
 struct TerminfoEntry {
-  int colours = 0;            // 0 for a terminal without colours
-  bool moves_cursor = false;  // it can put the cursor on any cell (cup)
+  int colours = 0;             // 0 for a terminal without colours
+  bool moves_cursor = false;   // it can put the cursor on any cell (cup)
+  bool reports_mouse = false;  // it sends mouse reports when asked (kmous)
 };
 
 // What terminfo says of the terminal named by TERM; nothing when it does not know it.

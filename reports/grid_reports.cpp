@@ -1,8 +1,8 @@
 // The Monthly Payment Schedule and the Monthly Balance Report: one block per schedule year.
 #include <array>
 
+#include "base/numbers.h"
 #include "reports/reports.h"
-#include "tui/numbers.h"
 
 namespace reports {
 
@@ -48,7 +48,8 @@ void SendYearHeading(ReportRun& run, int year_label) {
   SendReportLine(run,
                  "               Interest      Starting    Monthly   "
                  "=====================================  " +
-                     tui::FormatFixed(year_label, 4, 0) + "  ====================================");
+                     base::FormatFixed(year_label, 4, 0) +
+                     "  ====================================");
   SendReportLine(run,
                  "Creditor           Rate       Balance    Payment    Jan    Feb    Mar    Apr    "
                  "May    Jun    Jul    Aug    Sep    Oct    Nov    Dec");
@@ -57,14 +58,15 @@ void SendYearHeading(ReportRun& run, int year_label) {
 }
 
 void PrintGridReport(const GridReport& report, const ReportInputs& inputs, ReportSink& sink,
-                     std::uint8_t destination) {
+                     Destination destination) {
   const engine::Plan& plan = inputs.plan;
   const MonthTable& values = inputs.schedule.*report.values;
   const YearFlags& flags = inputs.schedule.*report.year_flags;
   const int count = std::min<int>(plan.CreditorCount, engine::kMaxCreditors);
 
   ReportRun run = StartReportRun(inputs, sink, destination);
-  if (destination == kToPrinter) SendPrinterSequence(sink, inputs.printer.CompressedSequence);
+  if (destination == Destination::kToPrinter)
+    SendPrinterSequence(sink, inputs.printer.CompressedSequence);
   SendPageHeader(run, plan.PledgeMoney, report.title, report.blanks_before, report.blanks_after);
 
   for (int y = 1; y <= engine::kScheduleYears && !sink.SinkStopped; ++y) {
@@ -72,7 +74,8 @@ void PrintGridReport(const GridReport& report, const ReportInputs& inputs, Repor
     for (int k = 0; k < count; ++k) flagged += flags[k][y - 1] ? 1 : 0;
     if (flagged == 0) break;  // no later year is printed either
     if (flagged + kHeadingLines + 1 > run.lines_left) {
-      if (destination == kToPrinter) SendLine(sink, kToPrinter, kFormFeed, kRawText);
+      if (destination == Destination::kToPrinter)
+        SendLine(sink, Destination::kToPrinter, kFormFeed, LineMode::kRawText);
       SendPageHeader(run, plan.PledgeMoney, report.title, report.blanks_before,
                      report.blanks_after);
     }
@@ -86,38 +89,38 @@ void PrintGridReport(const GridReport& report, const ReportInputs& inputs, Repor
       for (int m = first_month; m < first_month + 12; ++m) {
         const double value = values[k][m];
         any = any || value != 0;
-        months += value == 0 ? "    ***" : tui::FormatFixed(value, 7, 0);
+        months += value == 0 ? "    ***" : base::FormatFixed(value, 7, 0);
       }
       if (!any) continue;
       SendReportLine(
-          run, ReportName(creditor.Name) + Blanks(5) + tui::FormatFixed(creditor.Apr, 5, 2) + "%" +
-                   Blanks(5) + "$" + tui::FormatFixed(creditor.Balance, 8, 2) +
+          run, ReportName(creditor.Name) + Blanks(5) + base::FormatFixed(creditor.Apr, 5, 2) + "%" +
+                   Blanks(5) + "$" + base::FormatFixed(creditor.Balance, 8, 2) +
                    Blanks(report.blanks_after_balance) + "$" +
-                   tui::FormatFixed(creditor.MinimumPayment, report.minimum_width, 2) + months);
+                   base::FormatFixed(creditor.MinimumPayment, report.minimum_width, 2) + months);
       run.lines_left -= 1;
     }
   }
 
-  if (destination == kToPrinter) {
-    SendLine(sink, kToPrinter, kFormFeed, kRawText);
+  if (destination == Destination::kToPrinter) {
+    SendLine(sink, Destination::kToPrinter, kFormFeed, LineMode::kRawText);
     SendPrinterSequence(sink, inputs.printer.NormalSequence);
   }
 }
 
 }  // namespace
 
-std::string DateText(const platform::Date& date) {
-  return tui::FormatFixed(date.month, 2, 0) + "/" + tui::FormatFixed(date.day, 2, 0) + "/" +
-         tui::FormatFixed(date.year, 4, 0);
+std::string DateText(const base::Date& date) {
+  return base::FormatFixed(date.month, 2, 0) + "/" + base::FormatFixed(date.day, 2, 0) + "/" +
+         base::FormatFixed(date.year, 4, 0);
 }
 
-int FirstYearBase(const platform::Date& date, int start_month) {
+int FirstYearBase(const base::Date& date, int start_month) {
   return start_month == 1 && date.month == 12 ? date.year : date.year - 1;
 }
 
-ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
+ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, Destination destination) {
   return ReportRun{sink, destination, DateText(inputs.today),
-                   FirstYearBase(inputs.today, inputs.plan.StartMonth)};
+                   FirstYearBase(inputs.today, engine::FirstPlanMonth(inputs.plan))};
 }
 
 std::string ReportName(const std::string& name) {
@@ -136,7 +139,7 @@ std::string FitReportLine(std::string text) {
 
 void SendReportLine(ReportRun& run, std::string text) {
   if (run.sink.SinkStopped) return;
-  SendLine(run.sink, run.destination, FitReportLine(std::move(text)), kWholeLine);
+  SendLine(run.sink, run.destination, FitReportLine(std::move(text)), LineMode::kWholeLine);
 }
 
 void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title, int blanks_before,
@@ -146,16 +149,16 @@ void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title,
   SendReportLine(run, "");
   SendReportLine(run, Blanks(106) + "Date Prepared:  " + run.date_text);
   SendReportLine(run, Blanks(blanks_before) + std::string(title) + Blanks(blanks_after) + "Page " +
-                          tui::FormatFixed(run.page, 2, 0));
-  SendReportLine(run, Blanks(57) + "Pledge Money $" + tui::FormatFixed(pledge_money, 4, 0));
+                          base::FormatFixed(run.page, 2, 0));
+  SendReportLine(run, Blanks(57) + "Pledge Money $" + base::FormatFixed(pledge_money, 4, 0));
   run.lines_left = kLinesPerPage;
 }
 
-void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
+void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, Destination destination) {
   PrintGridReport(kPaymentSchedule, inputs, sink, destination);
 }
 
-void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
+void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, Destination destination) {
   PrintGridReport(kBalanceReport, inputs, sink, destination);
 }
 

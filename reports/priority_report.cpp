@@ -1,8 +1,8 @@
 // The Payoff Priority Report: the creditors in payoff order and the financial profile
 // without and with the plan, on one page.
+#include "base/numbers.h"
 #include "engine/format.h"
 #include "reports/reports.h"
-#include "tui/numbers.h"
 
 namespace reports {
 
@@ -33,7 +33,7 @@ constexpr ProfileRow kProfileRows[] = {
 }  // namespace
 
 std::string PriorityMoney(double value, int width) {
-  std::string text = tui::FormatFixed(value, 2);
+  std::string text = base::FormatFixed(value, 2);
   // Entered amounts stay below 100,000 and take one comma at most; an amount read from a
   // plan file is not limited, and a million gets its second comma rather than "1000,000.00".
   engine::InsertThousandsCommas(text);
@@ -41,13 +41,14 @@ std::string PriorityMoney(double value, int width) {
   return text.size() < wanted ? std::string(wanted - text.size(), ' ') + text : text;
 }
 
-void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination) {
+void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, Destination destination) {
   const engine::Plan& plan = inputs.plan;
   const engine::PayoffSchedule& schedule = inputs.schedule;
   const int count = std::min<int>(plan.CreditorCount, engine::kMaxCreditors);
 
   ReportRun run = StartReportRun(inputs, sink, destination);
-  if (destination == kToPrinter) SendPrinterSequence(sink, inputs.printer.CompressedSequence);
+  if (destination == Destination::kToPrinter)
+    SendPrinterSequence(sink, inputs.printer.CompressedSequence);
   SendPageHeader(run, plan.PledgeMoney, "Payoff Priority Report", 55, 48);
 
   SendReportLine(run, "");
@@ -62,9 +63,9 @@ void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint
 
   for (int k = 1; k <= count && !sink.SinkStopped; ++k) {
     const engine::Creditor& creditor = plan.Creditors[k - 1];
-    SendReportLine(run, Blanks(26) + "Priority " + tui::FormatFixed(k, 2, 0) + Blanks(6) +
+    SendReportLine(run, Blanks(26) + "Priority " + base::FormatFixed(k, 2, 0) + Blanks(6) +
                             ReportName(creditor.Name) + Blanks(9) +
-                            tui::FormatFixed(creditor.Apr, 5, 2) + "%" + Blanks(9) +
+                            base::FormatFixed(creditor.Apr, 5, 2) + "%" + Blanks(9) +
                             PriorityMoney(creditor.Balance, 9) + Blanks(8) +
                             PriorityMoney(creditor.MinimumPayment, 8) + Blanks(1));
   }
@@ -84,8 +85,8 @@ void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint
   SendReportLine(run, Blanks(74) + "Total savings realized......." +
                           engine::FormatAmount(schedule.Savings) + Blanks(16));
 
-  if (destination == kToPrinter) {
-    SendLine(sink, kToPrinter, "\f", kRawText);
+  if (destination == Destination::kToPrinter) {
+    SendLine(sink, Destination::kToPrinter, "\f", LineMode::kRawText);
     SendPrinterSequence(sink, inputs.printer.NormalSequence);
   }
 }

@@ -35,27 +35,26 @@ void AppendScreenLine(ReportSink& sink, std::string_view text) {
   sink.SinkStopped = false;
 }
 
-void PrintText(ReportSink& sink, std::string_view text, std::uint8_t mode) {
+void PrintText(ReportSink& sink, std::string_view text, LineMode mode) {
   if (sink.SinkStopped) return;
   std::string bytes(text);
-  if (mode == kWholeLine) bytes += "\r\n";
+  if (mode == LineMode::kWholeLine) bytes += "\r\n";
   if (!sink.Printer.Write(bytes)) sink.SinkStopped = true;
 }
 
 }  // namespace
 
-void SendLine(ReportSink& sink, std::uint8_t destination, std::string_view text,
-              std::uint8_t mode) {
+void SendLine(ReportSink& sink, Destination destination, std::string_view text, LineMode mode) {
   text = text.substr(0, kReportWidth);
-  if (destination == kToPrinter) {
+  if (destination == Destination::kToPrinter) {
     PrintText(sink, text, mode);
-  } else if (destination == kToScreen) {
+  } else if (destination == Destination::kToScreen) {
     AppendScreenLine(sink, text);
   }
 }
 
 void SendPrinterSequence(ReportSink& sink, std::string_view sequence) {
-  SendLine(sink, kToPrinter, sequence, kRawText);
+  SendLine(sink, Destination::kToPrinter, sequence, LineMode::kRawText);
 }
 
 void ClearScreenLines(ReportSink& sink) {

@@ -13,12 +13,10 @@ namespace reports {
 
 inline constexpr std::size_t kReportWidth = 132;
 
-// Destinations.
-inline constexpr std::uint8_t kToPrinter = 0;
-inline constexpr std::uint8_t kToScreen = 1;
-// Modes: a whole line gets carriage return and line feed on the printer; raw text does not.
-inline constexpr std::uint8_t kWholeLine = 0;
-inline constexpr std::uint8_t kRawText = 1;
+// Where a report line goes. Any other value sends it nowhere.
+enum class Destination : std::uint8_t { kToPrinter = 0, kToScreen = 1 };
+// A whole line gets carriage return and line feed on the printer; raw text does not.
+enum class LineMode : std::uint8_t { kWholeLine = 0, kRawText = 1 };
 
 // Far above any report (three reports of six years and 30 creditors stay below 1000
 // lines); a list this long is treated as memory running short.
@@ -67,10 +65,9 @@ struct ReportSink {
   std::size_t LineCap;
 };
 
-// Destination 0: the printer (mode 0 adds CR LF, mode 1 sends the text alone); destination
-// 1: a new screen line, whatever the mode; anything else: nothing. Text longer than 132
-// characters is cut.
-void SendLine(ReportSink& sink, std::uint8_t destination, std::string_view text, std::uint8_t mode);
+// The printer (a whole line adds CR LF, raw text goes alone) or a new screen line, whatever
+// the mode. Text longer than 132 characters is cut.
+void SendLine(ReportSink& sink, Destination destination, std::string_view text, LineMode mode);
 // A printer control sequence, raw, cut to its first 132 characters.
 void SendPrinterSequence(ReportSink& sink, std::string_view sequence);
 void ClearScreenLines(ReportSink& sink);

@@ -19,25 +19,25 @@ struct ReportInputs {
   const engine::Plan& plan;
   const engine::PayoffSchedule& schedule;
   const config::PrinterDefinition& printer;
-  platform::Date today;
+  base::Date today;
 };
 
 // The state of one report run.
 struct ReportRun {
   ReportSink& sink;
-  std::uint8_t destination;
+  Destination destination;
   std::string date_text;    // "mm/dd/yyyy" with blanks, not zeros, in front of one digit
   int first_year_base = 0;  // year block y is labelled base + y
   int page = 0;
   int lines_left = 0;
 };
 
-ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
+ReportRun StartReportRun(const ReportInputs& inputs, ReportSink& sink, Destination destination);
 
 // The date text " 3/ 7/1994" for 7 March 1994.
-std::string DateText(const platform::Date& date);
+std::string DateText(const base::Date& date);
 // The year before this one, or this year for a plan made in December to start in January.
-int FirstYearBase(const platform::Date& date, int start_month);
+int FirstYearBase(const base::Date& date, int start_month);
 
 // A creditor name in its 12 characters. Control bytes, which only a plan file can bring in,
 // are blanked: on the printer they would eject the page or start an escape sequence.
@@ -52,9 +52,9 @@ void SendReportLine(ReportRun& run, std::string text);
 void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title, int blanks_before,
                     int blanks_after);
 
-void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
-void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
-void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, std::uint8_t destination);
+void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, Destination destination);
+void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, Destination destination);
+void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, Destination destination);
 
 // The priority report's money format: two decimals, thousands separated by commas from
 // 1,000.00 on, right-aligned in `width` characters (wider when needed).

@@ -1,6 +1,7 @@
 #include "reports/viewer.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "reports/reports.h"
@@ -17,21 +18,21 @@ constexpr int kPageStep = kViewerRows - 1;  // one line of the previous page sta
 constexpr int kTabStep = 10;
 constexpr int kBoxFg = 14, kBoxBg = 4, kTextFg = 15;  // the fixed red boxes
 
-using PrintFn = void (*)(const ReportInputs&, ReportSink&, std::uint8_t);
+using PrintFn = void (*)(const ReportInputs&, ReportSink&, Destination);
 
-struct ReportKind {
+struct ReportEntry {
   PrintFn print;
   const char* sending_text;
   int sending_right;  // the sending box's right inner column
 };
 
-constexpr ReportKind kKinds[] = {
+constexpr ReportEntry kKinds[] = {
     {PrintPaymentSchedule, "Sending Payment Report to the printer  Please standby...", 67},
     {PrintBalanceReport, "Sending Balance Report to the printer  Please standby...", 67},
     {PrintPriorityReport, "Sending Priority Report to the printer  Please standby...", 68},
 };
 
-void RunReport(ReportContext& context, const ReportKind& kind, std::uint8_t destination) {
+void RunReport(ReportContext& context, const ReportEntry& kind, Destination destination) {
   const ReportInputs inputs{context.plan, context.schedule, context.printer,
                             context.console.clock().Today()};
   kind.print(inputs, context.sink, destination);
@@ -51,8 +52,8 @@ void ShowNotEnoughMemory(ReportContext& context) {
   tui::Screen& screen = context.console.screen();
   const int fg = context.colours.ReportData;
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 11, 12, 69, 15, kTextFg, kBoxBg, kTextFg,
-                          kBoxBg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {11, 12, 69, 15},
+                          {kTextFg, kBoxBg, kTextFg, kBoxBg}, "");
   screen.WriteAt(11, 12, fg, kBoxBg, "There was not enough memory available for all the report(s)");
   screen.WriteAt(11, 13, fg, kBoxBg, "  Press any key to view the information that is available  ");
   screen.WriteAt(11, 15, fg, kBoxBg, "Note:  This will not effect the printing of the report(s)  ");
@@ -60,14 +61,14 @@ void ShowNotEnoughMemory(ReportContext& context) {
   screen.CloseWindow(window);
 }
 
-void PrintWithSendingBox(ReportContext& context, const ReportKind& kind) {
+void PrintWithSendingBox(ReportContext& context, const ReportEntry& kind) {
   tui::Screen& screen = context.console.screen();
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 12, 7, kind.sending_right, 7, kBoxFg, kBoxBg,
-                          kBoxFg, kBoxBg, "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {12, 7, kind.sending_right, 7},
+                          {kBoxFg, kBoxBg, kBoxFg, kBoxBg}, "");
   screen.WriteAt(12, 7, kTextFg, kBoxBg, kind.sending_text);
   screen.Present();
-  RunReport(context, kind, kToPrinter);
+  RunReport(context, kind, Destination::kToPrinter);
   screen.CloseWindow(window);
 }
 
@@ -129,6 +130,28 @@ bool ApplyKey(ViewerState& state, platform::Key key, bool empty) {
   return true;
 }
 
+// A wheel turn scrolls three lines, or as many as there are: at the end it does nothing
+// rather than beep like the arrow keys.
+constexpr int kWheelLines = 3;
+
+tui::ClickMap ViewerClicks(const ViewerState& state, bool empty) {
+  int down = 0, up = 0;
+  if (!empty) {
+    for (const ScreenLine* line = state.Bottom; down < kWheelLines && line->Next != nullptr;
+         line = line->Next) {
+      ++down;
+    }
+    for (const ScreenLine* line = state.Top; up < kWheelLines && line->Previous != nullptr;
+         line = line->Previous) {
+      ++up;
+    }
+  }
+  tui::ClickMap clicks;
+  clicks.OnWheel(std::vector<platform::Key>(static_cast<std::size_t>(up), platform::keys::kUp),
+                 std::vector<platform::Key>(static_cast<std::size_t>(down), platform::keys::kDown));
+  return clicks;
+}
+
 }  // namespace
 
 ViewerState RunViewer(ReportContext& context) {
@@ -149,14 +172,14 @@ ViewerState RunViewer(ReportContext& context) {
       console.Tone(600, 50);
     }
     redraw = true;
-    const platform::Key key = console.WaitKey(false);
+    const platform::Key key = console.WaitKey(false, ViewerClicks(state, empty));
     if (key.ch == 27) break;
     if (key == platform::keys::kAltP) {
       state.PrintRequested = true;
       break;
     }
     if (key == platform::keys::kF1) {
-      tui::ShowHelp(console, tui::HelpId::kViewReports);
+      tui::ShowHelp(console, context.Help);
       continue;
     }
     redraw = ApplyKey(state, key, empty);
@@ -164,8 +187,8 @@ ViewerState RunViewer(ReportContext& context) {
   return state;
 }
 
-void ShowReports(ReportContext& context, std::uint8_t kind) {
-  if (kind > kAllReports) return;
+void ShowReports(ReportContext& context, ReportKind kind) {
+  if (kind > ReportKind::kAll) return;
   tui::Screen& screen = context.console.screen();
   const config::ColourScheme& c = context.colours;
   ReportSink& sink = context.sink;
@@ -173,8 +196,8 @@ void ShowReports(ReportContext& context, std::uint8_t kind) {
   screen.CursorHidden();
   ClearScreenLines(sink);
   tui::SavedWindow window;
-  screen.OpenWindow(window, tui::kFrameBlank, 5, 5, 76, 21, c.ReportData, c.BackdropBackground,
-                    c.ReportData, c.BackdropBackground, "");
+  screen.OpenWindow(window, tui::FrameStyle::kBlank, {5, 5, 76, 21},
+                    {c.ReportData, c.BackdropBackground, c.ReportData, c.BackdropBackground}, "");
   screen.WriteCentered(13, c.ReportData, c.BackdropBackground,
                        "Formatting Report for Screen Viewing");
   screen.WriteCentered(14, c.ReportData, c.BackdropBackground, "Please Stand By...");
@@ -182,9 +205,10 @@ void ShowReports(ReportContext& context, std::uint8_t kind) {
   screen.Present();
 
   sink.SinkStopped = false;
-  const std::size_t first = kind == kAllReports ? 0 : kind;
-  const std::size_t last = kind == kAllReports ? 2 : kind;
-  for (std::size_t i = first; i <= last; ++i) RunReport(context, kKinds[i], kToScreen);
+  const std::size_t one = static_cast<std::size_t>(kind);
+  const std::size_t first = kind == ReportKind::kAll ? 0 : one;
+  const std::size_t last = kind == ReportKind::kAll ? 2 : one;
+  for (std::size_t i = first; i <= last; ++i) RunReport(context, kKinds[i], Destination::kToScreen);
   if (sink.SinkStopped) ShowNotEnoughMemory(context);
 
   const ViewerState state = RunViewer(context);

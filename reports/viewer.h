@@ -9,14 +9,17 @@
 #include "engine/plan.h"
 #include "reports/report_sink.h"
 #include "tui/console.h"
+#include "tui/help_page.h"
 
 namespace reports {
 
-// Report kinds.
-inline constexpr std::uint8_t kPaymentScheduleReport = 0;
-inline constexpr std::uint8_t kBalanceReportKind = 1;
-inline constexpr std::uint8_t kPriorityReportKind = 2;
-inline constexpr std::uint8_t kAllReports = 3;
+// The reports the viewer shows: one of the three, or all three in order.
+enum class ReportKind : std::uint8_t {
+  kPaymentSchedule = 0,
+  kBalance = 1,
+  kPriority = 2,
+  kAll = 3
+};
 
 inline constexpr int kViewerRows = 19;
 inline constexpr int kViewerColumns = 74;
@@ -30,11 +33,12 @@ struct ReportContext {
   const engine::Plan& plan;
   const engine::PayoffSchedule& schedule;
   const config::PrinterDefinition& printer;
+  const tui::HelpScreen* Help = nullptr;  // what F1 opens
 };
 
-// Kind 0, 1 or 2 for one report, 3 for all three in order. Returns with the window closed;
-// the caller redraws its prompt line.
-void ShowReports(ReportContext& context, std::uint8_t kind);
+// Returns with the window closed; the caller redraws its prompt line. A kind outside the
+// four shows nothing.
+void ShowReports(ReportContext& context, ReportKind kind);
 
 // Where the viewer stands in the screen list.
 struct ViewerState {

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
+#include "base/numbers.h"
 #include "tui/console.h"
-#include "tui/numbers.h"
 
 namespace reports {
 
@@ -53,11 +53,14 @@ constexpr int kBoxFg = 14, kBoxBg = 4, kTextFg = 15;  // fixed: yellow and white
 bool AskPaperReady(tui::Console& console) {
   tui::Screen& screen = console.screen();
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::kFrameSingle, 21, 13, 60, 14, kBoxFg, kBoxBg, kBoxFg, kBoxBg,
-                          "");
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {21, 13, 60, 14},
+                          {kBoxFg, kBoxBg, kBoxFg, kBoxBg}, "");
   screen.WriteCentered(13, kTextFg, kBoxBg, "Set paper to top of form & press any key");
   screen.WriteCentered(14, kTextFg, kBoxBg, "to continue...  or <Esc> to abandon ");
-  const platform::Key key = console.WaitKey(true);
+  // A box: only its own "<Esc>" takes a click.
+  tui::ClickMap clicks;
+  clicks.WithoutCaptions().AddCaptions(screen.buffer(), 14, 21, 60);
+  const platform::Key key = console.WaitKey(true, clicks);
   screen.CloseWindow(window);
   return key.ch != 27;
 }
@@ -67,15 +70,15 @@ void PrintWorksheet(tui::Console& console, ReportSink& sink,
   sink.SinkStopped = !AskPaperReady(console);
   SendPrinterSequence(sink, printer.NormalSequence);
   const auto send = [&sink](std::string_view line) {
-    if (!sink.SinkStopped) SendLine(sink, kToPrinter, line, kWholeLine);
+    if (!sink.SinkStopped) SendLine(sink, Destination::kToPrinter, line, LineMode::kWholeLine);
   };
   for (std::string_view line : kHeadLines) send(line);
   for (int n = 1; n <= kCreditorLines; ++n) {
-    send(tui::FormatFixed(n, 3, 0) + std::string(kCreditorLine));
+    send(base::FormatFixed(n, 3, 0) + std::string(kCreditorLine));
   }
   for (std::string_view line : kPhoneHeadLines) send(line);
   for (int n = 1; n <= kPhoneLines; ++n) send(kPhoneLine);
-  if (!sink.SinkStopped) SendLine(sink, kToPrinter, "\f", kRawText);
+  if (!sink.SinkStopped) SendLine(sink, Destination::kToPrinter, "\f", LineMode::kRawText);
 }
 
 }  // namespace reports

@@ -1,5 +1,30 @@
-// The set-up program for the colours and the printer; a stub until it is written, it exits
-// at once.
-int main() {
+// The set-up program for the planner's colours and printer.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/lpt_printer.h"
+#include "platform/posix_file_store.h"
+#include "platform/posix_terminal.h"
+#include "setup/setup_app.h"
+#include "tui/console.h"
+
+int main(int argc, char* argv[]) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const platform::TerminalOptions terminal_options = platform::TakeTerminalOptions(args);
+
+  // The terminal with its status line first, then the printer channel.
+  std::string error;
+  auto terminal = platform::TerminalSession::Open(error, terminal_options);
+  if (!terminal) {
+    std::fprintf(stderr, "install: %s\n", error.c_str());
+    return 1;
+  }
+  tui::Console console({*terminal, *terminal, terminal->clock(), *terminal});
+  platform::LptPrinter printer;
+  platform::PosixFileStore files;
+  setup::SetupApp app(console, printer, files);
+  setup::StartUp(app);
+  setup::RunInstall(app);
   return 0;
 }

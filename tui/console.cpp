@@ -25,8 +25,17 @@ bool Console::NumLock() const {
 }
 
 platform::Key Console::WaitKey(bool no_status) {
+  return WaitKey(no_status, ClickMap{});
+}
+
+platform::Key Console::WaitKey(bool no_status, const ClickMap& clicks) {
   bool dirty = true;  // the caller's drawing is not yet on the display
   for (;;) {
+    if (!clicked_.empty()) {
+      const platform::Key key = clicked_.front();
+      clicked_.pop_front();
+      return Delivered(key);
+    }
     if (!no_status) {
       const LockStates locks{insert_active_, CapsLock(), NumLock()};
       if (status_->Poll(screen_, locks, devices_.clock.Now())) dirty = true;
@@ -39,16 +48,25 @@ platform::Key Console::WaitKey(bool no_status) {
     // clock ticks; the keyboard device blocks meanwhile.
     const int timeout =
         no_status ? kQuietWaitMs : std::max(1, devices_.clock.MillisecondsToNextSecond());
-    if (const auto key = devices_.keyboard.ReadKey(timeout)) {
-      if (*key == platform::keys::kIns) insert_active_ = !insert_active_;
-      return *key;
+    const std::optional<platform::InputEvent> event = devices_.keyboard.ReadInput(timeout);
+    if (!event) continue;
+    if (const auto* mouse = std::get_if<platform::MouseEvent>(&*event)) {
+      const std::vector<platform::Key> keys = clicks.KeysFor(*mouse, screen_.buffer());
+      clicked_.insert(clicked_.end(), keys.begin(), keys.end());
+      continue;
     }
+    return Delivered(std::get<platform::Key>(*event));
   }
+}
+
+platform::Key Console::Delivered(platform::Key key) {
+  if (key == platform::keys::kIns) insert_active_ = !insert_active_;
+  return key;
 }
 
 bool Console::KeyAvailable() {
   screen_.Present();
-  return devices_.keyboard.KeyAvailable();
+  return !clicked_.empty() || devices_.keyboard.KeyAvailable();
 }
 
 void Console::Tone(int hz, int ms) {

@@ -2,10 +2,12 @@
 // One per program run; screens receive it by reference.
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "platform/devices.h"
-#include "tui/help.h"
+#include "tui/click_map.h"
+#include "tui/help_colours.h"
 #include "tui/screen.h"
 
 namespace tui {
@@ -29,9 +31,13 @@ class Console {
 
   // Presents the screen and blocks until a key arrives. With no_status false the lock
   // indicators and the clock are kept up to date while waiting; with no_status true
-  // nothing on the screen changes. Every key is returned, Ins included.
+  // nothing on the screen changes. Every key is returned, Ins included. A click or a wheel
+  // turn is taken as the keys it stands for in clicks, one per call, or ignored when it
+  // stands for none; without clicks only the prompt line's captions count.
   platform::Key WaitKey(bool no_status);
-  // Whether a key is waiting to be read (the screen is presented first).
+  platform::Key WaitKey(bool no_status, const ClickMap& clicks);
+  // Whether a key is waiting to be read (the screen is presented first); the keys of a
+  // click count.
   bool KeyAvailable();
   // The Insert lock state, toggled by every Ins key read.
   bool InsertActive() const { return insert_active_; }
@@ -52,9 +58,12 @@ class Console {
   const HelpColours& help_colours() const { return help_colours_; }
 
  private:
+  platform::Key Delivered(platform::Key key);
+
   Devices devices_;
   Screen screen_;
   std::unique_ptr<StatusLine> status_;
+  std::deque<platform::Key> clicked_;  // the keys of a click not yet read
   bool insert_active_ = false;
   HelpColours help_colours_;
 };

@@ -6,7 +6,6 @@
 
 #include "platform/keys.h"
 #include "tui/console.h"
-#include "tui/help_screens.h"
 #include "tui/screen.h"
 
 namespace tui {
@@ -21,26 +20,42 @@ constexpr int kInsideBottom = 21;
 constexpr int kMarkColumn = 70;
 constexpr int kMarkRow = 22;
 
+// The mouse in a help window: the wheel turns a two-page screen's pages, and so does a
+// click on its page mark. The prompt line belongs to the screen beneath, so its captions
+// take no clicks.
+ClickMap HelpWindowClicks(bool two_pages, bool on_first_page) {
+  ClickMap clicks;
+  clicks.WithoutCaptions();
+  if (two_pages) {
+    clicks.OnWheel({platform::keys::kPgUp}, {platform::keys::kPgDn});
+    clicks.Add({kMarkColumn, kMarkRow, kMarkColumn + 3, kMarkRow},
+               {on_first_page ? platform::keys::kPgDn : platform::keys::kPgUp});
+  }
+  return clicks;
+}
+
 // One open help screen: the page buffer and the window it is drawn in.
 class HelpViewer {
  public:
-  explicit HelpViewer(Console& console)
-      : console_(console), screen_(console.screen()), colours_(console.help_colours()) {}
+  HelpViewer(Console& console, const HelpColours& colours, const HelpLayout& layout)
+      : console_(console), screen_(console.screen()), colours_(colours), layout_(layout) {}
 
   void ClearHelpPage() {
     for (auto& line : page_) line.clear();
   }
 
   void OpenHelpWindow(std::string_view title) {
-    screen_.OpenWindow(window_, kFrameSingle, kInsideLeft, kInsideTop, kInsideRight, kInsideBottom,
-                       colours_.Border, colours_.Background, colours_.Title, colours_.Background,
-                       title);
+    screen_.OpenWindow(
+        window_, FrameStyle::kSingle, {kInsideLeft, kInsideTop, kInsideRight, kInsideBottom},
+        {colours_.Border, colours_.Background, colours_.Title, colours_.Background}, title);
   }
 
   void CloseHelpWindow() { screen_.CloseWindow(window_); }
 
   void ShowPageMark(std::string_view mark) {
-    screen_.WriteAt(kMarkColumn, kMarkRow, colours_.Title, colours_.Background, mark);
+    const HelpMarkColours colours =
+        layout_.MarkColours.value_or(HelpMarkColours{colours_.Title, colours_.Background});
+    screen_.WriteAt(kMarkColumn, kMarkRow, colours.Foreground, colours.Background, mark);
   }
 
   // Draws a page; a field screen first clears the inside and shows its page mark.
@@ -67,7 +82,8 @@ class HelpViewer {
 
   // Any key with a character closes; extended keys (F1 among them) are ignored.
   void WaitForClose() {
-    while (console_.WaitKey(false).IsExtended()) {
+    const ClickMap clicks = HelpWindowClicks(false, true);
+    while (console_.WaitKey(layout_.NoStatus, clicks).IsExtended()) {
     }
   }
 
@@ -80,12 +96,13 @@ class HelpViewer {
   }
 
   void ShowTwoPages(const HelpScreen& help) {
-    const HelpPageText& second = SecondPageText(help.Second);
+    const HelpPageText& second = *help.Second;
     OpenHelpWindow(help.Title);
     bool on_first_page = true;
     DrawPage(help.Page, "PgDn");
     for (;;) {
-      const platform::Key key = console_.WaitKey(false);
+      const platform::Key key =
+          console_.WaitKey(layout_.NoStatus, HelpWindowClicks(true, on_first_page));
       if (!key.IsExtended()) break;
       if (key.scan == platform::keys::kPgUp.scan && !on_first_page) {
         DrawPage(help.Page, "PgDn");
@@ -102,17 +119,22 @@ class HelpViewer {
   Console& console_;
   Screen& screen_;
   const HelpColours& colours_;
+  const HelpLayout& layout_;
   std::array<std::string, kHelpPageLines> page_;
   SavedWindow window_;
 };
 
 }  // namespace
 
-void ShowHelp(Console& console, HelpId id) {
-  const HelpScreen* help = FindHelpScreen(id);
+void ShowHelp(Console& console, const HelpScreen* help) {
+  ShowHelp(console, help, console.help_colours());
+}
+
+void ShowHelp(Console& console, const HelpScreen* help, const HelpColours& colours,
+              const HelpLayout& layout) {
   if (help == nullptr) return;
-  HelpViewer viewer(console);
-  if (help->Second == HelpSecondPage::kNone)
+  HelpViewer viewer(console, colours, layout);
+  if (help->Second == nullptr)
     viewer.ShowOnePage(*help);
   else
     viewer.ShowTwoPages(*help);

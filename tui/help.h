@@ -1,46 +1,33 @@
-// The help viewer and the catalogue of help screens.
+// The help viewer: shows a help screen a program hands it, one page or two.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "tui/help_colours.h"
+#include "tui/help_page.h"
 
 namespace tui {
 
 class Console;
 
-// Six colours from the help group of the colour scheme, set once at start-up.
-struct HelpColours {
-  std::uint8_t Foreground = 11;
-  std::uint8_t HighlightFg = 1;
-  std::uint8_t Border = 11;
-  std::uint8_t Title = 11;
-  std::uint8_t Background = 1;
-  std::uint8_t HighlightBg = 3;
+struct HelpMarkColours {
+  std::uint8_t Foreground = 15;
+  std::uint8_t Background = 0;
 };
 
-// The field screens keep the numbers the field editors carry as HelpId.
-enum class HelpId : std::uint8_t {
-  kNone = 0,
-  kTotalMonthlyObligation = 3,  // pledge money
-  kCreditorName = 4,
-  kAnnualPercentageRate = 5,
-  kStartingBalance = 6,
-  kMinimumMonthlyPayment = 7,
-  kUpdateRecord = 9,
-  kSaveFileName = 13,
-  kLoadFileName = 14,
-  // Screens opened from the main program's screens.
-  kOverview = 100,
-  kStartMonth,
-  kPlan,
-  kViewUpdate,
-  kPrintingReports,
-  kViewReports,
-  kFileOptions,
-  kPayoffStrategy,
+// What sets one program's help windows apart from another's; the defaults are the planner's.
+struct HelpLayout {
+  bool NoStatus = false;  // the clock and lock indicators rest while help is open
+  std::optional<HelpMarkColours> MarkColours;  // none: Title on Background
 };
 
-// Draws the help screen, waits for the user and closes it. An id without a screen does
-// nothing visible.
-void ShowHelp(Console& console, HelpId id);
+// Draws the help screen, waits for the user and closes it. Without a screen (nullptr)
+// nothing visible happens.
+void ShowHelp(Console& console, const HelpScreen* help);
+// The same in colours of the caller's instead of the console's help colours, laid out as the
+// caller's layout says.
+void ShowHelp(Console& console, const HelpScreen* help, const HelpColours& colours,
+              const HelpLayout& layout = {});
 
 }  // namespace tui

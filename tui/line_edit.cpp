@@ -7,6 +7,8 @@
 #include "platform/keys.h"
 #include "platform/screen_buffer.h"
 #include "tui/console.h"
+#include "tui/fit_number.h"
+#include "tui/help.h"
 
 namespace tui::detail {
 namespace {
@@ -56,11 +58,12 @@ void LineEdit::Draw() {
   if (area.empty()) return;
   screen.WriteAt(area_.column + area.first, area_.row, area_.edit_fg, area_.edit_bg,
                  std::string(area.last - area.first, ' '));
-  // A text longer than the field shows as far as the field reaches.
-  const int shown = std::min(area.last, length());
+  // A text longer than the field shows as far as the field reaches; a number, as stars.
+  const std::string text = area_.number ? FitNumber(text_, area_.width) : text_;
+  const int shown = std::min(area.last, static_cast<int>(text.size()));
   if (shown > area.first) {
     screen.WriteAt(area_.column + area.first, area_.row, area_.edit_fg, area_.edit_bg,
-                   std::string_view(text_).substr(area.first, shown - area.first));
+                   std::string_view(text).substr(area.first, shown - area.first));
   }
 }
 
@@ -110,23 +113,25 @@ void LineEdit::Finish() {
   console_.screen().CursorHidden();
 }
 
-std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, HelpId help, const CharAction& on_char) {
+EditorExit LineEdit::Run(bool nav_exits, bool no_status, const HelpScreen* help,
+                         const CharAction& on_char) {
   return Run(
       nav_exits, no_status, false, [&] { ShowHelp(console_, help); }, on_char);
 }
 
-std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, bool page_down_exits,
-                           const HelpAction& help, const CharAction& on_char) {
+EditorExit LineEdit::Run(bool nav_exits, bool no_status, bool page_down_exits,
+                         const HelpAction& help, const CharAction& on_char) {
   namespace keys = platform::keys;
   for (;;) {
     const platform::Key key = console_.WaitKey(no_status);
     if (key.ch != 0) {
       switch (key.ch) {
         case keys::kEnter.ch:
+          return EditorExit::kEnter;
         case keys::kEsc.ch:
-          return key.ch;
+          return EditorExit::kEsc;
         case keys::kTab.ch:
-          if (nav_exits) return key.ch;
+          if (nav_exits) return EditorExit::kTab;
           break;
         case keys::kBackspace.ch:
           if (pos_ > 1) {
@@ -146,14 +151,18 @@ std::uint8_t LineEdit::Run(bool nav_exits, bool no_status, bool page_down_exits,
     }
     switch (key.scan) {
       case keys::kF7.scan:
-        return key.scan;
+        return EditorExit::kF7;
       case keys::kPgDn.scan:
-        if (page_down_exits) return key.scan;
+        if (page_down_exits) return EditorExit::kPgDn;
         break;
       case keys::kShiftTab.scan:
+        if (nav_exits) return EditorExit::kShiftTab;
+        break;
       case keys::kUp.scan:
+        if (nav_exits) return EditorExit::kUp;
+        break;
       case keys::kDown.scan:
-        if (nav_exits) return key.scan;
+        if (nav_exits) return EditorExit::kDown;
         break;
       case keys::kF1.scan:
         console_.screen().CursorHidden();

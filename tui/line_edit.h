@@ -8,7 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "tui/help.h"
+#include "tui/editor_exit.h"
+#include "tui/help_page.h"
 
 namespace tui {
 
@@ -23,6 +24,7 @@ struct FieldArea {
   int width = 0;  // cells blanked before the text is drawn
   int edit_fg = 0, edit_bg = 0;
   int rest_fg = 0, rest_bg = 0;
+  bool number = false;  // a text wider than the field shows as stars, not cut
 };
 
 class LineEdit {
@@ -36,13 +38,12 @@ class LineEdit {
   // Shows the help of the field (F1); the cursor is hidden meanwhile.
   using HelpAction = std::function<void()>;
 
-  // Reads keys until the edit is accepted or abandoned and returns the exit key: 13, 9 or
-  // 27 as character codes, 65, 15, 72 or 80 as scan codes. 27 means abandoned.
-  std::uint8_t Run(bool nav_exits, bool no_status, HelpId help, const CharAction& on_char);
-  // The same with the caller's own help, and with page_down_exits PgDn (81) as one more
-  // exit key whatever nav_exits says.
-  std::uint8_t Run(bool nav_exits, bool no_status, bool page_down_exits, const HelpAction& help,
-                   const CharAction& on_char);
+  // Reads keys until the edit is accepted or abandoned and returns how it ended.
+  EditorExit Run(bool nav_exits, bool no_status, const HelpScreen* help, const CharAction& on_char);
+  // The same with the caller's own help, and with page_down_exits PgDn as one more exit key
+  // whatever nav_exits says.
+  EditorExit Run(bool nav_exits, bool no_status, bool page_down_exits, const HelpAction& help,
+                 const CharAction& on_char);
 
   std::string& text() { return text_; }
   int pos() const { return pos_; }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "tui/console.h"
 #include "tui/line_edit.h"
-#include "tui/numbers.h"
 
 namespace tui {
 
@@ -47,20 +47,6 @@ void TypePoint(detail::LineEdit& edit) {
   edit.Place();
 }
 
-// F1 in a number field opens only the number fields' help screens.
-HelpId NumberFieldHelp(HelpId id) {
-  switch (id) {
-    case HelpId::kTotalMonthlyObligation:
-    case HelpId::kAnnualPercentageRate:
-    case HelpId::kStartingBalance:
-    case HelpId::kMinimumMonthlyPayment:
-    case HelpId::kUpdateRecord:
-      return id;
-    default:
-      return HelpId::kNone;
-  }
-}
-
 void TypeNumberChar(detail::LineEdit& edit, char c) {
   if (c == '-') {
     TypeMinus(edit);
@@ -76,9 +62,9 @@ void TypeNumberChar(detail::LineEdit& edit, char c) {
 std::string NumberDisplayText(double value, int decimals) {
   // A value that is no number at all (from a damaged file) is edited as 0.
   if (!std::isfinite(value)) value = 0;
-  std::string text = FormatFixed(value, decimals);
+  std::string text = base::FormatFixed(value, decimals);
   if (text.find('.') == std::string::npos) return text;
-  if (std::fabs(ParseNumber(text)) < 1) {
+  if (std::fabs(base::ParseNumber(text)) < 1) {
     const std::size_t zero = text.front() == '-' ? 1 : 0;
     if (zero < text.size() && text[zero] == '0') text.erase(zero, 1);
   }
@@ -93,18 +79,17 @@ void EditNumber(Console& console, NumberField& field) {
   const int max_len = std::min<int>(field.MaxLen, kMaxDigits);
   const detail::FieldArea area{field.Column, field.Row,    max_len + kNumberFieldExtraCells,
                                field.EditFg, field.EditBg, field.RestFg,
-                               field.RestBg};
+                               field.RestBg, true};
   detail::LineEdit edit(console, area, max_len, NumberDisplayText(field.Value, field.Decimals));
 
-  field.ExitKey =
-      edit.Run(field.NavExits, field.NoStatus, NumberFieldHelp(field.HelpId), TypeNumberChar);
-  if (field.ExitKey == 27) {
+  field.ExitKey = edit.Run(field.NavExits, field.NoStatus, field.Help, TypeNumberChar);
+  if (field.ExitKey == EditorExit::kEsc) {
     edit.RestoreStartText();
   } else {
     // Rounded by writing the number with its decimals and reading that back, so Value
     // carries exactly what the field shows.
-    edit.text() = FormatFixed(ParseNumber(edit.text()), field.Decimals);
-    field.Value = ParseNumber(edit.text());
+    edit.text() = base::FormatFixed(base::ParseNumber(edit.text()), field.Decimals);
+    field.Value = base::ParseNumber(edit.text());
     edit.Draw();
   }
   edit.Finish();

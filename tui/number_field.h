@@ -5,26 +5,27 @@
 #include <cstdint>
 #include <string>
 
-#include "tui/help.h"
+#include "tui/editor_exit.h"
+#include "tui/help_page.h"
 
 namespace tui {
 
 class Console;
 
 struct NumberField {
-  double Value = 0;          // in: shown at the start; out: the accepted value
-  std::uint8_t ExitKey = 0;  // out: 13, 65, 9, 15, 72, 80 or 27 (abandoned, Value unchanged)
-  bool NavExits = false;     // Tab, Shift-Tab, Up and Down end the edit
-  bool NoStatus = false;     // passed to every WaitKey
+  double Value = 0;                        // in: shown at the start; out: the accepted value
+  EditorExit ExitKey = EditorExit::kNone;  // out: how the edit ended
+  bool NavExits = false;                   // Tab, Shift-Tab, Up and Down end the edit
+  bool NoStatus = false;                   // passed to every WaitKey
   std::uint8_t Column = 1;
   std::uint8_t Row = 1;
   std::uint8_t RestFg = 7;
   std::uint8_t EditFg = 0;
   std::uint8_t RestBg = 0;
   std::uint8_t EditBg = 7;
-  std::uint8_t MaxLen = 0;    // the most digits the user can type (at most 76)
-  std::uint8_t Decimals = 0;  // the accepted value is rounded to these places
-  tui::HelpId HelpId = tui::HelpId::kNone;
+  std::uint8_t MaxLen = 0;           // the most digits the user can type (at most 76)
+  std::uint8_t Decimals = 0;         // the accepted value is rounded to these places
+  const HelpScreen* Help = nullptr;  // what F1 opens; nullptr: F1 does nothing
 };
 
 // The field occupies MaxLen + 4 cells: room for the sign and decimals formatting adds.

@@ -1,6 +1,7 @@
 #include "tui/printer_channel.h"
 
 #include "tui/console.h"
+#include "tui/message_box.h"
 
 namespace tui {
 
@@ -19,7 +20,9 @@ bool PrinterChannel::Write(std::string_view bytes) {
   std::size_t taken = 0;
   const auto attempt = [&](int wait_ms) {
     // A resize while the printer stalls redraws the screen.
-    taken += printer_.WritePart(bytes.substr(taken), wait_ms, [this] { console_.KeyAvailable(); });
+    taken += printer_.WritePart(bytes.substr(taken), wait_ms, [this] {
+      if (console_ != nullptr) console_->KeyAvailable();
+    });
     return taken == bytes.size();
   };
   printer_failed_ = !attempt(stall_ms_ / kSilentAttempts);
@@ -27,7 +30,7 @@ bool PrinterChannel::Write(std::string_view bytes) {
     printer_failed_ = !attempt(stall_ms_ / kSilentAttempts);
   }
   while (printer_failed_) {
-    if (!AskPrinterRetry(console_)) {
+    if (console_ == nullptr || !AskPrinterRetry(*console_)) {
       printer_failed_ = false;
       return false;
     }
@@ -37,22 +40,21 @@ bool PrinterChannel::Write(std::string_view bytes) {
 }
 
 bool AskPrinterRetry(Console& console) {
-  Screen& screen = console.screen();
-  SavedWindow window;
-  screen.OpenShadowWindow(window, kFrameSingle, 22, 13, 57, 13, kErrorFg, kErrorBg, kErrorFg,
-                          kErrorBg, "");
-  screen.WriteAt(22, 13, kErrorFg, kErrorBg, "Printer Error...  (R)etry or (A)bort");
-  screen.PaintAttr(41, 13, kLetterFg, kErrorBg, 1);
-  screen.PaintAttr(52, 13, kLetterFg, kErrorBg, 1);
-  char answer = 0;
-  while (answer == 0) {
-    console.Tone(700, 77);
-    const platform::Key key = console.WaitKey(false);
-    if (key.ch == 'R' || key.ch == 'r') answer = 'R';
-    if (key.ch == 'A' || key.ch == 'a') answer = 'A';
-  }
-  screen.CloseWindow(window);
-  return answer == 'R';
+  MessageBox box;
+  box.Text = "Printer Error...  (R)etry or (A)bort";
+  box.Row = 13;
+  box.Frame = {kErrorFg, kErrorBg, kErrorFg, kErrorBg};
+  box.TextFg = kErrorFg;
+  box.TextBg = kErrorBg;
+  box.Highlights = {19, 30};  // R and A
+  box.Answers = {{18, 7, platform::KeyForChar('R')}, {29, 7, platform::KeyForChar('A')}};
+  box.HighlightFg = kLetterFg;
+  box.Sound = BoxSound::kToneBeforeKey;
+  box.HideCursor = false;
+  box.Closes = [](const platform::Key& key) {
+    return IsLetterKey(key, 'R') || IsLetterKey(key, 'A');
+  };
+  return IsLetterKey(ShowMessageBox(console, box), 'R');
 }
 
 }  // namespace tui

@@ -18,7 +18,11 @@ class PrinterChannel {
   // stall_ms: how long a printer that takes no bytes is waited for, by the four silent
   // attempts together and by each retry.
   PrinterChannel(platform::Printer& printer, Console& console, int stall_ms = kPrinterStallMs)
-      : printer_(printer), console_(console), stall_ms_(stall_ms) {}
+      : printer_(printer), console_(&console), stall_ms_(stall_ms) {}
+  // Without a console there is nobody to ask: a write still failing after the silent
+  // attempts is given up, as if the user had chosen Abort.
+  explicit PrinterChannel(platform::Printer& printer, int stall_ms = kPrinterStallMs)
+      : printer_(printer), stall_ms_(stall_ms) {}
 
   // Sends the bytes unchanged. True once the printer accepted them; false when the user
   // chose Abort in the error box (PrinterFailed is then clear again).
@@ -28,7 +32,7 @@ class PrinterChannel {
 
  private:
   platform::Printer& printer_;
-  Console& console_;
+  Console* console_ = nullptr;
   int stall_ms_;
   bool printer_failed_ = false;
 };

@@ -107,36 +107,29 @@ void Screen::CursorHidden() {
   buffer_.cursor_shape = platform::CursorShape::kHidden;
 }
 
-void Screen::OpenShadowWindow(SavedWindow& window, FrameStyle style, int left, int top, int right,
-                              int bottom, int frame_fg, int frame_bg, int title_fg, int title_bg,
-                              std::string_view title) {
-  OpenFramed(window, true, style, left, top, right, bottom, frame_fg, frame_bg, title_fg, title_bg,
-             title);
+void Screen::OpenShadowWindow(SavedWindow& window, FrameStyle style, const Rect& inside,
+                              const FrameColours& colours, std::string_view title) {
+  OpenFramed(window, true, style, inside, colours, title);
 }
 
-void Screen::OpenWindow(SavedWindow& window, FrameStyle style, int left, int top, int right,
-                        int bottom, int frame_fg, int frame_bg, int title_fg, int title_bg,
-                        std::string_view title) {
-  OpenFramed(window, false, style, left, top, right, bottom, frame_fg, frame_bg, title_fg, title_bg,
-             title);
+void Screen::OpenWindow(SavedWindow& window, FrameStyle style, const Rect& inside,
+                        const FrameColours& colours, std::string_view title) {
+  OpenFramed(window, false, style, inside, colours, title);
 }
 
-void Screen::OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, int left, int top,
-                        int right, int bottom, int frame_fg, int frame_bg, int title_fg,
-                        int title_bg, std::string_view title) {
+void Screen::OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, const Rect& inside,
+                        FrameColours colours, std::string_view title) {
+  const int left = inside.Left, top = inside.Top, right = inside.Right, bottom = inside.Bottom;
   // A record still holding an open window gives its picture back first, so that closing
   // the new window leaves no trace of either.
   if (window.Open) CloseWindow(window);
   title = Cut(title);
-  if (IsMonochrome()) {
-    frame_fg = title_fg = 7;
-    frame_bg = title_bg = 0;
-  }
-  const std::uint8_t frame_attr = MakeAttr(frame_fg, frame_bg);
-  const std::uint8_t title_attr = MakeAttr(title_fg, title_bg);
+  if (IsMonochrome()) colours = FrameColours{};
+  const std::uint8_t frame_attr = MakeAttr(colours.FrameFg, colours.FrameBg);
+  const std::uint8_t title_attr = MakeAttr(colours.TitleFg, colours.TitleBg);
 
   // The frame rectangle; a shadow adds two columns on the right and a row below.
-  const int side = style == kFrameBlank ? 2 : 3;
+  const int side = style == FrameStyle::kBlank ? 2 : 3;
   const int x1 = left - side, x2 = right + side, y1 = top - 1, y2 = bottom + 1;
   const int save_right = shadow ? x2 + 2 : x2;
   const int save_bottom = shadow ? y2 + 1 : y2;
@@ -207,7 +200,7 @@ void Screen::DrawFrame(FrameStyle style, int x1, int y1, int x2, int y2, std::ui
   const auto put = [&](int column, int row, std::uint8_t ch, std::uint8_t attr) {
     if (column >= x1 && column <= x2 && row >= y1 && row <= y2) PutCell(column, row, ch, attr);
   };
-  if (style == kFrameBlank) {
+  if (style == FrameStyle::kBlank) {
     for (int column = x1; column <= x2; ++column) {
       put(column, y1, kBlank, frame_attr);
       put(column, y2, kBlank, frame_attr);
@@ -216,7 +209,7 @@ void Screen::DrawFrame(FrameStyle style, int x1, int y1, int x2, int y2, std::ui
       for (int column : {x1, x1 + 1, x2 - 1, x2}) put(column, row, kBlank, frame_attr);
     }
   } else {
-    const FrameChars& c = kFrames[style <= kFrameDouble ? style : kFrameSingle];
+    const FrameChars& c = kFrames[style == FrameStyle::kDouble ? 2 : 1];
     auto line = [&](int row, std::uint8_t first, std::uint8_t last) {
       put(x1, row, kBlank, frame_attr);
       put(x1 + 1, row, first, frame_attr);
@@ -364,6 +357,15 @@ void Screen::WriteLine(std::string_view text) {
 void Screen::PlaceCursor(int column, int row) {
   buffer_.cursor_column = std::clamp(column, 1, kScreenColumns);
   buffer_.cursor_row = std::clamp(row, 1, kScreenRows);
+}
+
+void Screen::EndProgram(SavedWindow& start_window, std::uint8_t start_attr) {
+  CloseWindow(start_window);
+  CursorNormal();
+  SetTextAttr(start_attr);
+  SetTextWindow(1, 1, kScreenColumns, kScreenRows);
+  ClearTextWindow();
+  Present();
 }
 
 }  // namespace tui

@@ -13,11 +13,19 @@
 
 namespace tui {
 
-// 0 blank band, 1 single line, 2 double line. Any other value draws as a single line.
-using FrameStyle = std::uint8_t;
-inline constexpr FrameStyle kFrameBlank = 0;
-inline constexpr FrameStyle kFrameSingle = 1;
-inline constexpr FrameStyle kFrameDouble = 2;
+// A window's frame. Any other value (from a stored byte) draws as a single line.
+enum class FrameStyle : std::uint8_t { kBlank = 0, kSingle = 1, kDouble = 2 };
+
+// A rectangle of cells, corners included: columns Left..Right, rows Top..Bottom.
+struct Rect {
+  int Left = 1, Top = 1, Right = 80, Bottom = 25;
+};
+
+// The colours a window opens with: its frame (and inside) and its title.
+struct FrameColours {
+  int FrameFg = 7, FrameBg = 0;
+  int TitleFg = 7, TitleBg = 0;
+};
 
 // Texts longer than a screen line are cut to this many characters.
 inline constexpr int kMaxTextLength = 80;
@@ -75,14 +83,13 @@ class Screen {
   void CursorBlock();
   void CursorHidden();
 
-  // Left..Right x Top..Bottom is the inside of the window: it becomes the text window and
-  // is cleared in FrameFg on FrameBg, which also becomes the text attribute. Parts of the
-  // frame, shadow or saved area that fall off the screen are left out.
-  void OpenShadowWindow(SavedWindow& window, FrameStyle style, int left, int top, int right,
-                        int bottom, int frame_fg, int frame_bg, int title_fg, int title_bg,
-                        std::string_view title);
-  void OpenWindow(SavedWindow& window, FrameStyle style, int left, int top, int right, int bottom,
-                  int frame_fg, int frame_bg, int title_fg, int title_bg, std::string_view title);
+  // inside is the inside of the window: it becomes the text window and is cleared in
+  // FrameFg on FrameBg, which also becomes the text attribute. Parts of the frame, shadow
+  // or saved area that fall off the screen are left out.
+  void OpenShadowWindow(SavedWindow& window, FrameStyle style, const Rect& inside,
+                        const FrameColours& colours, std::string_view title);
+  void OpenWindow(SavedWindow& window, FrameStyle style, const Rect& inside,
+                  const FrameColours& colours, std::string_view title);
   // Puts back what the window covered and the text window, text attribute and cursor cell
   // in force when it opened. A window that is not open is left alone.
   void CloseWindow(SavedWindow& window);
@@ -114,10 +121,14 @@ class Screen {
   // Places the screen cursor at an absolute cell (pulled onto the screen).
   void PlaceCursor(int column, int row);
 
+  // A program's exit: closes the window that saved the screen at start-up, then the normal
+  // cursor, the text attribute the program started with and the whole screen cleared, with
+  // the cursor in its top-left corner; presented at once.
+  void EndProgram(SavedWindow& start_window, std::uint8_t start_attr);
+
  private:
-  void OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, int left, int top, int right,
-                  int bottom, int frame_fg, int frame_bg, int title_fg, int title_bg,
-                  std::string_view title);
+  void OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, const Rect& inside,
+                  FrameColours colours, std::string_view title);
   void DrawFrame(FrameStyle style, int x1, int y1, int x2, int y2, std::uint8_t frame_attr,
                  std::uint8_t title_attr, std::string_view title);
   // A cell write that ignores cells off the screen.

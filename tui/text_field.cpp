@@ -7,23 +7,6 @@
 
 namespace tui {
 
-namespace {
-
-// F1 in a text field opens only the text fields' help screens.
-HelpId TextFieldHelp(HelpId id) {
-  switch (id) {
-    case HelpId::kCreditorName:
-    case HelpId::kUpdateRecord:
-    case HelpId::kSaveFileName:
-    case HelpId::kLoadFileName:
-      return id;
-    default:
-      return HelpId::kNone;
-  }
-}
-
-}  // namespace
-
 void EditText(Console& console, TextField& field) {
   const int max_len = std::min<int>(field.MaxLen, kMaxTextLength);
   const detail::FieldArea area{field.Column, field.Row,    max_len,     field.EditFg,
@@ -33,9 +16,9 @@ void EditText(Console& console, TextField& field) {
   const std::string original = field.Text;
   detail::LineEdit edit(console, area, max_len, field.Text.substr(0, max_len));
 
-  field.ExitKey = edit.Run(field.NavExits, field.NoStatus, TextFieldHelp(field.HelpId),
+  field.ExitKey = edit.Run(field.NavExits, field.NoStatus, field.Help,
                            [](detail::LineEdit& e, char c) { e.Type(c); });
-  if (field.ExitKey == 27) {
+  if (field.ExitKey == EditorExit::kEsc) {
     edit.RestoreStartText();
     field.Text = original;
   } else {

@@ -5,25 +5,26 @@
 #include <cstdint>
 #include <string>
 
-#include "tui/help.h"
+#include "tui/editor_exit.h"
+#include "tui/help_page.h"
 
 namespace tui {
 
 class Console;
 
 struct TextField {
-  std::string Text;          // in: shown at the start; out: the edited text
-  std::uint8_t ExitKey = 0;  // out: 13, 65, 9, 15, 72, 80 or 27 (abandoned)
-  bool NavExits = false;     // Tab, Shift-Tab, Up and Down end the edit
-  bool NoStatus = false;     // passed to every WaitKey
+  std::string Text;                        // in: shown at the start; out: the edited text
+  EditorExit ExitKey = EditorExit::kNone;  // out: how the edit ended
+  bool NavExits = false;                   // Tab, Shift-Tab, Up and Down end the edit
+  bool NoStatus = false;                   // passed to every WaitKey
   std::uint8_t Column = 1;
   std::uint8_t Row = 1;
   std::uint8_t RestFg = 7;
   std::uint8_t EditFg = 0;
   std::uint8_t RestBg = 0;
   std::uint8_t EditBg = 7;
-  std::uint8_t MaxLen = 0;  // the most characters, and the width on screen (at most 80)
-  tui::HelpId HelpId = tui::HelpId::kNone;
+  std::uint8_t MaxLen = 0;           // the most characters, and the width on screen (at most 80)
+  const HelpScreen* Help = nullptr;  // what F1 opens; nullptr: F1 does nothing
 };
 
 // Edits field.Text in place until Enter, F7, Esc or (with NavExits) a move key. On Esc the

@@ -29,7 +29,7 @@ bool SamePlan(const engine::Plan& a, const engine::Plan& b) {
 
 engine::Plan SamplePlan() {
   engine::Plan plan;
-  plan.Strategy = engine::kQuickElimination;
+  plan.Strategy = engine::Strategy::kQuickElimination;
   plan.FileName = "SAMPLE";
   plan.CreditorCount = 1;
   plan.Creditors[0] = {"VISA        ", 18.5, 1200.0, 40.0, 0.0};

@@ -48,13 +48,13 @@ TEST_F(SequenceFieldTest, ExitKeys) {
   for (const ExitCase& c : cases) {
     std::string text = "ab";
     vc.Press(c.key);
-    EXPECT_EQ(config::EditSequenceField(setup, text, Field(c.nav)), c.code)
+    EXPECT_EQ(static_cast<int>(config::EditSequenceField(setup, text, Field(c.nav))), c.code)
         << int(c.key.ch) << "/" << int(c.key.scan) << " nav " << c.nav;
   }
   // Without NavExits the move keys do nothing.
   std::string text = "ab";
   vc.Press({keys::kTab, keys::kShiftTab, keys::kUp, keys::kDown, keys::kEnter});
-  EXPECT_EQ(config::EditSequenceField(setup, text, Field(false)), 13);
+  EXPECT_EQ(config::EditSequenceField(setup, text, Field(false)), tui::EditorExit::kEnter);
   EXPECT_TRUE(vc.ScriptDone());
 }
 
@@ -64,7 +64,7 @@ TEST_F(SequenceFieldTest, EscAndF2GiveBackSixtyCharactersOfTheStartingText) {
   f.MaxLen = 60;
   std::string text = start;
   vc.Script(keys::kF6, "x", keys::kEsc);
-  EXPECT_EQ(config::EditSequenceField(setup, text, f), 27);
+  EXPECT_EQ(config::EditSequenceField(setup, text, f), tui::EditorExit::kEsc);
   EXPECT_EQ(text, std::string(60, '7'));
 
   text = start;
@@ -129,7 +129,36 @@ TEST_F(SequenceFieldTest, HelpHidesTheCursorAndGivesTheModesCursorBack) {
     EXPECT_EQ(vc.View().Cursor(), CursorShape::kNormal);
   });
   vc.Press(keys::kEnter);
-  EXPECT_EQ(config::EditSequenceField(setup, text, Field(false)), 13);
+  EXPECT_EQ(config::EditSequenceField(setup, text, Field(false)), tui::EditorExit::kEnter);
+}
+
+TEST_F(SequenceFieldTest, F1OpensOnlyTheCustomEditorsHelps) {
+  const struct {
+    config::PrinterHelpId id;
+    const char* title;  // nullptr: F1 opens nothing
+  } cases[] = {
+      {config::PrinterHelpId::kDotMatrix, " Help - Custom Dot Matrix Set-up "},
+      {config::PrinterHelpId::kLaser, " Help - Custom Laser Set-up "},
+      {config::PrinterHelpId::kNone, nullptr},
+      {config::PrinterHelpId::kPickList, nullptr},
+      {config::PrinterHelpId::kPrinterMenu, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.id));
+    config::SequenceField f = Field(false);
+    f.HelpId = c.id;
+    std::string text;
+    vc.Press(keys::kF1).Then([&] {
+      EXPECT_EQ(Shows(" Help - "), c.title != nullptr) << vc.Dump();
+      if (c.title != nullptr) {
+        EXPECT_TRUE(Shows(c.title));
+      }
+    });
+    if (c.title != nullptr) vc.Press(keys::kEsc);  // closes the help
+    vc.Press(keys::kEnter);
+    EXPECT_EQ(config::EditSequenceField(setup, text, f), tui::EditorExit::kEnter);
+    EXPECT_TRUE(vc.ScriptDone());
+  }
 }
 
 // --- The dot-matrix editor

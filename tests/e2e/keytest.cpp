@@ -23,7 +23,8 @@ int main() {
   screen.WriteAt(1, 25, 0, 3, " q quits                                                        ");
 
   tui::SavedWindow outer;
-  screen.OpenShadowWindow(outer, tui::kFrameDouble, 8, 4, 72, 21, 14, 1, 15, 4, " Glyphs ");
+  screen.OpenShadowWindow(outer, tui::FrameStyle::kDouble, {8, 4, 72, 21}, {14, 1, 15, 4},
+                          " Glyphs ");
   for (int line = 0; line < 4; ++line) {
     std::string codes;
     for (int i = 0; i < 64; ++i) codes += static_cast<char>(line * 64 + i);
@@ -33,7 +34,8 @@ int main() {
                  terminal->IsMonochrome() ? "Display: monochrome" : "Display: colour");
 
   tui::SavedWindow inner;
-  screen.OpenWindow(inner, tui::kFrameSingle, 20, 14, 60, 18, 15, 4, 14, 4, " Last key ");
+  screen.OpenWindow(inner, tui::FrameStyle::kSingle, {20, 14, 60, 18}, {15, 4, 14, 4},
+                    " Last key ");
   screen.WriteAt(20, 14, 15, 4, "Waiting for a key");
   screen.CursorHidden();
 

@@ -147,6 +147,29 @@ program_pid() {
   echo "$pid"
 }
 
+# The background colour (SGR parameter) in force where text starts on the given row. The
+# captured rows carry their colours on from the row above, so the rows before count too.
+background_at() {
+  local row=$1 text=$2 screen line prefix bg=49 seq param
+  screen=$(capture_colour)
+  line=$(sed -n "${row}p" <<<"$screen")
+  [[ "$line" == *"$text"* ]] || fail "row $row does not hold \"$text\""
+  prefix="$(head -n $((row - 1)) <<<"$screen")${line%%"$text"*}"
+  while read -r seq; do
+    seq=${seq#$'\e['}
+    seq=${seq%m}
+    [ -n "$seq" ] || seq=0
+    IFS=';' read -ra params <<<"$seq"
+    for param in "${params[@]}"; do
+      case $param in
+        0) bg=49 ;;
+        4[0-7] | 49 | 10[0-7]) bg=$param ;;
+      esac
+    done
+  done < <(grep -oE $'\e\\[[0-9;]*m' <<<"$prefix" || true)
+  echo "$bg"
+}
+
 # Resizes the window the program runs in.
 resize_to() { tmux_cmd resize-window -t "$E2E_SESSION" -x "$1" -y "$2"; }
 
@@ -239,4 +262,14 @@ quit_planner() {
   wait_for_exit 0
   [ "$(pane_value '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
   [ "$(pane_value '#{cursor_flag}')" = 1 ] || fail "cursor not shown after quitting"
+}
+
+# --- The set-up program.
+
+# Waits for its main screen with no sub-menu or box open.
+wait_for_install_menu() {
+  wait_for_text "Tulmo Install  Ver 1.1"
+  wait_for_text "Quit Installation"
+  wait_for_text "<F7> Factory default settings"
+  wait_for_no_text "<F2> Reset  <Esc> When done"
 }

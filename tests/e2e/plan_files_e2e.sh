@@ -41,7 +41,7 @@ send_text 8
 wait_for_text " File Options  (S)ave  (L)oad  (N)ew   <Esc> "
 send_text l
 wait_for_text " BUDGET.TDF "
-capture | grep -qF "LINK.TDF" || fail "the symbolic link is not listed"
+grep -qF "LINK.TDF" <<<"$(capture)" || fail "the symbolic link is not listed"
 send_keys Enter
 wait_for_no_text " BUDGET.TDF "
 [[ $(screen_row 2) == *"File:  BUDGET"* ]] || fail "file name not shown: $(screen_row 2)"

@@ -3,29 +3,6 @@
 # clock, a help screen, the pledge money, and quitting with the terminal given back.
 source "$E2E_LIB"
 
-# The background colour (SGR parameter) in force where text starts on the given row. The
-# captured rows carry their colours on from the row above, so the rows before count too.
-background_at() {
-  local row=$1 text=$2 screen line prefix bg=49 seq param
-  screen=$(capture_colour)
-  line=$(sed -n "${row}p" <<<"$screen")
-  [[ "$line" == *"$text"* ]] || fail "row $row does not hold \"$text\""
-  prefix="$(head -n $((row - 1)) <<<"$screen")${line%%"$text"*}"
-  while read -r seq; do
-    seq=${seq#$'\e['}
-    seq=${seq%m}
-    [ -n "$seq" ] || seq=0
-    IFS=';' read -ra params <<<"$seq"
-    for param in "${params[@]}"; do
-      case $param in
-        0) bg=49 ;;
-        4[0-7] | 49 | 10[0-7]) bg=$param ;;
-      esac
-    done
-  done < <(grep -oE $'\e\\[[0-9;]*m' <<<"$prefix" || true)
-  echo "$bg"
-}
-
 clock_text() { screen_row 2 | grep -oE '[ 0-9][0-9]:[0-9]{2}:[0-9]{2}' || true; }
 
 e2e_start "$BIN_DIR/planner"

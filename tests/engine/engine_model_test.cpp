@@ -72,7 +72,7 @@ void ModelEngine(Plan& plan, PayoffSchedule& s) {
   }
   BubblePass(plan, count, [](const engine::Creditor& c) { return c.Balance; });
   BubblePass(plan, count, [](const engine::Creditor& c) { return c.Apr; });
-  if (plan.Strategy == engine::kQuickElimination)
+  if (plan.Strategy == engine::Strategy::kQuickElimination)
     BubblePass(plan, count, [](const engine::Creditor& c) { return c.EliminationRatio; });
 
   for (int k = 0; k < count; ++k) s.MonthlyBalances[k][start - 1] = plan.Creditors[k].Balance;
@@ -84,14 +84,14 @@ void ModelEngine(Plan& plan, PayoffSchedule& s) {
     }
     std::array<int, kMaxCreditors> order{};
     std::iota(order.begin(), order.end(), 0);
-    if (plan.Strategy == engine::kHighestFinanceCharge) {
+    if (plan.Strategy == engine::Strategy::kHighestFinanceCharge) {
       for (int p = count; p >= 2; --p) {
         for (int i = 1; i < p; ++i) {
           if (Key(charge[order[i - 1]]) < Key(charge[order[i]])) std::swap(order[i - 1], order[i]);
         }
       }
     }
-    double extra = (plan.PlanKind == 2 && m == start) ? 0 : pool;
+    double extra = (plan.PlanKind == engine::PlanKind::kDeferred && m == start) ? 0 : pool;
     for (int i = 0; i < count; ++i) {
       const int k = order[i];
       const double b = s.MonthlyBalances[k][m - 1];
@@ -217,9 +217,9 @@ Plan RandomPlan(std::mt19937& random) {
   }
   plan.CreditorCount = static_cast<std::uint8_t>(count);
   plan.StartMonth = static_cast<std::uint8_t>(1 + pick(12));
-  plan.PlanKind = static_cast<std::uint8_t>(1 + pick(2));
+  plan.PlanKind = static_cast<engine::PlanKind>(1 + pick(2));
   plan.PledgeMoney = pick(3) == 0 ? 0 : pick(100000) / 100.0;
-  plan.Strategy = static_cast<std::uint8_t>(pick(3));
+  plan.Strategy = static_cast<engine::Strategy>(pick(3));
   return plan;
 }
 
@@ -239,7 +239,7 @@ TEST(EngineModel, EveryBaselineAtTheCapAndLoadedNonsenseGiveTheModelsResults) {
     c.MinimumPayment = c.Apr * c.Balance / 1200;
   }
   capped.CreditorCount = kMaxCreditors;
-  capped.Strategy = engine::kHighestFinanceCharge;
+  capped.Strategy = engine::Strategy::kHighestFinanceCharge;
   ExpectSameRun(capped, "capped");
 
   // Values only a loaded file holds, each one among debts that never end (where nothing

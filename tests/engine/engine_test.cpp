@@ -4,10 +4,12 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/numbers.h"
+#include "engine/creditor_rules.h"
 #include "engine/plan.h"
-#include "tests/support/virtual_console.h"
 
 namespace {
 
@@ -22,13 +24,13 @@ struct Row {
 };
 
 Plan MakePlan(std::initializer_list<Row> rows, int start_month = 1, int plan_kind = 1,
-              double pledge = 0, std::uint8_t strategy = engine::kHighestRate) {
+              double pledge = 0, engine::Strategy strategy = engine::Strategy::kHighestRate) {
   Plan plan;
   int k = 0;
   for (const Row& r : rows) plan.Creditors[k++] = {r.name, r.apr, r.balance, r.minimum, 0};
   plan.CreditorCount = static_cast<std::uint8_t>(k);
   plan.StartMonth = static_cast<std::uint8_t>(start_month);
-  plan.PlanKind = static_cast<std::uint8_t>(plan_kind);
+  plan.PlanKind = static_cast<engine::PlanKind>(plan_kind);
   plan.PledgeMoney = pledge;
   plan.Strategy = strategy;
   return plan;
@@ -48,19 +50,38 @@ void Simulate(const Plan& plan, PayoffSchedule& s) {
   engine::TotalPlan(plan, s);
 }
 
+TEST(RoundToCents, WritesTwoDecimalsAndReadsThemBack) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"0.125", 0.13},         {"2.675", 2.67},   {"10.004", 10},
+      {"99999.994", 99999.99}, {"-3.335", -3.33},  // -3.335 is just below the half in magnitude
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::RoundToCents(base::ParseNumber(c.text)), c.value) << c.text;
+  }
+  EXPECT_FALSE(std::signbit(engine::RoundToCents(-0.004)));
+  EXPECT_EQ(engine::RoundToCents(1e300), 1e300);
+  EXPECT_TRUE(std::isnan(engine::RoundToCents(std::nan(""))));
+  // Every value of whole cents survives the trip.
+  for (int cents = -20000; cents <= 20000; cents += 7) {
+    const double v = cents / 100.0;
+    EXPECT_EQ(engine::RoundToCents(v), v) << v;
+  }
+}
+
 TEST(ResetPlan, EmptiesThePlanAndStartsNextMonth) {
-  testsupport::VirtualConsole console;
   const int cases[][2] = {{1, 2}, {6, 7}, {11, 12}, {12, 1}};
   for (const auto& c : cases) {
-    console.SetDate(2024, c[0], 15);
-    Plan plan = MakePlan({{"ACME", 10, 100, 5}}, 4, 2, 80, engine::kQuickElimination);
+    Plan plan = MakePlan({{"ACME", 10, 100, 5}}, 4, 2, 80, engine::Strategy::kQuickElimination);
     plan.Creditors[29] = {"LAST", 1, 2, 3, 4};
     plan.FileName = "BUDGET";
-    engine::ResetPlan(plan, console);
+    engine::ResetPlan(plan, base::Date{2024, c[0], 15});
     EXPECT_EQ(plan.StartMonth, c[1]) << "in month " << c[0];
-    EXPECT_EQ(plan.PlanKind, 1);
+    EXPECT_EQ(plan.PlanKind, engine::PlanKind::kImmediate);
     EXPECT_EQ(plan.PledgeMoney, 0);
-    EXPECT_EQ(plan.Strategy, engine::kHighestRate);
+    EXPECT_EQ(plan.Strategy, engine::Strategy::kHighestRate);
     EXPECT_EQ(plan.CreditorCount, 0);
     EXPECT_EQ(plan.FileName, "????????");
     for (const engine::Creditor& cr : plan.Creditors) {
@@ -205,7 +226,7 @@ TEST(SimulatePlan, ExactEqualityClearsTheDebtWithNoInterestThatMonth) {
 
 struct OrderCase {
   const char* what;
-  std::uint8_t strategy;
+  engine::Strategy strategy;
   std::vector<Row> rows;
   std::vector<std::string> order;
 };
@@ -213,23 +234,23 @@ struct OrderCase {
 TEST(SortCreditors, OrdersEachStrategyStablyAndAgainTheSame) {
   const OrderCase cases[] = {
       {"rate: highest first",
-       engine::kHighestRate,
+       engine::Strategy::kHighestRate,
        {{"LOW", 5, 100, 10}, {"HIGH", 20, 50, 10}, {"MID", 12, 300, 10}},
        {"HIGH", "MID", "LOW"}},
       {"rate: equal rates, larger balance first; equal both, slot order",
-       engine::kHighestRate,
+       engine::Strategy::kHighestRate,
        {{"A", 10, 100, 10}, {"B", 10, 500, 10}, {"C", 10, 100, 20}, {"D", 18, 1, 1}},
        {"D", "B", "A", "C"}},
       {"finance charge: the same fixed order",
-       engine::kHighestFinanceCharge,
+       engine::Strategy::kHighestFinanceCharge,
        {{"A", 10, 100, 10}, {"B", 10, 500, 10}, {"C", 10, 100, 20}, {"D", 18, 1, 1}},
        {"D", "B", "A", "C"}},
       {"quick elimination: largest payment-to-balance ratio first",
-       engine::kQuickElimination,
+       engine::Strategy::kQuickElimination,
        {{"SLOW", 20, 1000, 10}, {"FAST", 5, 100, 50}, {"MID", 10, 400, 40}},
        {"FAST", "MID", "SLOW"}},
       {"quick elimination ties: higher rate, then larger balance, then slot order",
-       engine::kQuickElimination,
+       engine::Strategy::kQuickElimination,
        {{"A", 10, 100, 10},
         {"B", 10, 200, 20},
         {"C", 15, 300, 30},
@@ -260,7 +281,7 @@ TEST(SortCreditors, OrdersEachStrategyStablyAndAgainTheSame) {
 TEST(SimulatePlan, FinanceChargeStrategyServesTheLargestChargeFirstEachMonth) {
   // After sorting by rate: A (20 %), C (15 %), B (10 %); C has by far the largest charge.
   Plan plan = MakePlan({{"A", 20, 100, 10}, {"B", 10, 150, 10}, {"C", 15, 5000, 100}}, 1, 1, 50,
-                       engine::kHighestFinanceCharge);
+                       engine::Strategy::kHighestFinanceCharge);
   PayoffSchedule s;
   engine::RunEngine(plan, s);
   ASSERT_EQ(Names(plan), (std::vector<std::string>{"A", "C", "B"}));
@@ -269,7 +290,7 @@ TEST(SimulatePlan, FinanceChargeStrategyServesTheLargestChargeFirstEachMonth) {
   EXPECT_EQ(s.MonthlyPayments[2][1], 10);
 
   // Under the rate strategy the same plan gives the extra to A.
-  plan.Strategy = engine::kHighestRate;
+  plan.Strategy = engine::Strategy::kHighestRate;
   engine::RunEngine(plan, s);
   EXPECT_EQ(s.MonthlyPayments[0][1], 60);
   EXPECT_EQ(s.MonthlyPayments[1][1], 100);
@@ -277,8 +298,8 @@ TEST(SimulatePlan, FinanceChargeStrategyServesTheLargestChargeFirstEachMonth) {
 
 TEST(SimulatePlan, FinanceChargeStrategyKeepsSlotOrderForEqualCharges) {
   // No interest anywhere: every charge is 0, so slot 1 gets the extra.
-  Plan plan =
-      MakePlan({{"A", 0, 100, 10}, {"B", 0, 900, 10}}, 1, 1, 50, engine::kHighestFinanceCharge);
+  Plan plan = MakePlan({{"A", 0, 100, 10}, {"B", 0, 900, 10}}, 1, 1, 50,
+                       engine::Strategy::kHighestFinanceCharge);
   PayoffSchedule s;
   Simulate(plan, s);
   EXPECT_EQ(s.MonthlyPayments[0][1], 60);
@@ -303,6 +324,64 @@ TEST(ComputeBaseline, ReportsRunningFiguresAndStopsAtTheMonthCap) {
   EXPECT_DOUBLE_EQ(progress[2].InterestWithout, progress[2].PaidWithout - 2100);
   EXPECT_EQ(s.MonthsWithout, 1000);
   EXPECT_TRUE(engine::BaselineUndetermined(s));
+}
+
+// One run reports its stages in order and the baseline after each creditor, and ends with
+// the schedule the steps give when called one by one.
+TEST(RunEngine, ReportsItsStagesAndTheBaselineAsItGoes) {
+  Plan plan = MakePlan({{"A", 0, 100, 10}, {"B", 12, 500, 20}}, 1, 1, 30);
+  Plan by_steps = plan;
+  PayoffSchedule s, expected;
+  std::vector<engine::EngineStage> stages;
+  std::vector<bool> undetermined;
+  engine::EngineObserver observer;
+  observer.StageStarted = [&](engine::EngineStage stage) { stages.push_back(stage); };
+  observer.Baseline = [&](const engine::BaselineProgress& p) {
+    undetermined.push_back(engine::BaselineUndetermined(p));
+  };
+  engine::RunEngine(plan, s, observer);
+  EXPECT_EQ(stages, (std::vector<engine::EngineStage>{engine::EngineStage::kBaseline,
+                                                      engine::EngineStage::kSorting,
+                                                      engine::EngineStage::kSimulating}));
+  EXPECT_EQ(undetermined, (std::vector<bool>{false, false}));
+
+  engine::RunEngine(by_steps, expected);
+  EXPECT_EQ(Names(plan), Names(by_steps));
+  EXPECT_EQ(s.MonthlyBalances, expected.MonthlyBalances);
+  EXPECT_EQ(s.Savings, expected.Savings);
+}
+
+// 999 months is the longest baseline still known.
+TEST(BaselineUndetermined, StartsAtTheThousandMonthCap) {
+  for (const auto& [months, undetermined] :
+       {std::pair{999.0, false}, std::pair{1000.0, true}, std::pair{0.0, false}}) {
+    PayoffSchedule s;
+    s.MonthsWithout = months;
+    EXPECT_EQ(engine::BaselineUndetermined(s), undetermined) << months;
+    EXPECT_EQ(engine::BaselineUndetermined(engine::BaselineProgress{.MonthsWithout = months}),
+              undetermined)
+        << months;
+  }
+}
+
+// The lowest payment is a month's interest in cents, never below a cent; the highest is
+// the balance in cents.
+TEST(CreditorRules, LowestAndHighestPayment) {
+  const struct {
+    double apr, balance, lowest, highest;
+  } cases[] = {
+      {0, 500, 0.01, 500},
+      {12, 1000, 10, 1000},
+      {18, 1000, 15, 1000},
+      {0.01, 1, 0.01, 1},
+      {99.99, 99999.99, 8332.50, 99999.99},
+      {12, 100.004, 1.00, 100.00},
+  };
+  for (const auto& c : cases) {
+    const engine::Creditor creditor{"X", c.apr, c.balance, 0, 0};
+    EXPECT_EQ(engine::LowestPayment(creditor), c.lowest) << c.apr << " " << c.balance;
+    EXPECT_EQ(engine::HighestPayment(creditor), c.highest) << c.apr << " " << c.balance;
+  }
 }
 
 TEST(TotalPlan, CountsOnlyTheFirstRunOfPayingMonths) {
@@ -364,9 +443,9 @@ TEST(Engine, LoadedNonsenseRunsWithoutHarm) {
     for (int start : months) {
       Plan p = plan;
       p.CreditorCount = 255;  // clamped to the 30 slots
-      p.Strategy = strategy;
+      p.Strategy = static_cast<engine::Strategy>(strategy);
       p.StartMonth = static_cast<std::uint8_t>(start);
-      p.PlanKind = 7;
+      p.PlanKind = static_cast<engine::PlanKind>(7);
       p.PledgeMoney = huge;
       PayoffSchedule s;
       engine::RunEngine(p, s);
@@ -384,7 +463,7 @@ TEST(SortCreditors, ABrokenCreditorDoesNotBlockTheOrderOfTheOthers) {
                         {"NAN", nan, 500, 5},
                         {"R50", 1, 100, 50},
                         {"R20", 30, 500, 100}},
-                       1, 1, 0, engine::kQuickElimination);
+                       1, 1, 0, engine::Strategy::kQuickElimination);
   engine::ComputeEliminationRatios(plan);
   EXPECT_EQ(plan.Creditors[1].EliminationRatio, 0);
   engine::SortCreditors(plan);

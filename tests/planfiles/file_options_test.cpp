@@ -25,6 +25,8 @@ class FileOptionsTest : public testsupport::ScreenTest {
     plan.CreditorCount = 2;
     plan.Creditors[0] = {"VISA        ", 18.9, 2500.0, 75.5, 0.0};
     plan.Creditors[1] = {"CAR LOAN    ", 7.25, 12000.0, 310.0, 0.0};
+    context.OptionsHelp = &options_help;
+    context.SaveNameHelp = &name_help;
   }
 
   std::string Record(const engine::Plan& p) {
@@ -56,6 +58,11 @@ class FileOptionsTest : public testsupport::ScreenTest {
                                    screen.WriteCentered(24, 15, 1, text);
                                  },
                                  [this] { ++file_name_shows; }};
+  // The screens the program hands the box and the file-name field for F1.
+  tui::HelpScreen options_help{" Help - File Options ",
+                               tui::PageBuilder(1, 1).Line(1, "Save.").Done(), nullptr};
+  tui::HelpScreen name_help{" Help - Save File Name ",
+                            tui::PageBuilder(1, 1).Line(1, "Name.").Done(), &tui::TextKeysPage()};
 };
 
 TEST_F(FileOptionsTest, TheBoxAndItsKeys) {
@@ -203,20 +210,20 @@ TEST_F(FileOptionsTest, AFullDiskKeepsTheOldFileAndAsksAgain) {
 
 TEST_F(FileOptionsTest, LoadsTheChosenFile) {
   engine::Plan saved;
-  saved.PlanKind = 2;
+  saved.PlanKind = engine::PlanKind::kDeferred;
   saved.StartMonth = 4;
   saved.Creditors[0].Name = "ONE";
   saved.Creditors[1].Name = "TWO";
   saved.Creditors[4].Name = "FIVE";
   files.Put("budget.tdf", Record(saved));
-  plan.Strategy = engine::kQuickElimination;
+  plan.Strategy = engine::Strategy::kQuickElimination;
   vc.Press(KeyForChar('L')).Press(kEnter);
   EXPECT_EQ(planfiles::FileOptions(context), FileOptionsResult::kLoad);
   EXPECT_EQ(plan.FileName, "BUDGET");
   EXPECT_EQ(plan.CreditorCount, 3);
   EXPECT_EQ(plan.Creditors[4].Name, "FIVE");
-  EXPECT_EQ(plan.PlanKind, 2);
-  EXPECT_EQ(plan.Strategy, engine::kQuickElimination);
+  EXPECT_EQ(plan.PlanKind, engine::PlanKind::kDeferred);
+  EXPECT_EQ(plan.Strategy, engine::Strategy::kQuickElimination);
   EXPECT_EQ(file_name_shows, 1);
 }
 

@@ -229,4 +229,23 @@ TEST(PickerLists, OnlyRegularDosNamesThatMatch) {
   EXPECT_FALSE(planfiles::PickerLists({"AB1.TXT", true}, "A?.*"));
 }
 
+// A click on a shown name chooses it, the scroll marks page, and a click on the box's
+// empty places or outside it is nothing; with no files, clicks never close the box.
+TEST_F(FilePickerTest, AClickChoosesANameAndTheMarksPage) {
+  AddFiles(40);
+  vc.Click(70, 17);  // the down mark: PgDn
+  ExpectPage("F032.TDF", "F032.TDF");
+  vc.Click(9, 8);  // the up mark: PgUp
+  ExpectPage("F000.TDF", "F000.TDF");
+  vc.Click(5, 5).Click(40, 20);
+  ExpectPage("F000.TDF", "F000.TDF");
+  vc.Click(30, 11);  // page position 9
+  EXPECT_EQ(Pick(), "F009.TDF");
+
+  testsupport::MemoryFileStore none;
+  vc.Click(40, 12).ClickText(12, "<Escape>").Press(kEsc);
+  EXPECT_EQ(planfiles::PickFile(console, none, "*.TDF"), "");
+  EXPECT_TRUE(vc.ScriptDone());
+}
+
 }  // namespace

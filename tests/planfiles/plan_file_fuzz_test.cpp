@@ -14,7 +14,7 @@ TEST(PlanFileFuzz, RandomAndMutatedBuffersNeverBreakTheLoad) {
   int loaded = 0, refused = 0;
   std::mt19937 random(20240611);
   engine::Plan plan;
-  plan.PlanKind = 1;
+  plan.PlanKind = engine::PlanKind::kImmediate;
   plan.StartMonth = 3;
   plan.PledgeMoney = 100;
   plan.CreditorCount = 30;

@@ -97,10 +97,10 @@ double Stored(double value) {
 
 engine::Plan TwoCreditorPlan() {
   engine::Plan plan;
-  plan.PlanKind = 2;
+  plan.PlanKind = engine::PlanKind::kDeferred;
   plan.StartMonth = 11;
   plan.PledgeMoney = 150.25;
-  plan.Strategy = engine::kHighestFinanceCharge;
+  plan.Strategy = engine::Strategy::kHighestFinanceCharge;
   plan.CreditorCount = 2;
   plan.Creditors[0] = {"VISA        ", 18.9, 2500.0, 75.5, 0.0302};
   plan.Creditors[1] = {"CAR LOAN    ", 7.25, 12000.0, 310.0, 0.0258};
@@ -150,11 +150,11 @@ TEST(PlanFileRecord, SaveAndLoadGiveThePlanBack) {
   engine::Plan saved = TwoCreditorPlan();
   saved.Creditors[1].Apr = 0.01;  // rounded once to the format, then kept exactly
   engine::Plan loaded;
-  loaded.Strategy = engine::kQuickElimination;
+  loaded.Strategy = engine::Strategy::kQuickElimination;
   loaded.FileName = "OTHER";
   ASSERT_EQ(planfiles::DecodePlanFile(AsText(planfiles::MakePlanFileRecord(saved)), loaded),
             planfiles::PlanFileLoad::kLoaded);
-  EXPECT_EQ(loaded.PlanKind, 2);
+  EXPECT_EQ(loaded.PlanKind, engine::PlanKind::kDeferred);
   EXPECT_EQ(loaded.StartMonth, 11);
   EXPECT_EQ(loaded.PledgeMoney, 150.25);
   EXPECT_EQ(loaded.CreditorCount, 2);
@@ -168,7 +168,7 @@ TEST(PlanFileRecord, SaveAndLoadGiveThePlanBack) {
   EXPECT_EQ(loaded.Creditors[1].MinimumPayment, 310.0);
   EXPECT_EQ(loaded.Creditors[0].EliminationRatio, Stored(0.0302));
   EXPECT_TRUE(loaded.Creditors[2].Name.empty());
-  EXPECT_EQ(loaded.Strategy, engine::kQuickElimination);  // not in the file
+  EXPECT_EQ(loaded.Strategy, engine::Strategy::kQuickElimination);  // not in the file
   EXPECT_EQ(loaded.FileName, "OTHER");
 
   // A second save of the loaded plan writes the same bytes.
@@ -239,24 +239,24 @@ TEST(PlanFileRecord, ForeignAndShortFilesAreRefusedAndThePlanStays) {
   EXPECT_EQ(plan.CreditorCount, 2);
 }
 
-// A plan kind or start month out of range does not refuse the file: it loads as the value the
-// screens and the engine use for it, Plan 1 and January, and the rest of the plan with it.
-TEST(PlanFileRecord, OutOfRangePlanKindAndStartMonthLoadClamped) {
+// A plan kind or start month out of range does not refuse the file, and is kept as it was
+// stored: a load and a save give back the same bytes. The screens and the engine read such a
+// plan as Plan 1 and January.
+TEST(PlanFileRecord, OutOfRangePlanKindAndStartMonthLoadAndSaveUnchanged) {
   struct Case {
     std::uint8_t plan_kind, start_month;
-    int loaded_kind, loaded_month;
+    int first_month;
   };
-  const Case cases[] = {{0, 5, 1, 5}, {3, 5, 1, 5},  {255, 12, 1, 12},
-                        {2, 0, 2, 1}, {1, 13, 1, 1}, {2, 255, 2, 1}};
+  const Case cases[] = {{0, 5, 5}, {3, 5, 5}, {255, 12, 12}, {2, 0, 1}, {1, 13, 1}, {2, 255, 1}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.plan_kind) + "/" + std::to_string(c.start_month));
     planfiles::PlanFileRecord record = planfiles::MakePlanFileRecord(TwoCreditorPlan());
     record.Bytes[0] = c.plan_kind;
     record.Bytes[1] = c.start_month;
     engine::Plan plan;
-    ASSERT_EQ(planfiles::DecodePlanFile(AsText(record), plan), planfiles::PlanFileLoad::kLoaded)
-        << int{c.plan_kind} << "/" << int{c.start_month};
-    EXPECT_EQ(plan.PlanKind, c.loaded_kind) << int{c.plan_kind};
-    EXPECT_EQ(plan.StartMonth, c.loaded_month) << int{c.start_month};
+    ASSERT_EQ(planfiles::DecodePlanFile(AsText(record), plan), planfiles::PlanFileLoad::kLoaded);
+    EXPECT_EQ(AsText(planfiles::MakePlanFileRecord(plan)), AsText(record));
+    EXPECT_EQ(engine::FirstPlanMonth(plan), c.first_month);
     EXPECT_EQ(plan.CreditorCount, 2);
     EXPECT_EQ(plan.PledgeMoney, 150.25);
   }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "planner/app.h"
+#include "planner/startup.h"
 #include "tests/planner/planner_fixture.h"
 
 namespace plannertest {

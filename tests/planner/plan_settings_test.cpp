@@ -16,7 +16,7 @@ class PlanSettingsTest : public PlannerTest {
   void SetUp() override {
     planner::StartUp(app);
     UseDistinctColours();
-    planner::DrawBackdrop(app, tui::kFrameDouble);
+    planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
     before = console.screen().buffer();
   }
 
@@ -138,7 +138,7 @@ TEST_F(PlanSettingsTest, PlanPickerSwitchesWithArrowsAndDigits) {
     EXPECT_TRUE(Shown().AttrRun(58, 11, 8, first ? PrefAttr() : PrefBar()));
     EXPECT_TRUE(Shown().AttrRun(10, 11, 33, PrefAttr()));
   };
-  app.Plan.PlanKind = 1;
+  app.Plan.PlanKind = engine::PlanKind::kImmediate;
   vc.Then([&] {
       shows(1);
       EXPECT_EQ(PromptText(),
@@ -159,12 +159,12 @@ TEST_F(PlanSettingsTest, PlanPickerSwitchesWithArrowsAndDigits) {
       .Press(KeyForChar('2'))
       .Press(keys::kEnter);
   planner::ChoosePlanKind(app);
-  EXPECT_EQ(app.Plan.PlanKind, 2);
+  EXPECT_EQ(app.Plan.PlanKind, engine::PlanKind::kDeferred);
   ExpectClosed();
 
   vc.Then([&] { shows(2); }).Press({keys::kRight, keys::kEsc});
   planner::ChoosePlanKind(app);
-  EXPECT_EQ(app.Plan.PlanKind, 2);
+  EXPECT_EQ(app.Plan.PlanKind, engine::PlanKind::kDeferred);
   ExpectClosed();
 }
 

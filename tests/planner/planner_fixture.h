@@ -7,7 +7,7 @@
 
 #include "config/colour_scheme.h"
 #include "config/config_file.h"
-#include "planner/app.h"
+#include "planner/startup.h"
 #include "platform/devices.h"
 #include "platform/keys.h"
 #include "tests/support/memory_file_store.h"

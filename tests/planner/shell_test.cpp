@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "planner/app.h"
 #include "planner/backdrop.h"
 #include "planner/main_menu.h"
+#include "planner/startup.h"
 #include "tests/planner/planner_fixture.h"
 
 namespace plannertest {
@@ -43,7 +43,7 @@ class ShellTest : public PlannerTest {
   }
 
   void RunMenu() {
-    planner::DrawBackdrop(app, tui::kFrameDouble);
+    planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
     planner::RunMainMenu(app);
     EXPECT_TRUE(vc.ScriptDone());
     console.screen().Present();
@@ -51,7 +51,7 @@ class ShellTest : public PlannerTest {
 };
 
 TEST_F(ShellTest, BackdropDrawsTheDoubleFrameTitleBarAndTitleBlock) {
-  planner::DrawBackdrop(app, tui::kFrameDouble);
+  planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
   const ScreenView view = Live();
   const int frame = MakeAttr(c().BackdropBorder, c().BackdropBackground);
   const int title = MakeAttr(c().BackdropTitle, c().BackdropBackground);
@@ -93,7 +93,7 @@ TEST_F(ShellTest, BackdropDrawsTheDoubleFrameTitleBarAndTitleBlock) {
 }
 
 TEST_F(ShellTest, FileNameIsUpperCasedAndAShorterNameBlanksTheLongerOne) {
-  planner::DrawBackdrop(app, tui::kFrameDouble);
+  planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
   app.Plan.FileName = "longname";
   planner::ShowFileName(app);
   EXPECT_EQ(app.Plan.FileName, "LONGNAME");
@@ -110,7 +110,7 @@ TEST_F(ShellTest, FileNameIsUpperCasedAndAShorterNameBlanksTheLongerOne) {
 }
 
 TEST_F(ShellTest, ClearPromptLineBlanksBetweenTheFrameCharacters) {
-  planner::DrawBackdrop(app, tui::kFrameDouble);
+  planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
   auto& screen = console.screen();
   screen.WriteAt(3, 24, 14, 4, std::string(76, 'x'));
   planner::ClearPromptLine(app);
@@ -122,7 +122,7 @@ TEST_F(ShellTest, ClearPromptLineBlanksBetweenTheFrameCharacters) {
 }
 
 TEST_F(ShellTest, ErrorBoxBeepsThreeTimesAndClosesOnlyOnEsc) {
-  planner::DrawBackdrop(app, tui::kFrameDouble);
+  planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
   const platform::ScreenBuffer before = console.screen().buffer();
   const std::string message = " Bad value     Press <Esc> ";  // 27 characters: columns 27..53
   auto box_shown = [&] {
@@ -192,7 +192,7 @@ TEST_F(ShellTest, KeysThatNameNoItemAreIgnored) {
             keys::kTab})
       .Then([&] {
         ExpectBarOn(2);
-        EXPECT_EQ(app.Plan.PlanKind, 1);
+        EXPECT_EQ(app.Plan.PlanKind, engine::PlanKind::kImmediate);
         // No item's window opened over the menu.
         EXPECT_EQ(vc.Text(21, 11, 23), " [4] Enter Creditor Inf");
       })
@@ -242,12 +242,12 @@ TEST_F(ShellTest, AHotKeyRunsItsScreenOverTheMenu) {
       .Then([&] { EXPECT_EQ(vc.Text(47, 11, 8), " Plan 1 "); })
       .Press({keys::kRight, keys::kEnter})
       .Then([&] {
-        EXPECT_EQ(app.Plan.PlanKind, 2);
+        EXPECT_EQ(app.Plan.PlanKind, engine::PlanKind::kDeferred);
         ExpectBarOn(2);
       })
       .Press({KeyForChar('T'), keys::kDown, keys::kEnter})
       .Then([&] {
-        EXPECT_EQ(app.Plan.Strategy, engine::kHighestFinanceCharge);
+        EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kHighestFinanceCharge);
         ExpectBarOn(6);
       })
       .Press({keys::kEsc, keys::kEnter});

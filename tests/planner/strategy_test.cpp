@@ -22,7 +22,7 @@ class StrategyTest : public PlannerTest {
   void SetUp() override {
     planner::StartUp(app);
     UseDistinctColours();
-    planner::DrawBackdrop(app, tui::kFrameDouble);
+    planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
     // A longer text on the prompt line, as a caller may leave it.
     planner::ShowPrompt(app, std::string(70, '#'));
     before = console.screen().buffer();
@@ -72,7 +72,7 @@ TEST_F(StrategyTest, ShowsTheThreeStrategiesAndWrapsAtBothEnds) {
       .Then([&] { ExpectBarOn(2); })
       .Press(keys::kEnter);
   planner::ChooseStrategy(app);
-  EXPECT_EQ(app.Plan.Strategy, engine::kHighestFinanceCharge);
+  EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kHighestFinanceCharge);
   EXPECT_EQ(app.StrategyHighlight, 2);
   const auto& now = console.screen().buffer();
   for (int row = 3; row <= 23; ++row)
@@ -83,28 +83,28 @@ TEST_F(StrategyTest, ShowsTheThreeStrategiesAndWrapsAtBothEnds) {
 
 TEST_F(StrategyTest, QuickEliminationStoresZeroAndTheNextOpeningHighlightsIt) {
   Pick({keys::kUp, keys::kEnter});
-  EXPECT_EQ(app.Plan.Strategy, engine::kQuickElimination);
+  EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kQuickElimination);
   EXPECT_EQ(app.StrategyHighlight, 3);
   vc.Then([&] { ExpectBarOn(3); }).Press(keys::kEnter);
   planner::ChooseStrategy(app);
-  EXPECT_EQ(app.Plan.Strategy, engine::kQuickElimination);
+  EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kQuickElimination);
 }
 
 TEST_F(StrategyTest, EscFollowsTheStrategyInForceNotTheLastChoice) {
   Pick({keys::kUp, keys::kEnter});
   // A new plan puts the strategy back to the highest rate but leaves the highlight.
-  engine::ResetPlan(app.Plan, vc);
+  engine::ResetPlan(app.Plan, vc.Today());
   EXPECT_EQ(app.StrategyHighlight, 3);
   vc.Then([&] { ExpectBarOn(3); }).Press(keys::kEsc);
   planner::ChooseStrategy(app);
-  EXPECT_EQ(app.Plan.Strategy, engine::kHighestRate);
+  EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kHighestRate);
   EXPECT_EQ(app.StrategyHighlight, 1);
   vc.Then([&] { ExpectBarOn(1); }).Press({keys::kDown, keys::kEsc});
   planner::ChooseStrategy(app);
-  EXPECT_EQ(app.Plan.Strategy, engine::kHighestRate);
+  EXPECT_EQ(app.Plan.Strategy, engine::Strategy::kHighestRate);
   EXPECT_EQ(app.StrategyHighlight, 1);
 
-  app.Plan.Strategy = engine::kHighestFinanceCharge;
+  app.Plan.Strategy = engine::Strategy::kHighestFinanceCharge;
   Pick({keys::kEsc});
   EXPECT_EQ(app.StrategyHighlight, 2);
 }

@@ -8,8 +8,10 @@
 
 namespace {
 
+using platform::InputEvent;
 using platform::Key;
 using platform::KeyDecoder;
+using platform::MouseEvent;
 namespace keys = platform::keys;
 
 std::string Show(Key key) {
@@ -173,7 +175,7 @@ TEST(KeyDecoder, KeyForSequenceNamesOnlyWholeKeys) {
 // settles with nothing left over, and the next real key comes through alone.
 TEST(KeyDecoder, GarbageNeverCrashesHangsOrSpoilsTheNextKey) {
   // Bytes weighted towards what starts, continues and ends sequences.
-  const std::string alphabet = std::string("\x1b\x1b\x1b[[[OOO;;;0123456789~$^@ABPZa?<\x7f\x03") +
+  const std::string alphabet = std::string("\x1b\x1b\x1b[[[OOO;;;0123456789~$^@ABPZaMm?<\x7f\x03") +
                                "\xc3\xe2\xf0\x80\x94\xa9\xff\xc0";
   std::mt19937 random(20240611);
   for (int round = 0; round < 3000; ++round) {
@@ -227,6 +229,130 @@ TEST(KeyDecoder, EndlessParametersInPiecesLeakNoKeys) {
   EXPECT_EQ(decoder.Next(0), std::nullopt);
   decoder.Feed("7", 100);
   EXPECT_EQ(decoder.Next(100), (Key{'7', 8}));
+}
+
+// Every key and mouse event the bytes make, fed in pieces of the given sizes (1 ms apart,
+// cycling through the sizes), once they have had time to settle.
+std::vector<InputEvent> DecodeEvents(std::string_view bytes, std::vector<std::size_t> pieces = {}) {
+  if (pieces.empty()) pieces.push_back(bytes.size() + 1);
+  KeyDecoder decoder;
+  std::vector<InputEvent> out;
+  std::int64_t now = 0;
+  for (std::size_t at = 0, piece = 0; at < bytes.size(); ++now) {
+    decoder.Feed(bytes.substr(at, pieces[piece]), now);
+    at += pieces[piece];
+    piece = (piece + 1) % pieces.size();
+    while (auto event = decoder.NextEvent(now)) out.push_back(*event);
+  }
+  while (auto event = decoder.NextEvent(now + 1000)) out.push_back(*event);
+  EXPECT_FALSE(decoder.HasPending());
+  return out;
+}
+
+MouseEvent Mouse(MouseEvent::Action action, int button, int column, int row) {
+  MouseEvent event;
+  event.action = action;
+  event.button = button;
+  event.column = column;
+  event.row = row;
+  return event;
+}
+
+constexpr auto kPress = MouseEvent::Action::kPress;
+constexpr auto kRelease = MouseEvent::Action::kRelease;
+constexpr auto kWheelUp = MouseEvent::Action::kWheelUp;
+constexpr auto kWheelDown = MouseEvent::Action::kWheelDown;
+
+TEST(KeyDecoder, MouseReports) {
+  MouseEvent shift_click = Mouse(kPress, MouseEvent::kLeft, 5, 6);
+  shift_click.shift = true;
+  MouseEvent ctrl_alt_right = Mouse(kPress, MouseEvent::kRight, 1, 1);
+  ctrl_alt_right.ctrl = true;
+  ctrl_alt_right.alt = true;
+  MouseEvent ctrl_wheel = Mouse(kWheelDown, MouseEvent::kLeft, 40, 12);
+  ctrl_wheel.ctrl = true;
+  const Key x{'x', 45};
+  struct Case {
+    std::string bytes;
+    std::vector<InputEvent> events;
+  };
+  const Case cases[] = {
+      // SGR reports: M a press, m a release
+      {"\x1b[<0;30;15M", {Mouse(kPress, MouseEvent::kLeft, 30, 15)}},
+      {"\x1b[<0;30;15m", {Mouse(kRelease, MouseEvent::kLeft, 30, 15)}},
+      {"\x1b[<1;2;3M", {Mouse(kPress, MouseEvent::kMiddle, 2, 3)}},
+      {"\x1b[<64;10;20M", {Mouse(kWheelUp, MouseEvent::kLeft, 10, 20)}},
+      {"\x1b[<65;10;20M", {Mouse(kWheelDown, MouseEvent::kLeft, 10, 20)}},
+      {"\x1b[<4;5;6M", {shift_click}},
+      {"\x1b[<26;1;1M", {ctrl_alt_right}},
+      {"\x1b[<81;40;12M", {ctrl_wheel}},
+      {"\x1b[<0;1;1M", {Mouse(kPress, MouseEvent::kLeft, 1, 1)}},
+      {"\x1b[<0;80;25M", {Mouse(kPress, MouseEvent::kLeft, 80, 25)}},
+      {"\x1b[<0;300;100M", {Mouse(kPress, MouseEvent::kLeft, 300, 100)}},  // a big terminal
+      // Legacy reports: button, column and row as bytes plus 32; button 3 a release
+      {"\x1b[M !!", {Mouse(kPress, MouseEvent::kLeft, 1, 1)}},
+      {"\x1b[M p9", {Mouse(kPress, MouseEvent::kLeft, 80, 25)}},
+      {"\x1b[M#p9", {Mouse(kRelease, MouseEvent::kUnknownButton, 80, 25)}},
+      {"\x1b[Ma$%", {Mouse(kWheelDown, MouseEvent::kLeft, 4, 5)}},
+      // Swallowed, never typed: motion, sideways wheels, extra buttons, a wheel release
+      {"\x1b[<32;3;4Mx", {x}},
+      {"\x1b[<35;3;4Mx", {x}},
+      {"\x1b[<66;3;4Mx", {x}},
+      {"\x1b[<128;3;4Mx", {x}},
+      {"\x1b[<3;3;4Mx", {x}},
+      {"\x1b[<64;3;4mx", {x}},
+      {"\x1b[M@!!x", {x}},
+      // Malformed: missing, empty, zero, extra or oversized fields, a wrong final byte
+      {"\x1b[<0;30Mx", {x}},
+      {"\x1b[<0;;15Mx", {x}},
+      {"\x1b[<;30;15Mx", {x}},
+      {"\x1b[<0;0;15Mx", {x}},
+      {"\x1b[<0;30;0Mx", {x}},
+      {"\x1b[<0;30;15;1Mx", {x}},
+      {"\x1b[<0;30;99999Mx", {x}},
+      {"\x1b[<0;30;15~x", {x}},
+      {"\x1b[<0;3<0;15Mx", {x}},
+      {"\x1b[<0;30;15x", {}},  // x is no final byte: the report ends there
+      // Cut short by the next key, which comes through
+      {"\x1b[<0;30\x1b[A", {keys::kUp}},
+      {"\x1b[M\x1b[A", {keys::kUp}},
+      // Two reports and keys in one read
+      {"a\x1b[<0;2;3M\x1b[<0;2;3mb",
+       {Key{'a', 30}, Mouse(kPress, MouseEvent::kLeft, 2, 3),
+        Mouse(kRelease, MouseEvent::kLeft, 2, 3), Key{'b', 48}}},
+      // Alt held: as without it
+      {"\x1b\x1b[<0;2;3M", {Mouse(kPress, MouseEvent::kLeft, 2, 3)}},
+  };
+  for (const Case& c : cases) {
+    for (const std::vector<std::size_t>& pieces :
+         {std::vector<std::size_t>{}, {1}, {2, 5}, {3, 1, 4}}) {
+      EXPECT_EQ(DecodeEvents(c.bytes, pieces), c.events)
+          << testing::PrintToString(c.bytes) << " in pieces of " << testing::PrintToString(pieces);
+    }
+  }
+  EXPECT_EQ(Decode("\x1b[<0;30;15Mx"), (std::vector<Key>{x})) << "Next skips the mouse";
+}
+
+TEST(KeyDecoder, AMouseReportCutShortLeavesNoKeys) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[<0;30", 0);
+  EXPECT_EQ(decoder.NextEvent(100), std::nullopt) << "timed out: dropped";
+  EXPECT_FALSE(decoder.HasPending());
+  decoder.Feed(";15", 200);
+  EXPECT_EQ(decoder.NextEvent(210), std::nullopt);
+  decoder.Feed("Mx", 220);
+  EXPECT_EQ(decoder.NextEvent(220), (InputEvent{Key{'x', 45}})) << "its late rest is dropped too";
+  EXPECT_EQ(decoder.NextEvent(1000), std::nullopt);
+
+  decoder.Feed("\x1b[<0;30", 2000);
+  EXPECT_EQ(decoder.NextEvent(2100), std::nullopt);
+  decoder.Feed("42", 2200);
+  EXPECT_EQ(decoder.NextEvent(2300), (InputEvent{Key{'4', 5}})) << "no rest: typed keys";
+  EXPECT_EQ(decoder.NextEvent(2300), (InputEvent{Key{'2', 3}}));
+  decoder.Feed("\x1b[<0;30", 3000);
+  EXPECT_EQ(decoder.NextEvent(3100), std::nullopt);
+  decoder.Feed("M", 5000);
+  EXPECT_EQ(decoder.NextEvent(5000), (InputEvent{Key{'M', 50}})) << "long after: typed";
 }
 
 }  // namespace

@@ -15,10 +15,14 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using platform::TerminalSession;
+
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 
 class Pty {
  public:
@@ -73,8 +77,10 @@ class TerminalSessionTest : public testing::Test {
   void SetUp() override {
     if (const char* term = std::getenv("TERM")) term_ = term;
     if (const char* no_color = std::getenv("NO_COLOR")) no_color_ = no_color;
+    if (const char* no_mouse = std::getenv("NO_MOUSE")) no_mouse_ = no_mouse;
     setenv("TERM", "xterm-256color", 1);
     unsetenv("NO_COLOR");
+    unsetenv("NO_MOUSE");
   }
   void TearDown() override {
     if (term_) {
@@ -83,8 +89,13 @@ class TerminalSessionTest : public testing::Test {
       unsetenv("TERM");
     }
     if (no_color_) setenv("NO_COLOR", no_color_->c_str(), 1);
+    if (no_mouse_) {
+      setenv("NO_MOUSE", no_mouse_->c_str(), 1);
+    } else {
+      unsetenv("NO_MOUSE");
+    }
   }
-  std::optional<std::string> term_, no_color_;
+  std::optional<std::string> term_, no_color_, no_mouse_;
 };
 
 platform::ScreenBuffer Frame(char fill) {
@@ -149,6 +160,66 @@ TEST_F(TerminalSessionTest, TakesTheTerminalReadsKeysAndGivesItBack) {
   tcgetattr(pty.slave(), &after);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_EQ(after.c_iflag, before.c_iflag);
+}
+
+// Mouse reporting only where terminfo knows the terminal sends reports, never on the Linux
+// console, and not when the user turned it off; off again on the way out.
+TEST_F(TerminalSessionTest, MouseReportingWhereTheTerminalHasIt) {
+  struct Case {
+    const char* term;
+    bool no_mouse_variable;
+    bool mouse_option;
+    bool on;
+  };
+  const Case cases[] = {
+      {"xterm-256color", false, true, true},
+      {"tmux-256color", false, true, true},
+      {"xterm-256color", true, true, false},
+      {"xterm-256color", false, false, false},
+      {"linux", false, true, false},
+      {"vt100", false, true, false},
+      {"no-such-terminal", false, true, false},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.term) + (c.no_mouse_variable ? " NO_MOUSE" : "") +
+                              (c.mouse_option ? "" : " --no-mouse");
+    setenv("TERM", c.term, 1);
+    if (c.no_mouse_variable) setenv("NO_MOUSE", "", 1);
+    Pty pty;
+    std::string error;
+    auto session =
+        TerminalSession::Open(pty.slave(), pty.slave(), error, {.mouse = c.mouse_option});
+    unsetenv("NO_MOUSE");
+    ASSERT_TRUE(session) << label << ": " << error;
+    EXPECT_EQ(session->mouse(), c.on) << label;
+    EXPECT_EQ(pty.Output().find(kMouseOn) != std::string::npos, c.on) << label;
+
+    pty.Type("\x1b[<0;80;25M\x1b[<65;1;1Mq");
+    if (c.on) {
+      const platform::MouseEvent click{.column = 80, .row = 25};
+      EXPECT_EQ(session->ReadInput(1000), (platform::InputEvent{click})) << label;
+      EXPECT_TRUE(session->KeyAvailable());
+    } else {
+      EXPECT_EQ(session->ReadInput(1000), (platform::InputEvent{platform::Key{'q', 16}}))
+          << label << ": reports not asked for are dropped";
+      pty.Type("q");
+    }
+    EXPECT_EQ(session->ReadKey(1000), (platform::Key{'q', 16})) << "ReadKey skips the mouse";
+    EXPECT_EQ(session->ReadInput(20), std::nullopt) << "and what it skipped is gone";
+
+    session.reset();
+    const std::string restored = pty.Output();
+    EXPECT_EQ(restored.find(kMouseOff) != std::string::npos, c.on) << label;
+    EXPECT_TRUE(restored.ends_with("\x1b[?1049l")) << label;
+  }
+}
+
+TEST_F(TerminalSessionTest, TheNoMouseOptionIsTakenFromTheArguments) {
+  std::vector<std::string> args{"--no-mouse", "report", "--no-mouse"};
+  EXPECT_FALSE(platform::TakeTerminalOptions(args).mouse);
+  EXPECT_EQ(args, std::vector<std::string>{"report"});
+  EXPECT_TRUE(platform::TakeTerminalOptions(args).mouse);
+  EXPECT_EQ(args, std::vector<std::string>{"report"});
 }
 
 TEST_F(TerminalSessionTest, TooSmallATerminalShowsTheSizeNeededAndIgnoresKeys) {
@@ -242,7 +313,9 @@ TEST_F(TerminalSessionTest, AStopGivesTheTerminalBackAndContinuingTakesItAgain) 
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
   EXPECT_TRUE(WIFSTOPPED(status));
-  EXPECT_TRUE(pty.Output().ends_with("\x1b[?1049l")) << "the shell gets its screen back";
+  const std::string stopped_output = pty.Output();
+  EXPECT_TRUE(stopped_output.ends_with("\x1b[?1049l")) << "the shell gets its screen back";
+  EXPECT_NE(stopped_output.find(kMouseOff), std::string::npos) << "and its mouse";
   termios stopped{};
   tcgetattr(pty.slave(), &stopped);
   EXPECT_NE(stopped.c_lflag & ICANON, 0u) << "and its modes";
@@ -250,6 +323,7 @@ TEST_F(TerminalSessionTest, AStopGivesTheTerminalBackAndContinuingTakesItAgain) 
   kill(child, SIGCONT);
   const std::string again = pty.Output(300);
   EXPECT_NE(again.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(again.find(kMouseOn), std::string::npos);
   EXPECT_NE(again.find(std::string(80, 'D')), std::string::npos) << "redrawn";
   termios resumed{};
   tcgetattr(pty.slave(), &resumed);
@@ -274,6 +348,7 @@ TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << sig << " status " << status;
     EXPECT_EQ(WTERMSIG(status), sig);
     EXPECT_TRUE(output.ends_with("\x1b[?1049l")) << "signal " << sig;
+    EXPECT_NE(output.find(kMouseOff), std::string::npos) << "signal " << sig;
     termios after{};
     tcgetattr(pty.slave(), &after);
     EXPECT_EQ(after.c_lflag, before.c_lflag) << "signal " << sig;

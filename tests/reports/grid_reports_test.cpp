@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "reports/reports.h"
 #include "tests/reports/report_fixture.h"
-#include "tui/numbers.h"
 
 namespace reportstest {
 namespace {
 
-using reports::kToPrinter;
-using reports::kToScreen;
+using reports::Destination::kToPrinter;
+using reports::Destination::kToScreen;
 
 // Sears (21%) is paid off in March of year 2, Visa in year 3; the plan starts in July.
 const std::vector<CreditorEntry> kTwoCreditors = {{"Visa", 18.5, 3200, 60},
@@ -176,8 +176,8 @@ TEST_F(GridReportTest, WideMinimumPushesTheRowAndCutsItAt132) {
   const std::string row = RowInYear(ScreenLines(), 2026, "Loan");
   ASSERT_EQ(row.size(), 132u);
   EXPECT_EQ(row.substr(28, 21), "$50000.00    $1500.00");
-  EXPECT_EQ(row.substr(49, 7), tui::FormatFixed(schedule.MonthlyBalances[0][1], 7, 0));
-  EXPECT_EQ(row.substr(126), tui::FormatFixed(schedule.MonthlyBalances[0][12], 7, 0).substr(0, 6));
+  EXPECT_EQ(row.substr(49, 7), base::FormatFixed(schedule.MonthlyBalances[0][1], 7, 0));
+  EXPECT_EQ(row.substr(126), base::FormatFixed(schedule.MonthlyBalances[0][12], 7, 0).substr(0, 6));
 }
 
 TEST_F(GridReportTest, ControlBytesInALoadedNameDoNotReachThePrinter) {

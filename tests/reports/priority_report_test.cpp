@@ -6,8 +6,8 @@
 namespace reportstest {
 namespace {
 
-using reports::kToPrinter;
-using reports::kToScreen;
+using reports::Destination::kToPrinter;
+using reports::Destination::kToScreen;
 
 using PriorityReportTest = ReportTest;
 

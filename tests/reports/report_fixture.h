@@ -29,7 +29,7 @@ struct CreditorEntry {
 // A plan with the given creditors, run through the engine.
 inline engine::Plan MakePlan(std::uint8_t start_month, double pledge,
                              const std::vector<CreditorEntry>& creditors,
-                             std::uint8_t strategy = engine::kHighestRate) {
+                             engine::Strategy strategy = engine::Strategy::kHighestRate) {
   engine::Plan plan;
   plan.StartMonth = start_month;
   plan.PledgeMoney = pledge;

@@ -1,19 +1,26 @@
 #include "reports/report_sink.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/lpt_printer.h"
 #include "tests/reports/report_fixture.h"
 
 namespace reportstest {
 namespace {
 
 using reports::ClearScreenLines;
-using reports::kRawText;
-using reports::kToPrinter;
-using reports::kToScreen;
-using reports::kWholeLine;
 using reports::SendLine;
 using reports::SendPrinterSequence;
+using reports::Destination::kToPrinter;
+using reports::Destination::kToScreen;
+using reports::LineMode::kRawText;
+using reports::LineMode::kWholeLine;
 using testsupport::VirtualConsole;
 
 using SinkTest = ReportTest;
@@ -24,7 +31,7 @@ TEST_F(SinkTest, ScreenLinesAreLinkedInOrderWhateverTheMode) {
   SendLine(sink, kToScreen, "first", kWholeLine);
   SendLine(sink, kToScreen, "second", kRawText);
   SendLine(sink, kToScreen, std::string(140, 'x'), kWholeLine);
-  SendLine(sink, 2, "nowhere", kWholeLine);
+  SendLine(sink, static_cast<reports::Destination>(2), "nowhere", kWholeLine);
   ASSERT_EQ(sink.Lines.Count(), 3u);
 
   const reports::ScreenLine* first = sink.Lines.First();
@@ -174,6 +181,57 @@ TEST_F(SinkTest, RetrySendsTheWholeTextOnceAccepted) {
   EXPECT_EQ(printer.received(), "text");
   EXPECT_FALSE(sink.SinkStopped);
   EXPECT_EQ(vc.Tones(), (std::vector{kErrorBeep, kErrorBeep}));
+}
+
+// The sink on the real printer device, LPT1 a link to /dev/full (every write fails).
+class PrinterDeviceSinkTest : public ReportTest {
+ protected:
+  ~PrinterDeviceSinkTest() override { std::filesystem::remove_all(dir); }
+
+  std::string Content() const {
+    std::ifstream in(lpt, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  std::string pattern = "/tmp/lpt_sink_XXXXXX";
+  std::filesystem::path dir = ::mkdtemp(pattern.data());
+  std::filesystem::path lpt = dir / "LPT1";
+};
+
+TEST_F(PrinterDeviceSinkTest, FullDeviceGoesThroughTheBoxAndRetryReopens) {
+  std::filesystem::create_symlink("/dev/full", lpt);
+  platform::LptPrinter device(lpt.string());
+  tui::PrinterChannel lpt_channel(device, console);
+  reports::ReportSink lpt_sink(lpt_channel);
+
+  // First a retry that fails again, then the user fixes the printer and retries.
+  vc.Then([&] { EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error..."); })
+      .Type("r")
+      .Then([&] {
+        EXPECT_EQ(vc.Text(22, 13, 16), "Printer Error...");
+        std::filesystem::remove(lpt);
+      })
+      .Type("r");
+  reports::SendLine(lpt_sink, reports::Destination::kToPrinter, "line",
+                    reports::LineMode::kWholeLine);
+  EXPECT_TRUE(vc.ScriptDone());
+  EXPECT_FALSE(lpt_sink.SinkStopped);
+  EXPECT_EQ(Content(), "line\r\n");
+  EXPECT_EQ(vc.Tones().size(), 2u);
+
+  // Full again: Abort stops the report.
+  std::filesystem::remove(lpt);
+  std::filesystem::create_symlink("/dev/full", lpt);
+  platform::LptPrinter full(lpt.string());
+  tui::PrinterChannel full_channel(full, console);
+  reports::ReportSink full_sink(full_channel);
+  vc.Type("a");
+  reports::SendLine(full_sink, reports::Destination::kToPrinter, "line",
+                    reports::LineMode::kWholeLine);
+  reports::SendLine(full_sink, reports::Destination::kToPrinter, "next",
+                    reports::LineMode::kWholeLine);
+  EXPECT_TRUE(vc.ScriptDone());
+  EXPECT_TRUE(full_sink.SinkStopped);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class ViewerTest : public ReportTest {
       std::string text;
       for (int c = 1; c <= 132; ++c) text += static_cast<char>('0' + c % 10);
       text.replace(0, 3, (n < 10 ? "L0" : "L") + std::to_string(n));
-      reports::SendLine(sink, reports::kToScreen, text, reports::kWholeLine);
+      reports::SendLine(sink, reports::Destination::kToScreen, text, reports::LineMode::kWholeLine);
     }
   }
   int Beeps() const { return vc.CountTones(kBeep); }
@@ -42,8 +42,12 @@ class ViewerTest : public ReportTest {
     });
   }
   reports::ReportContext Context() {
-    return reports::ReportContext{console, colours, sink, plan, schedule, printer_def};
+    return reports::ReportContext{console, colours, sink, plan, schedule, printer_def, &help};
   }
+
+  // The screen the program hands the viewer for F1.
+  tui::HelpScreen help{" Help - View Reports ", tui::PageBuilder(1, 1).Line(1, "Keys.").Done(),
+                       nullptr};
 };
 
 TEST_F(ViewerTest, NineteenLinesScrollOnlySideways) {
@@ -110,6 +114,25 @@ TEST_F(ViewerTest, EmptyListBeepsOnEveryMovement) {
   EXPECT_TRUE(vc.ScriptDone());
 }
 
+// Three lines a turn, fewer where the list ends, and silence at its ends; a click on the
+// report is nothing.
+TEST_F(ViewerTest, TheWheelScrollsThreeLinesATurn) {
+  FillLines(24);
+  vc.WheelDown();
+  ExpectPage("L04", "L22", 0);
+  vc.WheelDown();
+  ExpectPage("L06", "L24", 0);
+  vc.WheelDown().WheelUp();
+  ExpectPage("L03", "L21", 0);
+  vc.WheelUp(2).Click(30, 10);
+  ExpectPage("L01", "L19", 0);
+  vc.Press(k::kEsc);
+  auto context = Context();
+  reports::RunViewer(context);
+  EXPECT_TRUE(vc.ScriptDone());
+  EXPECT_EQ(Beeps(), 0);
+}
+
 class ShowReportsTest : public ViewerTest {
  protected:
   void SetUp() override { Run({{"Visa", 18.5, 3200, 60}, {"Sears", 21, 1850, 75}}); }
@@ -147,7 +170,7 @@ TEST_F(ShowReportsTest, AllThreeFollowEachOtherOnTheScreen) {
       }
     }).Press(k::kEsc);
   auto context = Context();
-  reports::ShowReports(context, reports::kAllReports);
+  reports::ShowReports(context, reports::ReportKind::kAll);
   EXPECT_TRUE(vc.ScriptDone());
   EXPECT_EQ(printer.attempts(), 0);
   EXPECT_TRUE(sink.Lines.Empty());
@@ -168,7 +191,7 @@ TEST_F(ShowReportsTest, ShortMemoryShowsTheBoxAndStillPrintsInFull) {
   vc.Press(k::kPgDn).Then([&] { EXPECT_EQ(Beeps(), 1); });  // 30 lines: one page step only
   vc.Press(k::kAltP);
   reports::ReportContext context{console, colours, small, plan, schedule, printer_def};
-  reports::ShowReports(context, reports::kAllReports);
+  reports::ShowReports(context, reports::ReportKind::kAll);
   EXPECT_TRUE(vc.ScriptDone());
 
   testsupport::RecordingPrinter direct;
@@ -176,7 +199,7 @@ TEST_F(ShowReportsTest, ShortMemoryShowsTheBoxAndStillPrintsInFull) {
   reports::ReportSink direct_sink{direct_channel};
   for (auto print :
        {reports::PrintPaymentSchedule, reports::PrintBalanceReport, reports::PrintPriorityReport}) {
-    print(Inputs(), direct_sink, reports::kToPrinter);
+    print(Inputs(), direct_sink, reports::Destination::kToPrinter);
   }
   EXPECT_EQ(printer.received(), direct.received());
 }
@@ -191,7 +214,7 @@ TEST_F(ShowReportsTest, AbortDuringTheFirstOfAllThreeSkipsTheOthers) {
       })
       .Type("a");
   auto context = Context();
-  reports::ShowReports(context, reports::kAllReports);
+  reports::ShowReports(context, reports::ReportKind::kAll);
   EXPECT_TRUE(vc.ScriptDone());  // no further box, so no further key
   EXPECT_EQ(printer.attempts(), 24);
   EXPECT_EQ(Count(printer.received(), "Page"), 1);
@@ -207,12 +230,12 @@ TEST_F(ShowReportsTest, RetryKeepsTheSendingBoxAndFinishesTheReport) {
       })
       .Type("r");
   auto context = Context();
-  reports::ShowReports(context, reports::kPriorityReportKind);
+  reports::ShowReports(context, reports::ReportKind::kPriority);
   EXPECT_TRUE(vc.ScriptDone());
   testsupport::RecordingPrinter direct;
   tui::PrinterChannel direct_channel{direct, console};
   reports::ReportSink direct_sink{direct_channel};
-  reports::PrintPriorityReport(Inputs(), direct_sink, reports::kToPrinter);
+  reports::PrintPriorityReport(Inputs(), direct_sink, reports::Destination::kToPrinter);
   EXPECT_EQ(printer.received(), direct.received());
 }
 

@@ -36,6 +36,14 @@ TEST_F(WorksheetTest, EscAtThePaperQuestionPrintsNothing) {
   EXPECT_EQ(vc.Row(13), std::string(80, ' '));  // the box is gone
 }
 
+TEST_F(WorksheetTest, AClickOnlyOnTheQuestionsEscAbandons) {
+  console.screen().WriteCentered(24, 15, 1, "<F1> Help");
+  vc.Click(30, 13).Click(70, 20).ClickText(24, "<F1>").ClickText(14, "<Esc>", 2);
+  reports::PrintWorksheet(console, sink, printer_def);
+  EXPECT_EQ(printer.attempts(), 0);
+  EXPECT_TRUE(vc.ScriptDone());
+}
+
 TEST_F(WorksheetTest, AbortStopsBeforeTheFormFeed) {
   printer.OfflineAfter(30);
   vc.Type(" ").Type("A");

@@ -14,7 +14,7 @@ constexpr long long kDayMillis = 24LL * 3600 * 1000;
 VirtualConsole::VirtualConsole() = default;
 
 VirtualConsole& VirtualConsole::Press(platform::Key key, int times) {
-  for (int i = 0; i < times; ++i) script_.push_back({Step::kKey, key, 0, {}});
+  for (int i = 0; i < times; ++i) script_.push_back({Step::kKey, key, {}, {}, 0, {}});
   return *this;
 }
 
@@ -29,12 +29,48 @@ VirtualConsole& VirtualConsole::Type(std::string_view text) {
 }
 
 VirtualConsole& VirtualConsole::Idle(int ms) {
-  script_.push_back({Step::kIdle, {}, ms, {}});
+  script_.push_back({Step::kIdle, {}, {}, {}, ms, {}});
   return *this;
 }
 
 VirtualConsole& VirtualConsole::Then(std::function<void()> action) {
-  script_.push_back({Step::kAction, {}, 0, std::move(action)});
+  script_.push_back({Step::kAction, {}, {}, {}, 0, std::move(action)});
+  return *this;
+}
+
+VirtualConsole& VirtualConsole::Mouse(const platform::MouseEvent& event) {
+  script_.push_back({Step::kMouse, {}, event, {}, 0, {}});
+  return *this;
+}
+
+VirtualConsole& VirtualConsole::Click(int column, int row) {
+  using Action = platform::MouseEvent::Action;
+  Mouse({.action = Action::kPress, .column = column, .row = row});
+  return Mouse({.action = Action::kRelease, .column = column, .row = row});
+}
+
+VirtualConsole& VirtualConsole::ClickText(int row, std::string_view text, int offset) {
+  using Action = platform::MouseEvent::Action;
+  script_.push_back({Step::kMouse,
+                     {},
+                     {.action = Action::kPress, .column = offset, .row = row},
+                     std::string(text),
+                     0,
+                     {}});
+  return *this;
+}
+
+VirtualConsole& VirtualConsole::WheelDown(int turns) {
+  for (int i = 0; i < turns; ++i) {
+    Mouse({.action = platform::MouseEvent::Action::kWheelDown, .column = 40, .row = 12});
+  }
+  return *this;
+}
+
+VirtualConsole& VirtualConsole::WheelUp(int turns) {
+  for (int i = 0; i < turns; ++i) {
+    Mouse({.action = platform::MouseEvent::Action::kWheelUp, .column = 40, .row = 12});
+  }
   return *this;
 }
 
@@ -123,6 +159,14 @@ void VirtualConsole::RunActions() {
 }
 
 std::optional<platform::Key> VirtualConsole::ReadKey(int timeout_ms) {
+  for (;;) {
+    const std::optional<platform::InputEvent> event = ReadInput(timeout_ms);
+    if (!event) return std::nullopt;
+    if (const auto* key = std::get_if<platform::Key>(&*event)) return *key;
+  }
+}
+
+std::optional<platform::InputEvent> VirtualConsole::ReadInput(int timeout_ms) {
   RunActions();
   if (script_.empty()) throw ScriptExhausted();
   Step& step = script_.front();
@@ -133,14 +177,23 @@ std::optional<platform::Key> VirtualConsole::ReadKey(int timeout_ms) {
     if (step.ms <= 0) script_.pop_front();
     return std::nullopt;
   }
-  const platform::Key key = step.key;
+  const Step taken = script_.front();
   script_.pop_front();
-  return key;
+  if (taken.kind == Step::kMouse) {
+    platform::MouseEvent mouse = taken.mouse;
+    if (!taken.find_text.empty()) {
+      const int column = View().Find(mouse.row, taken.find_text);
+      mouse.column = column == 0 ? 0 : column + mouse.column;
+    }
+    return mouse;
+  }
+  return taken.key;
 }
 
 bool VirtualConsole::KeyAvailable() {
   RunActions();
-  return !script_.empty() && script_.front().kind == Step::kKey;
+  return !script_.empty() &&
+         (script_.front().kind == Step::kKey || script_.front().kind == Step::kMouse);
 }
 
 platform::TimeOfDay VirtualConsole::Now() const {

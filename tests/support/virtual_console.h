@@ -69,6 +69,14 @@ class VirtualConsole : public platform::Display,
     (AddStep(steps), ...);
     return *this;
   }
+  // Mouse reports: a left click (press and release) on a cell, wheel turns anywhere.
+  VirtualConsole& Click(int column, int row);
+  VirtualConsole& WheelDown(int turns = 1);
+  VirtualConsole& WheelUp(int turns = 1);
+  VirtualConsole& Mouse(const platform::MouseEvent& event);
+  // A left click on the cell offset cells on from where text starts on the row, found on
+  // the screen when the program reads the click (column 0, on nothing, when not there).
+  VirtualConsole& ClickText(int row, std::string_view text, int offset = 0);
   // The user presses a lock key: the lock state flips, no key is delivered.
   VirtualConsole& PressCapsLock();
   VirtualConsole& PressNumLock();
@@ -118,11 +126,13 @@ class VirtualConsole : public platform::Display,
   // --- Device interfaces.
   void Present(const platform::ScreenBuffer& screen) override;
   bool IsMonochrome() const override { return monochrome_; }
+  // ReadKey skips the mouse's events, as a terminal does.
   std::optional<platform::Key> ReadKey(int timeout_ms) override;
+  std::optional<platform::InputEvent> ReadInput(int timeout_ms) override;
   bool KeyAvailable() override;
   bool CapsLock() const override { return caps_; }
   bool NumLock() const override { return num_; }
-  platform::Date Today() const override { return date_; }
+  base::Date Today() const override { return date_; }
   platform::TimeOfDay Now() const override;
   int MillisecondsToNextSecond() const override;
   void Tone(int hz, int ms) override;
@@ -130,8 +140,10 @@ class VirtualConsole : public platform::Display,
 
  private:
   struct Step {
-    enum Kind { kKey, kIdle, kAction } kind;
+    enum Kind { kKey, kIdle, kAction, kMouse } kind;
     platform::Key key;
+    platform::MouseEvent mouse;
+    std::string find_text;  // a click whose column is found on the screen
     int ms = 0;
     std::function<void()> action;
   };
@@ -143,7 +155,7 @@ class VirtualConsole : public platform::Display,
 
   std::deque<Step> script_;
   platform::ScreenBuffer screen_;
-  platform::Date date_{2026, 12, 20};
+  base::Date date_{2026, 12, 20};
   long long millis_of_day_ = 10LL * 3600 * 1000;  // 10:00:00.000
   bool caps_ = false;
   bool num_ = false;

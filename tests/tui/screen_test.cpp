@@ -172,7 +172,8 @@ class WindowTest : public ScreenTest {
 
 TEST_F(WindowTest, LinedWindowDrawsFrameTitleAndClearsItsInside) {
   tui::SavedWindow w;
-  screen.OpenWindow(w, tui::kFrameSingle, 8, 5, 73, 21, 11, 1, 15, 1, " Help - Start Month ");
+  screen.OpenWindow(w, tui::FrameStyle::kSingle, {8, 5, 73, 21}, {11, 1, 15, 1},
+                    " Help - Start Month ");
   // Frame columns 5..76, rows 4..22: blank, line, blank on each side.
   EXPECT_EQ(Live().Text(5, 4, 4), " ┌──");
   EXPECT_EQ(Live().Text(73, 4, 4), "──┐ ");
@@ -213,14 +214,14 @@ TEST_F(WindowTest, LinedWindowDrawsFrameTitleAndClearsItsInside) {
 
 TEST_F(WindowTest, DoubleLineAndBlankStyles) {
   tui::SavedWindow w;
-  screen.OpenWindow(w, tui::kFrameDouble, 10, 10, 12, 11, 7, 0, 7, 0, "");
+  screen.OpenWindow(w, tui::FrameStyle::kDouble, {10, 10, 12, 11}, {7, 0, 7, 0}, "");
   EXPECT_EQ(Live().Text(7, 9, 9), " ╔═════╗ ");
   EXPECT_EQ(Live().Text(7, 10, 9), " ║     ║ ");
   EXPECT_EQ(Live().Text(7, 12, 9), " ╚═════╝ ");
   screen.CloseWindow(w);
 
   // The main screen: style 0 with inside 3..78 x 2..24 saves the whole screen.
-  screen.OpenWindow(w, tui::kFrameBlank, 3, 2, 78, 24, 11, 1, 11, 1, "");
+  screen.OpenWindow(w, tui::FrameStyle::kBlank, {3, 2, 78, 24}, {11, 1, 11, 1}, "");
   EXPECT_EQ(w.Left, 1);
   EXPECT_EQ(w.Top, 1);
   EXPECT_EQ(w.Right, 80);
@@ -246,7 +247,7 @@ TEST_F(WindowTest, TitleIsCentredOrLeftOutWhenTooLong) {
   for (const auto& c : cases) {
     SetUp();
     tui::SavedWindow w;
-    screen.OpenWindow(w, tui::kFrameSingle, 20, 10, 29, 12, 11, 1, 14, 4, c.title);
+    screen.OpenWindow(w, tui::FrameStyle::kSingle, {20, 10, 29, 12}, {11, 1, 14, 4}, c.title);
     if (c.column == 0) {
       EXPECT_EQ(Live().Text(17, 9, 16), " ┌────────────┐ ") << c.title;
     } else {
@@ -263,7 +264,7 @@ TEST_F(WindowTest, ShadowDimsTheCellsBelowAndRightOfTheFrame) {
   screen.buffer().at(40, 13).attr = 0x4E;
   tui::SavedWindow w;
   // Frame 27..40 x 9..12; saved rectangle 27..42 x 9..13.
-  screen.OpenShadowWindow(w, tui::kFrameSingle, 30, 10, 37, 11, 11, 1, 11, 1, "");
+  screen.OpenShadowWindow(w, tui::FrameStyle::kSingle, {30, 10, 37, 11}, {11, 1, 11, 1}, "");
   EXPECT_EQ(w.Left, 27);
   EXPECT_EQ(w.Right, 42);
   EXPECT_EQ(w.Top, 9);
@@ -289,7 +290,7 @@ TEST_F(WindowTest, ShadowDimsTheCellsBelowAndRightOfTheFrame) {
 TEST_F(WindowTest, MonochromeWindowIsGreyOnBlack) {
   vc.SetMonochrome(true);
   tui::SavedWindow w;
-  screen.OpenShadowWindow(w, tui::kFrameSingle, 30, 10, 40, 12, 14, 4, 15, 2, " Title ");
+  screen.OpenShadowWindow(w, tui::FrameStyle::kSingle, {30, 10, 40, 12}, {14, 4, 15, 2}, " Title ");
   EXPECT_TRUE(Live().AttrRun(27, 9, 17, 0x07));
   EXPECT_TRUE(Live().AttrRun(30, 10, 11, 0x07));
   EXPECT_EQ(screen.TextAttr(), 0x07);
@@ -303,12 +304,14 @@ TEST_F(WindowTest, NestedWindowsCloseBackToEachEarlierPicture) {
   const ScreenBuffer original = screen.buffer();
 
   tui::SavedWindow outer, inner;
-  screen.OpenShadowWindow(outer, tui::kFrameDouble, 10, 5, 40, 15, 11, 1, 14, 1, " Outer ");
+  screen.OpenShadowWindow(outer, tui::FrameStyle::kDouble, {10, 5, 40, 15}, {11, 1, 14, 1},
+                          " Outer ");
   screen.Write("outer text");
   screen.GotoXY(3, 2);
   const ScreenBuffer after_outer = screen.buffer();
   // Overlaps the outer window's shadow and the screen beyond it.
-  screen.OpenShadowWindow(inner, tui::kFrameSingle, 38, 12, 60, 18, 15, 4, 14, 4, " Inner ");
+  screen.OpenShadowWindow(inner, tui::FrameStyle::kSingle, {38, 12, 60, 18}, {15, 4, 14, 4},
+                          " Inner ");
   EXPECT_EQ(inner.CursorX, 3);
   EXPECT_EQ(inner.CursorY, 2);
   screen.Write("inner");
@@ -338,7 +341,7 @@ TEST_F(WindowTest, CloseRestoresACursorThatLayOutsideTheTextWindow) {
   screen.SetTextWindow(20, 10, 30, 12);
   screen.PlaceCursor(3, 2);
   tui::SavedWindow w;
-  screen.OpenWindow(w, tui::kFrameSingle, 40, 5, 50, 8, 11, 1, 11, 1, "");
+  screen.OpenWindow(w, tui::FrameStyle::kSingle, {40, 5, 50, 8}, {11, 1, 11, 1}, "");
   screen.CloseWindow(w);
   EXPECT_EQ(Live().CursorColumn(), 3);
   EXPECT_EQ(Live().CursorRow(), 2);
@@ -351,7 +354,7 @@ TEST_F(WindowTest, ClosingAWindowThatIsNotOpenDoesNothing) {
   tui::SavedWindow never_opened;
   screen.CloseWindow(never_opened);
   tui::SavedWindow w;
-  screen.OpenWindow(w, tui::kFrameSingle, 20, 5, 30, 8, 11, 1, 11, 1, "");
+  screen.OpenWindow(w, tui::FrameStyle::kSingle, {20, 5, 30, 8}, {11, 1, 11, 1}, "");
   screen.CloseWindow(w);
   screen.SetTextAttr(0x4F);
   screen.CloseWindow(w);  // a second close
@@ -366,8 +369,8 @@ TEST_F(WindowTest, ClosingAWindowThatIsNotOpenDoesNothing) {
 TEST_F(WindowTest, ReopeningAnOpenRecordGivesTheFirstPictureBackFirst) {
   const ScreenBuffer original = screen.buffer();
   tui::SavedWindow w;
-  screen.OpenShadowWindow(w, tui::kFrameSingle, 10, 5, 30, 10, 11, 1, 11, 1, " One ");
-  screen.OpenShadowWindow(w, tui::kFrameDouble, 20, 8, 50, 15, 14, 4, 14, 4, " Two ");
+  screen.OpenShadowWindow(w, tui::FrameStyle::kSingle, {10, 5, 30, 10}, {11, 1, 11, 1}, " One ");
+  screen.OpenShadowWindow(w, tui::FrameStyle::kDouble, {20, 8, 50, 15}, {14, 4, 14, 4}, " Two ");
   EXPECT_EQ(Live().Char(8, 6), original.at(8, 6).ch);  // the first frame is gone
   screen.CloseWindow(w);
   EXPECT_EQ(screen.buffer(), original);
@@ -380,16 +383,18 @@ TEST_F(WindowTest, WindowsPartlyOrWhollyOffTheScreenStayWithinItsCells) {
                {30, 10, 20, 5}, {0, 0, 0, 0},     {2, 24, 79, 25},   {-300, 5, 300, 6}};
   for (const auto& r : rects) {
     for (bool shadow : {false, true}) {
-      for (tui::FrameStyle style : {0, 1, 2, 7}) {
+      for (int style_byte : {0, 1, 2, 7}) {
+        const auto style = static_cast<tui::FrameStyle>(style_byte);
         SetUp();
         screen.SetTextWindow(1, 1, 80, 25);
         const ScreenBuffer original = screen.buffer();
         tui::SavedWindow w;
         if (shadow) {
-          screen.OpenShadowWindow(w, style, r.left, r.top, r.right, r.bottom, 11, 1, 14, 1,
+          screen.OpenShadowWindow(w, style, {r.left, r.top, r.right, r.bottom}, {11, 1, 14, 1},
                                   " A title ");
         } else {
-          screen.OpenWindow(w, style, r.left, r.top, r.right, r.bottom, 11, 1, 14, 1, " A title ");
+          screen.OpenWindow(w, style, {r.left, r.top, r.right, r.bottom}, {11, 1, 14, 1},
+                            " A title ");
         }
         EXPECT_GE(screen.WindowLeft(), 1);
         EXPECT_LE(screen.WindowRight(), 80);
@@ -467,7 +472,7 @@ TEST_F(ScreenTest, WindowCornerEncoding) {
   EXPECT_EQ(tui::CornerRow(0x184F), 25);
   tui::SavedWindow w;
   screen.SetTextWindow(8, 5, 73, 21);
-  screen.OpenWindow(w, tui::kFrameSingle, 20, 10, 30, 12, 11, 1, 11, 1, "");
+  screen.OpenWindow(w, tui::FrameStyle::kSingle, {20, 10, 30, 12}, {11, 1, 11, 1}, "");
   EXPECT_EQ(w.WindowMin, tui::EncodeCorner(8, 5));
   EXPECT_EQ(w.WindowMax, tui::EncodeCorner(73, 21));
   screen.CloseWindow(w);

@@ -163,7 +163,8 @@ TEST_F(StatusLineTest, ClockTakesTheColoursFoundAtItsFirstCell) {
   vc.Press(keys::kEnter).Idle(1000).Press(keys::kEnter);
   WaitOnce();
   tui::SavedWindow w;
-  screen.OpenWindow(w, tui::kFrameSingle, 60, 3, 75, 10, 15, 4, 15, 4, "");  // frame on row 2
+  screen.OpenWindow(w, tui::FrameStyle::kSingle, {60, 3, 75, 10}, {15, 4, 15, 4},
+                    "");  // frame on row 2
   EXPECT_EQ(vc.Attr(70, 2), 0x1B);
   WaitOnce();
   EXPECT_EQ(vc.Text(70, 2, 8), "10:00:01");

@@ -1,0 +1,40 @@
+// The planner from the shell: subcommands that answer from a plan file without the terminal
+// (profile, compare, report, chart), and the usage and version texts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/printer_definition.h"
+#include "platform/devices.h"
+#include "platform/standard_streams.h"
+
+namespace planner {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFileProblem = 1;  // a plan, output file or the printer failed
+inline constexpr int kExitUsage = 2;        // a bad option or value
+
+// What a command needs of the outside world; main passes the real ones, tests their own.
+struct CommandLineDevices {
+  const platform::Clock& clock;  // today's date, unless --date fixes it
+  platform::Printer& printer;    // LPT1, written only by report --print
+  platform::FileStore& files;    // the current directory, for the configuration
+  std::function<platform::StreamWrite(std::string_view)> write_out;
+  std::function<void(std::string_view)> write_err;
+};
+
+// Only the program started without arguments is the full-screen planner.
+bool StartsFullScreen(const std::vector<std::string>& args);
+
+// Runs the command the arguments (without the program name) ask for and returns the exit
+// status. Never touches the terminal, the configuration or the plan file.
+int RunCommandLine(const std::vector<std::string>& args, CommandLineDevices& devices);
+
+// The printer definition report --print frames the reports with: the configuration file's,
+// or the factory printer when there is none to read.
+config::PrinterDefinition CommandLinePrinter(platform::FileStore& files);
+
+}  // namespace planner

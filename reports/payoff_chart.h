@@ -1,0 +1,31 @@
+// A picture of a plan as SVG 1.1: each creditor's balance month by month as a stacked area in
+// priority order, the total balance under minimum payments only as a line over the same
+// months, and the month each debt is paid off.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/date.h"
+#include "engine/plan.h"
+
+namespace reports {
+
+// Plot geometry in SVG user units, for readers of the picture.
+inline constexpr int kChartWidth = 960;
+inline constexpr int kChartHeight = 600;
+inline constexpr int kPlotLeft = 90;
+inline constexpr int kPlotRight = 700;
+inline constexpr int kPlotTop = 80;
+inline constexpr int kPlotBottom = 500;
+
+// The plan after the engine's run; the years are labelled as in the reports for `today`.
+// Title and subtitle are plain text (escaped here).
+std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
+                           const base::Date& today, std::string_view title,
+                           std::string_view subtitle);
+
+// Text with the five XML special characters as entities.
+std::string XmlEscape(std::string_view text);
+
+}  // namespace reports

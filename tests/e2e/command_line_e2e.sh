@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The planner run from the shell, as a script or a pipe would: no keys, and in a terminal only
+# its lines. The CSV read back with a CSV reader and summed against the profile, the chart read
+# as XML with its bands measured against the schedule and rendered to PNG, a reader that closes
+# the pipe early, printing, and nothing written to the working directory.
+E2E_EMPTY_DIR=1  # no configuration: the commands must not write one
+source "$E2E_LIB"
+command -v python3 >/dev/null || fail "python3 is needed to read the CSV and the SVG"
+cd "$E2E_DIR"
+planner="$BIN_DIR/planner"
+
+"$BIN_DIR/make_plan" DEMO 7 1 150.75 "Visa|18.5|3200|60" "Sears|21|1850|75" "A&B <Co>|0|900|30"
+cards=()
+for i in $(seq 1 30); do cards+=("Card $i|$((9 + i % 7 * 2)).5|$((400 + 150 * i))|$((20 + i))"); done
+"$BIN_DIR/make_plan" THIRTY 1 2 25 "${cards[@]}"
+plans_before=$(sha256sum DEMO.TDF THIRTY.TDF)
+
+# Without a terminal: no TERM, standard input not a terminal, standard error kept apart.
+run() { env -u TERM "$planner" "$@" </dev/null 2>>errors.txt; }
+run profile DEMO.TDF >profile.txt || fail "profile failed"
+run report DEMO.TDF --format csv --date 2026-03-07 >demo.csv || fail "report --format csv failed"
+run chart DEMO.TDF --date 2026-03-07 --output demo.svg || fail "chart failed"
+[ ! -s errors.txt ] || fail "standard error was not empty: $(cat errors.txt)"
+
+python3 - profile.txt demo.csv demo.svg <<'PY' || fail "the CSV or the chart does not match the plan"
+import csv, re, sys
+import xml.etree.ElementTree as ET
+
+profile, csv_path, svg_path = sys.argv[1:]
+problems = []
+def check(ok, what):
+    if not ok:
+        problems.append(what)
+
+def figure(label, block):
+    lines = [l for l in open(profile) if l.startswith(label)]
+    return float(lines[block].split()[-1].replace(",", ""))
+
+rows = list(csv.DictReader(open(csv_path, newline="")))
+check(rows[0]["Month"] == "2026-07", "the schedule does not start in July 2026")
+paid = sum(float(r["Payment"]) for r in rows)
+debts = figure("Total outstanding debts", 1)
+check(abs(paid - figure("Total money paid", 1)) < 0.005 * len(rows), "payments do not sum to money paid")
+check(abs(paid - debts - figure("Total interest paid", 1)) < 0.005 * len(rows),
+      "payments less debts are not the interest paid")
+months = sorted({r["Month"] for r in rows})
+check(len(months) == figure("Number of months required", 1), "months do not match the profile")
+check(all(float(r["Balance"]) == 0 for r in rows if r["Month"] == months[-1]),
+      "a balance is left in the last month")
+names = [r["Creditor"] for r in rows if r["Month"] == months[0]]
+check(names == ["Sears", "Visa", "A&B <Co>"], "creditors not in priority order: %s" % names)
+
+ns = {"s": "http://www.w3.org/2000/svg"}
+svg = ET.parse(svg_path).getroot()
+check(svg.get("version") == "1.1", "not SVG 1.1")
+areas = svg.findall("s:polygon[@class='area']", ns)
+check([a.find("s:title", ns).text for a in areas] == names, "bands are not the creditors in order")
+check("Months required: %d" % len(months) in "".join(svg.find("s:title", ns).text),
+      "the title does not carry the months")
+ticks = []
+for g in svg.findall("s:g[@class='y-tick']", ns):
+    ticks.append((float(g.find("s:text", ns).text.strip("$").replace(",", "")),
+                  float(g.find("s:line", ns).get("y1"))))
+(a0, y0), (a1, y1) = ticks[0], ticks[1]
+per_dollar = (y0 - y1) / (a1 - a0)
+for area, name in zip(areas, names):
+    pts = [tuple(map(float, p.split(","))) for p in area.get("points").split()]
+    n = len(pts) // 2
+    upper, lower = pts[:n], pts[n:][::-1]
+    check(n == len(months) + 1, "a band has %d points for %d months" % (n, len(months)))
+    balances = {r["Month"]: float(r["Balance"]) for r in rows if r["Creditor"] == name}
+    for i in (1, 5, 12, len(months)):
+        height = (lower[i][1] - upper[i][1]) / per_dollar
+        check(abs(height - balances[months[i - 1]]) < 0.5,
+              "%s in %s: band %.2f, balance %.2f" % (name, months[i - 1], height, balances[months[i - 1]]))
+baseline = svg.find("s:polyline[@class='baseline']", ns)
+check(len(baseline.get("points").split()) == len(months) + 1, "the baseline has the wrong months")
+check(len(svg.findall("s:circle[@class='payoff']", ns)) == 3, "not every payoff is marked")
+legend = [t.text for t in svg.findall("s:text", ns) if t.text and t.text.startswith("3. ")]
+check(legend and legend[0].startswith("3. A&B <Co> - paid off "), "legend: %s" % legend)
+if problems:
+    print("\n".join(problems), file=sys.stderr)
+    sys.exit(1)
+PY
+
+if command -v rsvg-convert >/dev/null; then
+  rsvg-convert demo.svg -o demo.png 2>rsvg_errors.txt || fail "rsvg-convert failed: $(cat rsvg_errors.txt)"
+  [ ! -s rsvg_errors.txt ] || fail "rsvg-convert warned: $(cat rsvg_errors.txt)"
+  [ "$(head -c 8 demo.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "not a PNG"
+  [ "$(stat -c %s demo.png)" -gt 10000 ] || fail "the PNG is nearly empty"
+else
+  echo "SKIP: rsvg-convert not installed (Debian package librsvg2-bin); chart not rendered"
+fi
+
+# A reader that stops early: the rest of the output is dropped without a message.
+[ "$(run report THIRTY.TDF | wc -c)" -gt 65536 ] || fail "the report is too short to fill a pipe"
+set +e
+env -u TERM "$planner" report THIRTY.TDF 2>pipe_errors.txt | head -c 100 >/dev/null
+status=${PIPESTATUS[0]}
+set -e
+[ "$status" -eq 0 ] || fail "a closed pipe ended the report with status $status"
+[ ! -s pipe_errors.txt ] || fail "a closed pipe gave a message: $(cat pipe_errors.txt)"
+
+# Started in a terminal it only writes its lines: no cleared screen, no alternate screen, the
+# terminal modes as they were.
+e2e_start "$planner" profile DEMO.TDF
+wait_for_exit 0
+[ "$(screen_row 1)" = "      Financial Profile Without  Tulmo" ] || fail "the profile is not at the top"
+screen_has "Total savings realized.......     3,249.93" || fail "the savings are not shown"
+[ "$(pane_value '#{alternate_on}')" = 0 ] || fail "the alternate screen is on"
+e2e_stop
+
+# Nothing was written: no configuration, no printout, the plans as they were.
+[ ! -e Tulmo.Cfg ] || fail "Tulmo.Cfg was written"
+[ ! -e LPT1 ] || fail "LPT1 was written"
+[ "$(sha256sum DEMO.TDF THIRTY.TDF)" = "$plans_before" ] || fail "a plan file changed"
+
+# Printing: the printout file gets the report framed by the printer's sequences; a printer
+# that takes nothing is an error, not a box.
+run report DEMO.TDF --kind priority --print || fail "--print failed"
+[ "$(head -c 1 LPT1 | od -An -tx1 | tr -d ' ')" = 0f ] || fail "the printout lacks the compressed-print byte"
+rm LPT1
+ln -s /dev/full LPT1
+set +e
+message=$(env -u TERM "$planner" report DEMO.TDF --print 2>&1 </dev/null)
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "a refused print ended with status $status"
+[ "$message" = "planner: LPT1: the printer did not accept the report" ] || fail "message: $message"
+
+# The exit statuses of the real program.
+set +e
+env -u TERM "$planner" profile MISSING.TDF 2>/dev/null </dev/null; missing=$?
+env -u TERM "$planner" report DEMO.TDF --kind weekly 2>/dev/null </dev/null; usage=$?
+set -e
+[ "$missing" -eq 1 ] && [ "$usage" -eq 2 ] || fail "exit statuses $missing and $usage, not 1 and 2"
+echo "PASS"

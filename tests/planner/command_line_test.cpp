@@ -1,0 +1,418 @@
+#include "planner/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "config/config_file.h"
+#include "planfiles/plan_file.h"
+#include "planner/financial_profile.h"
+#include "platform/posix_file_store.h"
+#include "tests/planner/planner_fixture.h"
+#include "tests/reports/report_fixture.h"
+
+namespace plannertest {
+namespace {
+
+using reportstest::CreditorEntry;
+using reportstest::MakePlan;
+
+const std::vector<CreditorEntry> kThreeCreditors = {
+    {"Visa", 18.5, 3200, 60}, {"Sears", 21, 1850, 75}, {"Store & Co", 0, 900, 30}};
+
+// Thirty creditors: the payment and balance reports need more than one page.
+std::vector<CreditorEntry> ThirtyCreditors() {
+  static std::array<std::string, engine::kMaxCreditors> names;
+  std::vector<CreditorEntry> creditors;
+  for (int i = 0; i < engine::kMaxCreditors; ++i) {
+    names[i] = "Card " + std::to_string(i + 1);
+    creditors.push_back({names[i].c_str(), 9.0 + i % 7 * 2.5, 400.0 + 150 * i, 20.0 + i});
+  }
+  return creditors;
+}
+
+// A mortgage that outlasts the six years: the plan is undetermined; a card whose minimum
+// never covers its interest makes the baseline undetermined too.
+const std::vector<CreditorEntry> kUndetermined = {{"Mortgage", 4.5, 60000, 400},
+                                                  {"Card", 24, 3000, 50}};
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+class CommandLineTest : public PlannerTest {
+ protected:
+  void SetUp() override {
+    config::SetFactoryColours(app.Colours);
+    vc.SetDate(2026, 3, 7);
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("command_line." + std::to_string(::getpid()) + "." +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Stores the plan as BASE.TDF in the test's directory and returns its path.
+  std::string SavePlan(const std::string& base, const engine::Plan& plan) {
+    platform::PosixFileStore store(dir_.string());
+    EXPECT_TRUE(planfiles::StorePlanFile(store, base, plan));
+    return Path(base + ".TDF");
+  }
+  std::string SaveBytes(const std::string& name, const std::string& bytes) {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+
+  Result Run(const std::vector<std::string>& args) {
+    Result result;
+    planner::CommandLineDevices devices{vc, lpt, current_directory,
+                                        [&](std::string_view bytes) {
+                                          result.out += bytes;
+                                          return stdout_state;
+                                        },
+                                        [&](std::string_view bytes) { result.err += bytes; }};
+    result.status = planner::RunCommandLine(args, devices);
+    return result;
+  }
+
+  // What the financial profile prints on Alt-P after the key that opens the report(s); the
+  // screen's nine figures, rows 4..18 from column 20, are kept in `profile_rows`.
+  std::string PrintedFromProfile(const engine::Plan& plan, platform::Key report_key) {
+    app.Plan = plan;
+    printer.ClearReceived();
+    profile_rows.clear();
+    vc.Then([&] {
+      for (int row = 4; row <= 18; ++row) {
+        std::string text = vc.Text(20, row, 42);
+        profile_rows += text.erase(text.find_last_not_of(' ') + 1) + "\n";
+      }
+    });
+    vc.Press({report_key, keys::kAltP, keys::kEsc});
+    planner::ShowFinancialProfile(app);
+    EXPECT_TRUE(vc.ScriptDone());
+    return printer.received();
+  }
+
+  testsupport::RecordingPrinter lpt;               // LPT1 of the command line
+  testsupport::MemoryFileStore current_directory;  // where Tulmo.Cfg is looked for
+  platform::StreamWrite stdout_state = platform::StreamWrite::kOk;
+  std::string profile_rows;
+  std::filesystem::path dir_;
+};
+
+// The printer's stream as plain text: the factory printer's sequences removed, CR LF as LF.
+std::string WithoutPrinterSequences(std::string bytes) {
+  for (const std::string& sequence :
+       {config::FactoryPrinter().CompressedSequence, config::FactoryPrinter().NormalSequence}) {
+    for (std::size_t at; (at = bytes.find(sequence)) != std::string::npos;)
+      bytes.erase(at, sequence.size());
+  }
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    text += bytes[i];
+  }
+  return text;
+}
+
+std::string StrategyOption(engine::Strategy strategy) {
+  return strategy == engine::Strategy::kQuickElimination       ? "quick"
+         : strategy == engine::Strategy::kHighestFinanceCharge ? "charge"
+                                                               : "rate";
+}
+
+TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"report", "--help"}, {"--version"}}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 0) << args[0];
+    EXPECT_EQ(r.err, "") << args[0];
+    EXPECT_NE(r.out.find(args[0] == "--version" ? "planner 1." : "Usage: planner"),
+              std::string::npos)
+        << r.out;
+  }
+  EXPECT_NE(Run({"report", "--help"}).out.find("--kind"), std::string::npos);
+  EXPECT_TRUE(planner::StartsFullScreen({}));
+  EXPECT_FALSE(planner::StartsFullScreen({"--help"}));
+}
+
+// The text report is the printed stream without the printer's sequences, for every kind
+// and for plans with page breaks, a deferred start and undetermined debts; --print sends
+// exactly what Alt-P sends; the profile shows what the screen shows.
+TEST_F(CommandLineTest, TextReportsProfileAndPrintMatchTheScreenProgram) {
+  struct Case {
+    const char* what;
+    engine::Plan plan;
+    platform::Key key;
+    const char* kind;
+  };
+  engine::Plan deferred = MakePlan(1, 25, ThirtyCreditors(), engine::Strategy::kQuickElimination);
+  deferred.PlanKind = engine::PlanKind::kDeferred;
+  const std::vector<Case> cases = {
+      {"three, all", MakePlan(7, 150.75, kThreeCreditors), keys::kF7, "all"},
+      {"three, payments", MakePlan(7, 150.75, kThreeCreditors), keys::kF8, "payments"},
+      {"three, balances", MakePlan(7, 150.75, kThreeCreditors), keys::kF9, "balances"},
+      {"three, priority", MakePlan(7, 150.75, kThreeCreditors), keys::kF10, "priority"},
+      {"thirty deferred", deferred, keys::kF7, "all"},
+      {"undetermined", MakePlan(3, 10, kUndetermined, engine::Strategy::kHighestFinanceCharge),
+       keys::kF7, "all"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = SavePlan("PLAN", c.plan);
+    const std::string strategy = StrategyOption(c.plan.Strategy);
+    // The screen works on the plan as loaded, with the file's 40-bit reals.
+    engine::Plan loaded;
+    platform::PosixFileStore store(dir_.string());
+    ASSERT_EQ(planfiles::FetchPlanFile(store, "PLAN.TDF", loaded),
+              planfiles::PlanFileLoad::kLoaded);
+    loaded.Strategy = c.plan.Strategy;
+    const std::string printed = PrintedFromProfile(loaded, c.key);
+    ASSERT_FALSE(printed.empty());
+
+    const Result text = Run({"report", path, "--kind", c.kind, "--strategy", strategy});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out, WithoutPrinterSequences(printed));
+
+    lpt.ClearReceived();
+    const Result print = Run({"report", path, "--kind", c.kind, "--strategy", strategy, "--print"});
+    EXPECT_EQ(print.status, 0);
+    EXPECT_EQ(print.out + print.err, "");
+    EXPECT_EQ(lpt.received(), printed);
+
+    EXPECT_EQ(Run({"profile", path, "--strategy", strategy}).out, profile_rows);
+  }
+  EXPECT_NE(profile_rows.find("Total interest paid.......... Undetermined"), std::string::npos)
+      << profile_rows;
+}
+
+TEST_F(CommandLineTest, ProfileOfASmallPlan) {
+  const Result r = Run({"profile", SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors))});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "      Financial Profile Without  Tulmo\n"
+            "\n"
+            "Total outstanding debts......     5,950.00\n"
+            "Total interest paid..........     4,166.80\n"
+            "Total money paid.............    10,116.80\n"
+            "Number of months required           113\n"
+            "\n"
+            "       Financial Profile Using  Tulmo\n"
+            "\n"
+            "Total outstanding debts......     5,950.00\n"
+            "Total interest paid..........       916.88\n"
+            "Total money paid.............     6,866.88\n"
+            "Number of months required            22\n"
+            "\n"
+            "Total savings realized.......     3,249.93\n");
+}
+
+TEST_F(CommandLineTest, CompareRunsEveryStrategyOnTheLoadedOrderAndMarksTheBest) {
+  const std::string path = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  const Result r = Run({"compare", path});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "Strategy                          Total interest      Total paid          Months"
+            "         Savings\n"
+            "Minimum payments only                   4,166.80       10,116.80             113\n"
+            "Highest Annual Percentage Rate            916.88        6,866.88              22"
+            "        3,249.93  *\n"
+            "Highest Monthly Finance Charge            954.01        6,904.01              22"
+            "        3,212.79\n"
+            "Quick Elimination                         997.11        6,947.11              22"
+            "        3,169.69\n"
+            "\n"
+            "* best strategy: the largest savings\n");
+  // Each row is what the profile of that strategy shows.
+  const std::string quick = Run({"profile", path, "--strategy", "quick"}).out;
+  EXPECT_NE(quick.find("Total interest paid..........       997.11"), std::string::npos);
+
+  const Result none = Run({"compare", SavePlan("LONG", MakePlan(1, 0, kUndetermined))});
+  EXPECT_EQ(none.out.find('*'), std::string::npos);
+  EXPECT_NE(none.out.find("Undetermined"), std::string::npos);
+  EXPECT_NE(none.out.find("No strategy clears every debt"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, DateFixesDatePreparedAndTheYearLabels) {
+  const std::string path = SavePlan("JAN", MakePlan(1, 50, kThreeCreditors));
+  const std::vector<std::string> args = {"report", path, "--date", "2026-12-05"};
+  const Result first = Run(args);
+  vc.SetDate(2031, 6, 30);
+  EXPECT_EQ(Run(args).out, first.out);
+  // A plan made in December to start in January is labelled with next year.
+  EXPECT_NE(first.out.find("Date Prepared:  12/ 5/2026"), std::string::npos);
+  EXPECT_NE(first.out.find("=====  2027  ====="), std::string::npos);
+  EXPECT_EQ(first.out.find("=====  2026  ====="), std::string::npos);
+  const Result csv = Run({"report", path, "--format", "csv", "--date", "2026-12-05"});
+  EXPECT_EQ(csv.out.substr(csv.out.find("\r\n") + 2, 8), "2027-01,");
+
+  // Without --date, today: the clock's date, this year's label in March.
+  const Result today = Run({"report", path});
+  EXPECT_NE(today.out.find("Date Prepared:   6/30/2031"), std::string::npos);
+  EXPECT_NE(today.out.find("=====  2031  ====="), std::string::npos);
+}
+
+TEST_F(CommandLineTest, CsvQuotesNamesAndConvertsThemToUtf8) {
+  const std::string path = SavePlan("NAMES", MakePlan(1, 0,
+                                                      {{"Bank, Inc", 20, 500, 100},
+                                                       {"Joe's \"Car\"", 10, 300, 100},
+                                                       {"Caf\x82", 5, 100, 50}}));
+  const Result priority = Run({"report", path, "--kind", "priority", "--format", "csv"});
+  EXPECT_EQ(priority.status, 0);
+  EXPECT_EQ(priority.out,
+            "Priority,Creditor,APR,Starting Balance,Monthly Payment\r\n"
+            "1,\"Bank, Inc\",20.00,500.00,100.00\r\n"
+            "2,\"Joe's \"\"Car\"\"\",10.00,300.00,100.00\r\n"
+            "3,Caf\u00e9,5.00,100.00,50.00\r\n");
+  const Result schedule = Run({"report", path, "--format", "csv", "--date", "2026-03-07"});
+  EXPECT_EQ(schedule.out.substr(0, 78),
+            "Month,Creditor,Priority,Payment,Balance\r\n"
+            "2026-01,\"Bank, Inc\",1,100.00,408.33\r\n");
+}
+
+TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
+  const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"bogus"}, "bogus: no such command (profile, compare, report, chart)"},
+      {{"--bogus"}, "--bogus: no such option"},
+      {{"report"}, "PLAN.TDF is required"},
+      {{"profile", plan, "extra"}, "The following argument was not expected: extra"},
+      {{"report", plan, "--kind", "weekly"},
+       "--kind: weekly not in {all,payments,balances,priority}"},
+      {{"chart", plan, "--strategy", "snowball"},
+       "--strategy: snowball not in {rate,charge,quick}"},
+      {{"report", plan, "--format", "pdf"}, "--format: pdf not in {text,csv}"},
+      {{"report", plan, "--date", "2026-02-29"}, "--date: not a date of the form YYYY-MM-DD"},
+      {{"report", plan, "--date", "7/3/2026"}, "--date: not a date of the form YYYY-MM-DD"},
+      {{"report", plan, "--print", "-o", Path("x")}, "--output excludes --print"},
+      {{"chart", plan, "-o", Path("./DEMO.TDF")}, Path("./DEMO.TDF") + ": is the plan file itself"},
+      {{"report", plan, "--print", "--format", "csv"},
+       "--print: only the text reports can be printed"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.status, planner::kExitUsage) << c.message;
+    EXPECT_EQ(r.err, "planner: " + c.message + "\n");
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(lpt.attempts(), 0);
+  EXPECT_EQ(std::filesystem::file_size(plan), planfiles::kPlanRecordSize);
+}
+
+TEST_F(CommandLineTest, FileProblemsAreExitStatusOneNamingTheFile) {
+  std::string foreign(planfiles::kPlanRecordSize, 'x');
+  std::filesystem::create_directory(Path("DIR.TDF"));
+  const struct {
+    std::string path;
+    std::string problem;
+  } cases[] = {
+      {Path("MISSING.TDF"), "no such file"},
+      {Path("DIR.TDF"), "is a directory"},
+      {SaveBytes("SHORT.TDF", "short"), "not a plan file (5 bytes, a plan has 1121)"},
+      {SaveBytes("FOREIGN.TDF", foreign), "not a plan file (its markers are wrong)"},
+      {SavePlan("EMPTY", engine::Plan{}), "there are no records to print"},
+  };
+  for (const auto& c : cases) {
+    for (const char* command : {"profile", "compare", "report", "chart"}) {
+      const Result r = Run({command, c.path});
+      EXPECT_EQ(r.status, planner::kExitFileProblem) << command << " " << c.path;
+      EXPECT_EQ(r.err, "planner: " + c.path + ": " + c.problem + "\n");
+      EXPECT_EQ(r.out, "");
+    }
+  }
+
+  const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  const std::string unwritable = Path("no/such/dir/out.txt");
+  const Result output = Run({"report", plan, "-o", unwritable});
+  EXPECT_EQ(output.status, planner::kExitFileProblem);
+  EXPECT_EQ(output.err, "planner: " + unwritable + ": No such file or directory\n");
+
+  stdout_state = platform::StreamWrite::kFailed;
+  const Result full = Run({"profile", plan});
+  EXPECT_EQ(full.status, planner::kExitFileProblem);
+  EXPECT_EQ(full.err, "planner: standard output: the output could not be written\n");
+  // A reader that closed the pipe ends the output quietly.
+  stdout_state = platform::StreamWrite::kClosed;
+  const Result closed = Run({"report", plan});
+  EXPECT_EQ(closed.status, 0);
+  EXPECT_EQ(closed.err, "");
+}
+
+TEST_F(CommandLineTest, OutputOptionWritesTheFileAndNothingToStandardOutput) {
+  const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  const Result r = Run({"chart", plan, "--output", Path("plan.svg")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out + r.err, "");
+  std::ifstream in(Path("plan.svg"));
+  const std::string svg{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(svg, Run({"chart", plan}).out);
+  EXPECT_TRUE(svg.starts_with("<?xml"));
+}
+
+TEST_F(CommandLineTest, PrintUsesTheConfiguredPrinterAndWritesNoConfiguration) {
+  const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  ASSERT_EQ(Run({"report", plan, "--kind", "priority", "--print"}).status, 0);
+  EXPECT_TRUE(lpt.received().starts_with(config::FactoryPrinter().CompressedSequence +
+                                         std::string(132, ' ') + "\r\n"));
+  EXPECT_TRUE(current_directory.files().empty());
+
+  config::PrinterDefinition laser{"Laser", "Custom",
+                                  "\x1b"
+                                  "E",
+                                  "\x1b(s16.67H"};
+  config::WriteConfigFile(current_directory,
+                          config::MakeConfigRecord(config::ColourScheme{}, laser));
+  lpt.ClearReceived();
+  ASSERT_EQ(Run({"report", plan, "--kind", "priority", "--print"}).status, 0);
+  EXPECT_TRUE(
+      lpt.received().starts_with(laser.CompressedSequence + std::string(132, ' ') + "\r\n"));
+  EXPECT_TRUE(lpt.received().ends_with("\f" + laser.NormalSequence));
+}
+
+TEST_F(CommandLineTest, PrinterThatRefusesIsAnErrorAfterTheSilentAttempts) {
+  const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  lpt.SetOffline(true);
+  const Result r = Run({"report", plan, "--print"});
+  EXPECT_EQ(r.status, planner::kExitFileProblem);
+  EXPECT_EQ(r.err, "planner: LPT1: the printer did not accept the report\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(lpt.attempts(), 4);  // the first write only; the rest of the run is skipped
+}
+
+// Values no screen accepts, as a foreign plan file may hold them: every command answers.
+TEST_F(CommandLineTest, AbsurdValuesNeverCrash) {
+  const std::string plan = SavePlan(
+      "ABSURD",
+      MakePlan(5, 1e30,
+               {{"Huge", 1e6, 1e300, 0}, {"Negative", -50, 1e-300, -5}, {"Zero", 0, 1e12, 1e13}}));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"profile", plan},
+        {"compare", plan},
+        {"report", plan},
+        {"report", plan, "--format", "csv"},
+        {"report", plan, "--kind", "priority", "--format", "csv"},
+        {"chart", plan, "--strategy", "quick"}}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 0) << args[0];
+    EXPECT_FALSE(r.out.empty()) << args[0];
+    if (args[0] == "chart") {
+      EXPECT_EQ(r.out.find("NaN"), std::string::npos);
+      EXPECT_EQ(r.out.find("Inf"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plannertest

@@ -330,8 +330,9 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
   auto& payments = schedule.MonthlyPayments;
   auto& balances = schedule.MonthlyBalances;
 
-  // By slot: the month's opening balance, the monthly rate and the finance charge.
-  std::array<double, kMaxCreditors> balance{}, rate{}, charge{}, key{};
+  // By slot: the month's opening balance, the monthly rate and the finance charge as a sort
+  // key.
+  std::array<double, kMaxCreditors> balance{}, rate{}, key{};
   // A creditor whose opening balance is not above 0 (NaN included) meets the last case of
   // the step rule every month from then on: paid nothing, its balance kept, Extra and Pool
   // untouched. So it leaves the processing order, its rows filled to the end at once; the
@@ -355,22 +356,23 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
   double pool = plan.PledgeMoney;
 
   for (int m = start; m <= kLastMonth && owing_count > 0; ++m) {
-    for (int i = 0; i < owing_count; ++i) {
-      const int k = owing[i];
-      charge[k] = balance[k] * rate[k];
-    }
     if (plan.Strategy == Strategy::kHighestFinanceCharge) {
       // Descending by finance charge, equal charges in slot order: a total order, so the
       // insertion sort from last month's order gives exactly the stable bubble sort from
       // slot order, in close to one pass.
-      for (int i = 0; i < owing_count; ++i) key[owing[i]] = SortKey(charge[owing[i]]);
-      const auto before = [&](int a, int b) {
-        return key[a] > key[b] || (key[a] == key[b] && a < b);
-      };
+      for (int i = 0; i < owing_count; ++i) {
+        const int k = owing[i];
+        key[k] = SortKey(balance[k] * rate[k]);
+      }
       for (int i = 1; i < owing_count; ++i) {
         const int slot = owing[i];
+        const double slot_key = key[slot];
         int j = i;
-        for (; j > 0 && before(slot, owing[j - 1]); --j) owing[j] = owing[j - 1];
+        for (; j > 0; --j) {
+          const int ahead = owing[j - 1];
+          if (key[ahead] > slot_key || (key[ahead] == slot_key && ahead < slot)) break;
+          owing[j] = ahead;
+        }
         owing[j] = slot;
       }
     }
@@ -380,18 +382,19 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
     for (int i = 0; i < owing_count; ++i) {
       const int k = owing[i];
       const double opening = balance[k];
+      const double charge = opening * rate[k];
       const double minimum = plan.Creditors[k].MinimumPayment;
       const double available = minimum + extra;
       double payment = available;
       double closing = 0;
       if (opening > available) {
-        closing = opening + charge[k] - available;
+        closing = opening + charge - available;
         extra = 0;
       } else if (opening == available) {
         extra = 0;
         pool += minimum;
       } else {
-        payment = opening + charge[k];
+        payment = opening + charge;
         const double left = available - payment;
         extra = left > 0 ? left : 0;
         pool += minimum;

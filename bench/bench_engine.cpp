@@ -1,4 +1,4 @@
-// The full engine run on a full creditor table.
+// The payoff engine and the number formatter, each beside a reference of the bare work.
 #include <benchmark/benchmark.h>
 
 #include <charconv>

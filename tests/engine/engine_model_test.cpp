@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/plan.h"
+#include "tests/engine/baseline_model.h"
 
 namespace {
 
@@ -40,24 +41,11 @@ void ModelEngine(Plan& plan, PayoffSchedule& s) {
   const int count = engine::CreditorsInUse(plan);
   const int start = engine::FirstPlanMonth(plan);
 
-  s.TotalDebts = s.PaidWithout = s.InterestWithout = s.MonthsWithout = 0;
-  for (int k = 0; k < count; ++k) {
-    const engine::Creditor& c = plan.Creditors[k];
-    double b = c.Balance;
-    const double r = c.Apr / 1200;
-    int n = 0;
-    double paid = 0;
-    do {
-      ++n;
-      b = b * r + b - c.MinimumPayment;
-      paid += c.MinimumPayment;
-    } while (!(b <= 0 || n == engine::kBaselineMonthCap));
-    paid += b;
-    s.TotalDebts += c.Balance;
-    s.PaidWithout += paid;
-    s.InterestWithout = s.PaidWithout - s.TotalDebts;
-    if (n > s.MonthsWithout) s.MonthsWithout = n;
-  }
+  const engine::BaselineProgress baseline = SerialBaseline(plan);
+  s.TotalDebts = baseline.TotalDebts;
+  s.PaidWithout = baseline.PaidWithout;
+  s.InterestWithout = baseline.InterestWithout;
+  s.MonthsWithout = baseline.MonthsWithout;
 
   for (int k = 0; k < count; ++k) {
     s.MonthlyPayments[k].fill(0);

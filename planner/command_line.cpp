@@ -305,6 +305,14 @@ class CommandLine {
       return Emit({kExitSuccess, app_.help("", CLI::AppFormatMode::All), {}}, "");
     } catch (const CLI::CallForVersion&) {
       return Emit({kExitSuccess, std::string("planner ") + PLANNER_VERSION + "\n", {}}, "");
+    } catch (const CLI::ExtrasError&) {
+      // CLI11 lists the extras backwards; they are named here as typed, with their command.
+      std::string extras;
+      for (const std::string& arg : app_.remaining(true))
+        extras += (extras.empty() ? "" : " ") + arg;
+      const std::vector<CLI::App*> commands = app_.get_subcommands();
+      const std::string by = commands.empty() ? "planner" : commands.front()->get_name();
+      return Emit(Failed(kExitUsage, extras + ": not expected by " + by), "");
     } catch (const CLI::ParseError& e) {
       std::string message = e.what();
       std::replace(message.begin(), message.end(), '\n', ' ');  // one line, whatever CLI11 says

@@ -11,6 +11,8 @@ namespace {
 constexpr char kEsc = '\x1b';
 // A sequence still incomplete at this length is no key any terminal sends.
 constexpr std::size_t kMaxSequence = 64;
+// ESC [ M and the button, column and row bytes.
+constexpr std::size_t kLegacyMouseLength = 6;
 
 constexpr Key kF11{0, 133};
 constexpr Key kF12{0, 134};
@@ -285,8 +287,8 @@ Parsed ParseSequence(std::string_view s) {
   }
   if (s[2] == 'M') {
     // A legacy mouse report: three bytes of button, column and row, each plus 32.
-    if (size < 6) return {};
-    for (std::size_t k = 3; k < 6; ++k) {
+    if (size < kLegacyMouseLength) return {};
+    for (std::size_t k = 3; k < kLegacyMouseLength; ++k) {
       if (static_cast<unsigned char>(s[k]) < 0x20) return {Status::kSwallow, k, {}};
     }
     const auto value = [&](std::size_t k) { return static_cast<unsigned char>(s[k]) - 32; };
@@ -295,7 +297,7 @@ Parsed ParseSequence(std::string_view s) {
     std::optional<MouseEvent> event =
         MouseOf(code & ~(release ? 3 : 0), value(4), value(5), release);
     if (event && release) event->button = MouseEvent::kUnknownButton;
-    return MouseParsed(event, 6);
+    return MouseParsed(event, kLegacyMouseLength);
   }
   std::size_t i = 2;
   while (i < size && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
@@ -394,19 +396,42 @@ std::optional<Key> KeyDecoder::Next(std::int64_t now_ms) {
 
 std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
   while (!pending_.empty()) {
-    if (mouse_tail_until_ms_ >= 0) {
-      // Digits and semicolons up to the M or m that ends the report.
+    if (mouse_tail_until_ms_ >= 0 && mouse_tail_bytes_ > 0) {
+      // Button, column and row bytes, each 32 or more; anything else is a key again.
       std::size_t i = 0;
-      while (i < pending_.size() &&
+      if (last_feed_ms_ <= mouse_tail_until_ms_) {
+        while (i < pending_.size() && i < mouse_tail_bytes_ &&
+               static_cast<unsigned char>(pending_[i]) >= 0x20) {
+          ++i;
+        }
+      }
+      pending_.erase(0, i);
+      mouse_tail_bytes_ -= i;
+      if (mouse_tail_bytes_ == 0 || !pending_.empty()) {
+        mouse_tail_bytes_ = 0;
+        mouse_tail_until_ms_ = -1;
+      }
+      continue;
+    }
+    if (mouse_tail_until_ms_ >= 0) {
+      // The lead still due, digits and semicolons, up to the M or m that ends the report.
+      std::size_t i = 0;
+      while (i < pending_.size() && i < mouse_tail_lead_.size() &&
+             pending_[i] == mouse_tail_lead_[i]) {
+        ++i;
+      }
+      const bool led = i == mouse_tail_lead_.size();
+      while (led && i < pending_.size() &&
              ((pending_[i] >= '0' && pending_[i] <= '9') || pending_[i] == ';')) {
         ++i;
       }
       if (i == pending_.size() && now_ms - last_feed_ms_ < kEscapeTimeoutMs) break;
-      if (last_feed_ms_ <= mouse_tail_until_ms_ && i < pending_.size() &&
+      if (led && last_feed_ms_ <= mouse_tail_until_ms_ && i < pending_.size() &&
           (pending_[i] == 'M' || pending_[i] == 'm')) {
         pending_.erase(0, i + 1);
       }
       mouse_tail_until_ms_ = -1;
+      mouse_tail_lead_ = {};
       continue;
     }
     if (discarding_) {
@@ -440,21 +465,34 @@ std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
     }
     if (now_ms - last_feed_ms_ < kEscapeTimeoutMs) break;
     // Nothing more came: a lone Esc is the Esc key, Esc with [ or O is Alt with that
-    // letter, and the start of a longer sequence is dropped.
+    // letter, and the start of a longer sequence is dropped. A lone Esc or Esc [ may also
+    // be a mouse report cut short, whose rest is then no typing.
     if (pending_[0] == kEsc && (pending_.size() == 1 || pending_[1] == kEsc)) {
+      if (pending_.size() == 1) ArmSgrTail(now_ms, "[<");
       pending_.erase(0, 1);
       return keys::kEsc;
     }
     if (pending_[0] == kEsc && pending_.size() == 2) {
+      if (pending_[1] == '[') ArmSgrTail(now_ms, "<");
       const Key key = AltKey(static_cast<std::uint8_t>(pending_[1]));
       pending_.clear();
       return key;
     }
     // A mouse report cut short: its rest, should it come late, is no typing.
-    if (pending_.starts_with("\x1b[<")) mouse_tail_until_ms_ = now_ms + kMouseTailMs;
+    if (pending_.starts_with("\x1b[<")) ArmSgrTail(now_ms, "");
+    if (pending_.starts_with("\x1b[M")) {
+      mouse_tail_until_ms_ = now_ms + kMouseTailMs;
+      mouse_tail_bytes_ = kLegacyMouseLength - pending_.size();
+    }
     pending_.clear();
   }
   return std::nullopt;
+}
+
+void KeyDecoder::ArmSgrTail(std::int64_t now_ms, std::string_view lead) {
+  mouse_tail_until_ms_ = now_ms + kMouseTailMs;
+  mouse_tail_bytes_ = 0;
+  mouse_tail_lead_ = lead;
 }
 
 int KeyDecoder::MillisecondsToResolve(std::int64_t now_ms) const {

@@ -37,14 +37,25 @@ class KeyDecoder {
     pending_.clear();
     discarding_ = false;
     mouse_tail_until_ms_ = -1;
+    mouse_tail_bytes_ = 0;
+    mouse_tail_lead_ = {};
   }
 
  private:
+  // The rest of an SGR report cut short, lead first, is dropped when it comes soon.
+  void ArmSgrTail(std::int64_t now_ms, std::string_view lead);
+
   std::string pending_;
   // A sequence grew past any key: its remaining parameter bytes are dropped as they come.
   bool discarding_ = false;
   // Until when the rest of a timed-out mouse report is dropped; -1: none is due.
   std::int64_t mouse_tail_until_ms_ = -1;
+  // The bytes still due of a legacy report cut short, which has no final byte to wait for;
+  // 0 for an SGR report, whose rest ends in M or m.
+  std::size_t mouse_tail_bytes_ = 0;
+  // What of an SGR report's "[<" is still due before its parameters: the report was cut
+  // right after its Esc or its Esc [, which stood as keys.
+  std::string_view mouse_tail_lead_;
   std::int64_t last_feed_ms_ = 0;
 };
 

@@ -1,7 +1,11 @@
 #include "platform/standard_streams.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
 
 #include <cerrno>
 #include <cstring>
@@ -38,13 +42,43 @@ void WriteStandardError(std::string_view bytes) {
 }
 
 bool WriteFileAtPath(const std::string& path, std::string_view bytes, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
-  bool ok = fd >= 0 && WriteAll(fd, bytes);
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
+    // A device, a FIFO or a terminal takes the bytes as they come.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    bool ok = fd >= 0 && WriteAll(fd, bytes);
+    if (!ok) error = std::strerror(errno);
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+      ok = false;
+      error = std::strerror(errno);
+    }
+    return ok;
+  }
+  // A regular file is replaced only once the new content is wholly on disk, so a full disk
+  // leaves the old one as it was. Through a symbolic link the file it points to is replaced.
+  char resolved[PATH_MAX];
+  const std::string target = exists && ::realpath(path.c_str(), resolved) ? resolved : path;
+  std::string temp = target + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  const mode_t umask_now = ::umask(0);
+  ::umask(umask_now);
+  bool ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~umask_now)) == 0 &&
+            WriteAll(fd, bytes) && ::fsync(fd) == 0;
   if (!ok) error = std::strerror(errno);
-  if (fd >= 0 && ::close(fd) != 0 && ok) {
+  if (::close(fd) != 0 && ok) {
     ok = false;
     error = std::strerror(errno);
   }
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = std::strerror(errno);
+  }
+  if (!ok) ::unlink(temp.c_str());
   return ok;
 }
 

@@ -17,7 +17,9 @@ enum class StreamWrite {
 StreamWrite WriteStandardOutput(std::string_view bytes);
 void WriteStandardError(std::string_view bytes);
 
-// Creates or truncates the file at path and writes the bytes; on failure `error` says why.
+// Writes the bytes to the file at path: a regular file (new, or the one a link points to) is
+// replaced atomically, anything else is written to directly. On failure `error` says why and
+// a regular file is left as it was.
 bool WriteFileAtPath(const std::string& path, std::string_view bytes, std::string& error);
 
 }  // namespace platform

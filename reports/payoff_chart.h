@@ -11,8 +11,9 @@
 
 namespace reports {
 
-// Plot geometry in SVG user units, for readers of the picture.
-inline constexpr int kChartWidth = 960;
+// Plot geometry in SVG user units, for readers of the picture. The width leaves the legend
+// room for a row of the widest 12-character name with its payoff month.
+inline constexpr int kChartWidth = 1060;
 inline constexpr int kChartHeight = 600;
 inline constexpr int kPlotLeft = 90;
 inline constexpr int kPlotRight = 700;

@@ -57,7 +57,8 @@ void ShowNotEnoughMemory(ReportContext& context) {
   screen.WriteAt(11, 12, fg, kBoxBg, "There was not enough memory available for all the report(s)");
   screen.WriteAt(11, 13, fg, kBoxBg, "  Press any key to view the information that is available  ");
   screen.WriteAt(11, 15, fg, kBoxBg, "Note:  This will not effect the printing of the report(s)  ");
-  context.console.WaitKey(false);
+  // The prompt line beneath is the viewer's: its captions are no answer to the box.
+  context.console.WaitKey(false, tui::ClickMap{}.WithoutCaptions());
   screen.CloseWindow(window);
 }
 

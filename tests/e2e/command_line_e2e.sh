@@ -63,12 +63,13 @@ for g in svg.findall("s:g[@class='y-tick']", ns):
                   float(g.find("s:line", ns).get("y1"))))
 (a0, y0), (a1, y1) = ticks[0], ticks[1]
 per_dollar = (y0 - y1) / (a1 - a0)
+balances_of = {}
 for area, name in zip(areas, names):
     pts = [tuple(map(float, p.split(","))) for p in area.get("points").split()]
     n = len(pts) // 2
     upper, lower = pts[:n], pts[n:][::-1]
     check(n == len(months) + 1, "a band has %d points for %d months" % (n, len(months)))
-    balances = {r["Month"]: float(r["Balance"]) for r in rows if r["Creditor"] == name}
+    balances = balances_of[name] = {r["Month"]: float(r["Balance"]) for r in rows if r["Creditor"] == name}
     for i in (1, 5, 12, len(months)):
         height = (lower[i][1] - upper[i][1]) / per_dollar
         check(abs(height - balances[months[i - 1]]) < 0.5,
@@ -76,6 +77,25 @@ for area, name in zip(areas, names):
 baseline = svg.find("s:polyline[@class='baseline']", ns)
 check(len(baseline.get("points").split()) == len(months) + 1, "the baseline has the wrong months")
 check(len(svg.findall("s:circle[@class='payoff']", ns)) == 3, "not every payoff is marked")
+# The dashed line: each creditor of the plan paying only its minimum, interest first.
+plan = {"Visa": (18.5, 3200, 60), "Sears": (21, 1850, 75), "A&B <Co>": (0, 900, 30)}
+owed = {name: balance for name, (apr, balance, payment) in plan.items()}
+line = [tuple(map(float, p.split(","))) for p in baseline.get("points").split()]
+for i in range(len(line)):
+    if i in (0, 1, 12, len(months)):
+        height = (y0 - line[i][1]) / per_dollar + a0
+        total = sum(max(b, 0) for b in owed.values())
+        check(abs(height - total) < 0.5, "baseline in month %d: %.2f, owed %.2f" % (i, height, total))
+    for name, (apr, balance, payment) in plan.items():
+        if owed[name] > 0:
+            owed[name] = owed[name] * (apr / 1200) + owed[name] - payment
+# Each legend row names the month its debt's balance first reads 0 in the CSV.
+month_names = "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split()
+texts = [t.text for t in svg.findall("s:text", ns) if t.text]
+for k, name in enumerate(names):
+    cleared = next(m for m in months if balances_of[name][m] == 0)
+    when = "%s %s" % (month_names[int(cleared[5:]) - 1], cleared[:4])
+    check("%d. %s - paid off %s" % (k + 1, name, when) in texts, "%s not paid off in %s" % (name, when))
 legend = [t.text for t in svg.findall("s:text", ns) if t.text and t.text.startswith("3. ")]
 check(legend and legend[0].startswith("3. A&B <Co> - paid off "), "legend: %s" % legend)
 if problems:
@@ -88,6 +108,44 @@ if command -v rsvg-convert >/dev/null; then
   [ ! -s rsvg_errors.txt ] || fail "rsvg-convert warned: $(cat rsvg_errors.txt)"
   [ "$(head -c 8 demo.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "not a PNG"
   [ "$(stat -c %s demo.png)" -gt 10000 ] || fail "the PNG is nearly empty"
+  # Thirty creditors with the widest names, drawn on a canvas wider than the picture: nothing,
+  # the legend's text above all, may reach beyond the picture's own width.
+  wide=()
+  for i in $(seq 1 30); do wide+=("WWWWWWWWWWWW|$((9 + i % 7 * 2)).5|$((400 + 150 * i))|$((60 + i))"); done
+  "$BIN_DIR/make_plan" WIDE 12 2 300 "${wide[@]}"
+  run chart WIDE.TDF --date 2026-03-07 --output wide.svg || fail "chart of WIDE failed"
+  python3 - wide.svg <<'PY' || fail "the chart draws beyond its width"
+import re, struct, subprocess, sys, zlib
+svg = open(sys.argv[1]).read()
+width = int(re.search(r'<svg[^>]* width="(\d+)"', svg).group(1))
+canvas = width + 400
+svg = re.sub(r'(<svg[^>]* )width="\d+"', r'\g<1>width="%d"' % canvas, svg, count=1)
+svg = re.sub(r'viewBox="0 0 \d+ ', 'viewBox="0 0 %d ' % canvas, svg, count=1)
+png = subprocess.run(["rsvg-convert"], input=svg.encode(), capture_output=True, check=True).stdout
+chunks, at = {}, 8
+while at < len(png):
+    size, kind = struct.unpack(">I4s", png[at:at + 8])
+    chunks[kind] = chunks.get(kind, b"") + png[at + 8:at + 8 + size]
+    at += 12 + size
+w, h, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+assert (depth, colour) == (8, 6), "not 8-bit RGBA"
+# Undo the PNG row filters (none, sub, up, average, Paeth) to read each pixel's alpha.
+raw, stride, rows, prev = zlib.decompress(chunks[b"IDAT"]), w * 4, [], bytearray(w * 4)
+for y in range(h):
+    start = y * (stride + 1)
+    kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+    for i in range(stride):
+        a, b, c = (line[i - 4] if i >= 4 else 0), prev[i], (prev[i - 4] if i >= 4 else 0)
+        p = a + b - c
+        paeth = a if abs(p - a) <= min(abs(p - b), abs(p - c)) else b if abs(p - b) <= abs(p - c) else c
+        line[i] = (line[i] + [0, a, b, (a + b) // 2, paeth][kind]) & 0xFF
+    rows.append(line)
+    prev = line
+beyond = [x for x in range(width, w) if any(rows[y][x * 4 + 3] for y in range(h))]
+if beyond:
+    print("drawn up to x = %d in a picture %d wide" % (max(beyond), width), file=sys.stderr)
+    sys.exit(1)
+PY
 else
   echo "SKIP: rsvg-convert not installed (Debian package librsvg2-bin); chart not rendered"
 fi
@@ -127,6 +185,19 @@ status=$?
 set -e
 [ "$status" -eq 1 ] || fail "a refused print ended with status $status"
 [ "$message" = "planner: LPT1: the printer did not accept the report" ] || fail "message: $message"
+
+# An output file the disk cannot take (here a file-size limit) stays as it was, with no
+# temporary left beside it; a device takes the output as it comes.
+echo "the report of last month" >kept.txt
+set +e
+message=$( (ulimit -f 1; env -u TERM "$planner" report THIRTY.TDF --output kept.txt 2>&1 </dev/null) )
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "a refused --output ended with status $status"
+[ "$(cat kept.txt)" = "the report of last month" ] || fail "a failed --output changed the old file"
+[ -z "$(ls -A | grep '^kept\.txt\.')" ] || fail "a temporary file was left: $(ls -A)"
+case "$message" in "planner: kept.txt: "*) ;; *) fail "message: $message" ;; esac
+run report DEMO.TDF --kind priority --output /dev/null || fail "--output to a device failed"
 
 # The exit statuses of the real program.
 set +e

@@ -45,6 +45,8 @@ TEST_F(PlanFileLinkTest, APlanIsSavedThroughALinkOnlyOntoAPlanFile) {
   ASSERT_TRUE(planfiles::StorePlanFile(elsewhere, "REAL", plan));
   Write("elsewhere/NOTPLAN.TDF", "hello");
   Write("elsewhere/settings.cfg", "key=value");
+  // A plan record under a name the planner would not list is no plan file either.
+  Write("elsewhere/plan.bak", Read("elsewhere/REAL.TDF"));
   ASSERT_EQ(::mkfifo((dir / "elsewhere" / "PIPE.TDF").c_str(), 0600), 0);
   const std::string real_before = Read("elsewhere/REAL.TDF");
 
@@ -54,6 +56,7 @@ TEST_F(PlanFileLinkTest, APlanIsSavedThroughALinkOnlyOntoAPlanFile) {
     const char* target;
   } refused[] = {{"EVIL.TDF", "settings.cfg"},
                  {"BAD.TDF", "NOTPLAN.TDF"},
+                 {"COPY.TDF", "plan.bak"},
                  {"PIPE.TDF", "PIPE.TDF"},
                  {"DIR.TDF", ""}};
   for (const auto& r : refused) {
@@ -73,6 +76,7 @@ TEST_F(PlanFileLinkTest, APlanIsSavedThroughALinkOnlyOntoAPlanFile) {
   }
   EXPECT_EQ(Read("elsewhere/settings.cfg"), "key=value");
   EXPECT_EQ(Read("elsewhere/NOTPLAN.TDF"), "hello");
+  EXPECT_EQ(Read("elsewhere/plan.bak"), real_before);
   for (const auto& entry : fs::recursive_directory_iterator(dir))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }

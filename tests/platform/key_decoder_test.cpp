@@ -353,6 +353,46 @@ TEST(KeyDecoder, AMouseReportCutShortLeavesNoKeys) {
   EXPECT_EQ(decoder.NextEvent(3100), std::nullopt);
   decoder.Feed("M", 5000);
   EXPECT_EQ(decoder.NextEvent(5000), (InputEvent{Key{'M', 50}})) << "long after: typed";
+
+  // A legacy report has no end byte: its rest is the bytes still due, in any pieces.
+  decoder.Feed("\x1b[M", 6000);
+  EXPECT_EQ(decoder.NextEvent(6100), std::nullopt);
+  decoder.Feed(" ", 6200);
+  EXPECT_EQ(decoder.NextEvent(6300), std::nullopt);
+  decoder.Feed("!!x", 6400);
+  EXPECT_EQ(decoder.NextEvent(6400), (InputEvent{Key{'x', 45}})) << "the legacy rest is dropped";
+  decoder.Feed("\x1b[M !", 7000);
+  EXPECT_EQ(decoder.NextEvent(7100), std::nullopt);
+  decoder.Feed("\x1b[A", 7200);
+  EXPECT_EQ(decoder.NextEvent(7300), (InputEvent{keys::kUp})) << "a key ends the legacy rest";
+  decoder.Feed("\x1b[M", 8000);
+  EXPECT_EQ(decoder.NextEvent(8100), std::nullopt);
+  decoder.Feed("!!!", 10000);
+  EXPECT_EQ(decoder.NextEvent(10000), (InputEvent{Key{'!', 2}})) << "long after: typed";
+  EXPECT_EQ(decoder.NextEvent(10000), (InputEvent{Key{'!', 2}}));
+  EXPECT_EQ(decoder.NextEvent(10000), (InputEvent{Key{'!', 2}}));
+
+  // Cut right after its Esc or its Esc [: those keys stand, the rest is no typing.
+  const Key alt_bracket{0, 26};
+  decoder.Feed("\x1b", 11000);
+  EXPECT_EQ(decoder.NextEvent(11100), (InputEvent{keys::kEsc}));
+  decoder.Feed("[<0;30;15Mx", 11200);
+  EXPECT_EQ(decoder.NextEvent(11200), (InputEvent{Key{'x', 45}})) << "the rest after Esc";
+  decoder.Feed("\x1b[", 12000);
+  EXPECT_EQ(decoder.NextEvent(12100), (InputEvent{alt_bracket}));
+  decoder.Feed("<0;3", 12200);
+  EXPECT_EQ(decoder.NextEvent(12210), std::nullopt);
+  decoder.Feed("0;15mx", 12220);
+  EXPECT_EQ(decoder.NextEvent(12220), (InputEvent{Key{'x', 45}})) << "the rest after Esc [";
+  decoder.Feed("\x1b", 13000);
+  EXPECT_EQ(decoder.NextEvent(13100), (InputEvent{keys::kEsc}));
+  decoder.Feed("[", 13200);
+  EXPECT_EQ(decoder.NextEvent(13300), (InputEvent{Key{'[', 26}})) << "[ alone after Esc: typed";
+  decoder.Feed("\x1b", 14000);
+  EXPECT_EQ(decoder.NextEvent(14100), (InputEvent{keys::kEsc}));
+  decoder.Feed("[x", 14200);
+  EXPECT_EQ(decoder.NextEvent(14200), (InputEvent{Key{'[', 26}})) << "no report: typed";
+  EXPECT_EQ(decoder.NextEvent(14200), (InputEvent{Key{'x', 45}}));
 }
 
 }  // namespace

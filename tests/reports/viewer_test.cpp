@@ -186,6 +186,12 @@ TEST_F(ShowReportsTest, ShortMemoryShowsTheBoxAndStillPrintsInFull) {
       EXPECT_EQ(vc.Text(11, 15, 59), "Note:  This will not effect the printing of the report(s)  ");
       EXPECT_EQ(vc.Attr(11, 12), colours.ReportData + 16 * 4);
       EXPECT_EQ(small.Lines.Count(), 30u);
+    })
+      .ClickText(24, "<Alt><P> To Print")
+      .Click(40, 13);
+  vc.Then([&] {
+      EXPECT_EQ(vc.Text(11, 13, 59), "  Press any key to view the information that is available  ")
+          << "the box takes no clicks";
     }).Type(" ");
   vc.Press(k::kPgDn).Then([&] { EXPECT_EQ(vc.Text(4, 22, 74), std::string(74, ' ')); });
   vc.Press(k::kPgDn).Then([&] { EXPECT_EQ(Beeps(), 1); });  // 30 lines: one page step only

@@ -46,6 +46,8 @@ TEST(InstallMouse, AClickGivesTheScreenItsKeysGive) {
          s.Shot();
          s.vc.Click(22, 2).Click(40, 15);  // colour 4; nothing
          s.Shot();
+         s.vc.Click(27, 3);  // colour 5's key hint
+         s.Shot();
          s.vc.ClickText(21, "When done");
          s.Shot();
          s.ClickItem(9);
@@ -58,6 +60,8 @@ TEST(InstallMouse, AClickGivesTheScreenItsKeysGive) {
          s.vc.Press(keys::kDown, 4);
          s.Shot();
          s.vc.Type("4");
+         s.Shot();
+         s.vc.Type("5");
          s.Shot();
          s.vc.Press(keys::kEsc);
          s.Shot();

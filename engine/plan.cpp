@@ -1,7 +1,9 @@
 #include "engine/plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <numeric>
@@ -330,61 +332,91 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
   auto& payments = schedule.MonthlyPayments;
   auto& balances = schedule.MonthlyBalances;
 
-  // By slot: the month's opening balance, the monthly rate and the finance charge as a sort
-  // key.
-  std::array<double, kMaxCreditors> balance{}, rate{}, key{};
-  // A creditor whose opening balance is not above 0 (NaN included) meets the last case of
-  // the step rule every month from then on: paid nothing, its balance kept, Extra and Pool
-  // untouched. So it leaves the processing order, its rows filled to the end at once; the
-  // others' order does not depend on it, as a stable sort orders any two alike whatever
-  // stands between them.
-  const auto settle = [&](int k, int from) {
+  // The creditors still owing, by place in the processing order: slot, the month's opening
+  // balance, monthly rate, minimum payment, and the finance charge as a sort key. A creditor
+  // whose opening balance is not above 0 (NaN included) meets the last case of the step rule
+  // every month from then on: paid nothing, its balance kept, Extra and Pool untouched. So
+  // it leaves the order, its rows filled to the end at once; the others' order does not
+  // depend on it, as a stable sort orders any two alike whatever stands between them.
+  int owing = 0;
+  SlotOrder slot{};
+  alignas(16) double balance[kMaxCreditors]{}, rate[kMaxCreditors]{}, minimum[kMaxCreditors]{},
+      key[kMaxCreditors]{};
+  const auto settle = [&](int k, int from, double closing) {
     std::fill(payments[k].begin() + from, payments[k].end(), 0.0);
-    std::fill(balances[k].begin() + from, balances[k].end(), balance[k]);
+    std::fill(balances[k].begin() + from, balances[k].end(), closing);
   };
-  SlotOrder owing{};  // the creditors still owing, in processing order
-  int owing_count = 0;
   for (int k = 0; k < count; ++k) {
-    balance[k] = plan.Creditors[k].Balance;
-    rate[k] = plan.Creditors[k].Apr / 1200;
-    if (balance[k] > 0) {
-      owing[owing_count++] = k;
-    } else {
-      settle(k, start);
+    const Creditor& c = plan.Creditors[k];
+    if (!(c.Balance > 0)) {
+      settle(k, start, c.Balance);
+      continue;
     }
+    slot[owing] = k;
+    balance[owing] = c.Balance;
+    rate[owing] = c.Apr / 1200;
+    minimum[owing] = c.MinimumPayment;
+    ++owing;
   }
+  const auto move = [&](int to, int from) {
+    slot[to] = slot[from];
+    balance[to] = balance[from];
+    rate[to] = rate[from];
+    minimum[to] = minimum[from];
+    key[to] = key[from];
+  };
   double pool = plan.PledgeMoney;
 
-  for (int m = start; m <= kLastMonth && owing_count > 0; ++m) {
+  for (int m = start; m <= kLastMonth && owing > 0; ++m) {
     if (plan.Strategy == Strategy::kHighestFinanceCharge) {
       // Descending by finance charge, equal charges in slot order: a total order, so the
       // insertion sort from last month's order gives exactly the stable bubble sort from
       // slot order, in close to one pass.
-      for (int i = 0; i < owing_count; ++i) {
-        const int k = owing[i];
-        key[k] = SortKey(balance[k] * rate[k]);
-      }
-      for (int i = 1; i < owing_count; ++i) {
-        const int slot = owing[i];
-        const double slot_key = key[slot];
+      for (int i = 0; i < owing; ++i) key[i] = SortKey(balance[i] * rate[i]);
+      for (int i = 1; i < owing; ++i) {
+        if (key[i - 1] > key[i] || (key[i - 1] == key[i] && slot[i - 1] < slot[i])) continue;
+        const int k = slot[i];
+        const double b = balance[i], r = rate[i], mp = minimum[i], kk = key[i];
         int j = i;
-        for (; j > 0; --j) {
-          const int ahead = owing[j - 1];
-          if (key[ahead] > slot_key || (key[ahead] == slot_key && ahead < slot)) break;
-          owing[j] = ahead;
+        for (; j > 0 && !(key[j - 1] > kk || (key[j - 1] == kk && slot[j - 1] < k)); --j) {
+          move(j, j - 1);
         }
-        owing[j] = slot;
+        slot[j] = k;
+        balance[j] = b;
+        rate[j] = r;
+        minimum[j] = mp;
+        key[j] = kk;
       }
     }
 
     double extra = (IsDeferredPlan(plan) && m == start) ? 0 : pool;
-    int still_owing = 0;
-    for (int i = 0; i < owing_count; ++i) {
-      const int k = owing[i];
-      const double opening = balance[k];
-      const double charge = opening * rate[k];
-      const double minimum = plan.Creditors[k].MinimumPayment;
-      const double available = minimum + extra;
+    bool settled = false;
+    for (int i = 0; i < owing;) {
+      // With Extra at +0, two creditors that each owe more than their minimum payment both
+      // take the first case and leave Extra and Pool as they are: computed together.
+      if (i + 1 < owing && std::bit_cast<std::uint64_t>(extra) == 0) {
+        Lanes opening, r, mp;
+        std::memcpy(&opening, &balance[i], sizeof opening);
+        std::memcpy(&r, &rate[i], sizeof r);
+        std::memcpy(&mp, &minimum[i], sizeof mp);
+        const Lanes available = mp + extra;
+        const LaneMask above = opening > available;
+        if (above[0] & above[1]) {
+          const Lanes closing = opening + opening * r - available;
+          std::memcpy(&balance[i], &closing, sizeof closing);
+          for (int lane = 0; lane < 2; ++lane) {
+            payments[slot[i + lane]][m] = available[lane];
+            balances[slot[i + lane]][m] = closing[lane];
+          }
+          settled |= !(closing[0] > 0 && closing[1] > 0);
+          i += 2;
+          continue;
+        }
+      }
+      const int k = slot[i];
+      const double opening = balance[i];
+      const double charge = opening * rate[i];
+      const double available = minimum[i] + extra;
       double payment = available;
       double closing = 0;
       if (opening > available) {
@@ -392,23 +424,31 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
         extra = 0;
       } else if (opening == available) {
         extra = 0;
-        pool += minimum;
+        pool += minimum[i];
       } else {
         payment = opening + charge;
         const double left = available - payment;
         extra = left > 0 ? left : 0;
-        pool += minimum;
+        pool += minimum[i];
       }
       payments[k][m] = payment;
       balances[k][m] = closing;
-      balance[k] = closing;
-      if (closing > 0) {
-        owing[still_owing++] = k;
-      } else {
-        settle(k, m + 1);
-      }
+      balance[i] = closing;
+      settled |= !(closing > 0);
+      ++i;
     }
-    owing_count = still_owing;
+    if (settled) {
+      int kept = 0;
+      for (int i = 0; i < owing; ++i) {
+        if (balance[i] > 0) {
+          if (kept != i) move(kept, i);
+          ++kept;
+        } else {
+          settle(slot[i], m + 1, balance[i]);
+        }
+      }
+      owing = kept;
+    }
   }
 
   for (int k = 0; k < count; ++k) {

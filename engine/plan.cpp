@@ -457,41 +457,61 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
   }
 }
 
-void MarkYears(const Plan& plan, PayoffSchedule& schedule) {
-  // A year's 12 months as six vectors; a lane's comparison is all ones where it holds.
-  const auto any_positive = [](const std::array<double, kLastMonth + 1>& row, int year) {
-    const Lanes zero{};
-    LaneMask any{};
-    for (int v = 0; v < 6; ++v) {
-      Lanes months;
-      std::memcpy(&months, &row[12 * year + 1 + 2 * v], sizeof months);
-      any |= months > zero;
-    }
-    return (any[0] | any[1]) != 0;
-  };
-  for (int k = 0; k < CreditorsInUse(plan); ++k) {
-    for (int y = 0; y < kScheduleYears; ++y) {
-      schedule.PaidInYear[k][y] = any_positive(schedule.MonthlyPayments[k], y);
-      schedule.OwedInYear[k][y] = any_positive(schedule.MonthlyBalances[k], y);
-    }
+namespace {
+
+// A year's 12 months as six vectors; a lane's comparison is all ones where it holds.
+bool AnyPositive(const std::array<double, kLastMonth + 1>& row, int year) {
+  const Lanes zero{};
+  LaneMask any{};
+  for (int v = 0; v < 6; ++v) {
+    Lanes months;
+    std::memcpy(&months, &row[12 * year + 1 + 2 * v], sizeof months);
+    any |= months > zero;
+  }
+  return (any[0] | any[1]) != 0;
+}
+
+void MarkCreditorYears(int k, PayoffSchedule& schedule) {
+  for (int y = 0; y < kScheduleYears; ++y) {
+    schedule.PaidInYear[k][y] = AnyPositive(schedule.MonthlyPayments[k], y);
+    schedule.OwedInYear[k][y] = AnyPositive(schedule.MonthlyBalances[k], y);
   }
 }
 
-void TotalPlan(const Plan& plan, PayoffSchedule& schedule) {
-  schedule.PaidUsing = 0;
-  schedule.MonthsUsing = 0;
-  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+// The plan totals, summed creditor by creditor in slot order.
+struct PlanTotals {
+  double paid = 0;
+  int months = 0;
+
+  void Add(const std::array<double, kLastMonth + 1>& payments, int start) {
     int paying = 0;
-    for (int m = FirstPlanMonth(plan); m <= kLastMonth; ++m) {
-      const double payment = schedule.MonthlyPayments[k][m];
-      if (!(payment > 0)) break;  // the first month without a payment ends the count
-      schedule.PaidUsing += payment;
+    for (int m = start; m <= kLastMonth; ++m) {
+      if (!(payments[m] > 0)) break;  // the first month without a payment ends the count
+      paid += payments[m];
       ++paying;
     }
-    if (paying > schedule.MonthsUsing) schedule.MonthsUsing = paying;
+    months = std::max(months, paying);
   }
-  schedule.InterestUsing = schedule.PaidUsing - schedule.TotalDebts;
-  schedule.Savings = schedule.PaidWithout - schedule.PaidUsing;
+  void Store(PayoffSchedule& schedule) const {
+    schedule.PaidUsing = paid;
+    schedule.MonthsUsing = months;
+    schedule.InterestUsing = paid - schedule.TotalDebts;
+    schedule.Savings = schedule.PaidWithout - paid;
+  }
+};
+
+}  // namespace
+
+void MarkYears(const Plan& plan, PayoffSchedule& schedule) {
+  for (int k = 0; k < CreditorsInUse(plan); ++k) MarkCreditorYears(k, schedule);
+}
+
+void TotalPlan(const Plan& plan, PayoffSchedule& schedule) {
+  PlanTotals totals;
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    totals.Add(schedule.MonthlyPayments[k], FirstPlanMonth(plan));
+  }
+  totals.Store(schedule);
 }
 
 void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer) {
@@ -500,14 +520,28 @@ void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& obser
   };
   stage(EngineStage::kBaseline);
   ComputeBaseline(plan, schedule, observer.Baseline);
-  ClearSchedule(plan, schedule);
+  // ClearSchedule, less the months SimulatePlan writes anyway: from the month before the
+  // start through the last, every row in use.
+  const int start = FirstPlanMonth(plan);
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    std::fill_n(schedule.MonthlyPayments[k].begin(), start - 1, 0.0);
+    std::fill_n(schedule.MonthlyBalances[k].begin(), start - 1, 0.0);
+  }
+  schedule.PaidInYear = {};
+  schedule.OwedInYear = {};
   ComputeEliminationRatios(plan);
   stage(EngineStage::kSorting);
   SortCreditors(plan);
   stage(EngineStage::kSimulating);
   SimulatePlan(plan, schedule);
-  MarkYears(plan, schedule);
-  TotalPlan(plan, schedule);
+  // MarkYears and TotalPlan, creditor by creditor together: the totals are one chain of
+  // additions, and the year flags' comparisons run beside it.
+  PlanTotals totals;
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    MarkCreditorYears(k, schedule);
+    totals.Add(schedule.MonthlyPayments[k], start);
+  }
+  totals.Store(schedule);
 }
 
 namespace {

@@ -141,7 +141,14 @@ void ModelEngine(Plan& plan, PayoffSchedule& s) {
 
 void ExpectSameRun(const Plan& start, const std::string& label) {
   Plan model_plan = start, plan = start;
+  // What an earlier run left, which a run must clear or overwrite everywhere.
   PayoffSchedule model, s;
+  for (auto* table : {&s.MonthlyPayments, &s.MonthlyBalances}) {
+    for (auto& row : *table) row.fill(7);
+  }
+  for (auto* flags : {&s.PaidInYear, &s.OwedInYear}) {
+    for (auto& row : *flags) row.fill(true);
+  }
   ModelEngine(model_plan, model);
   engine::RunEngine(plan, s);
   const int count = engine::CreditorsInUse(start);

@@ -74,8 +74,9 @@ void TestPrint(PrinterSetup& setup, const PrinterDefinition& printer) {
       Line("----+----1----+----2----+----3----+----4----+----5----+----6----+----7----+----8"),
       Line("") + Line(""),
   };
+  // The menu's screen covers the clock and the lock indicators.
   for (const std::string& piece : pieces)
-    if (!setup.channel.Write(piece)) return;
+    if (!setup.channel.Write(piece, true)) return;
 }
 
 void RunPrinterMenu(PrinterSetup& setup, PrinterDefinition& printer) {

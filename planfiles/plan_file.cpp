@@ -74,6 +74,10 @@ PlanFileLoad DecodePlanFile(std::string_view bytes, engine::Plan& plan) {
     creditor.Balance = DecodeSixByteReal(record + SlotOffset(kBalanceOffset, slot));
     creditor.MinimumPayment = DecodeSixByteReal(record + SlotOffset(kMinimumPaymentOffset, slot));
   }
+  // A file whose names leave gaps has its named slots moved up, in their order: every screen,
+  // the engine and the reports take slots 1..CreditorCount as the creditors in use.
+  std::stable_partition(plan.Creditors.begin(), plan.Creditors.end(),
+                        [](const engine::Creditor& c) { return !c.Name.empty(); });
   return PlanFileLoad::kLoaded;
 }
 

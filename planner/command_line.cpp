@@ -13,6 +13,7 @@
 #include "engine/plan.h"
 #include "planfiles/plan_file.h"
 #include "planner/financial_profile.h"
+#include "platform/cp437.h"
 #include "platform/posix_file_store.h"
 #include "reports/payoff_chart.h"
 #include "reports/report_export.h"
@@ -262,7 +263,12 @@ Outcome ReportCommand(const Options& options, const engine::Plan& loaded, const 
             {}};
   }
   const config::PrinterDefinition unused;
-  return {kExitSuccess, reports::ReportText({run->plan, run->schedule, unused, today}, kind), {}};
+  const std::string text = reports::ReportText({run->plan, run->schedule, unused, today}, kind);
+  // A terminal would take a name's bytes as its own controls; a file or a pipe keeps them.
+  if (devices.out_is_terminal && options.output.empty()) {
+    return {kExitSuccess, platform::Cp437TextToUtf8(text), {}};
+  }
+  return {kExitSuccess, text, {}};
 }
 
 std::string ChartSvg(const Options& options, const engine::Plan& loaded, const base::Date& today) {

@@ -24,6 +24,8 @@ struct CommandLineDevices {
   platform::FileStore& files;    // the current directory, for the configuration
   std::function<platform::StreamWrite(std::string_view)> write_out;
   std::function<void(std::string_view)> write_err;
+  // Standard output is a terminal: the text reports go to it as the screen shows them.
+  bool out_is_terminal = false;
 };
 
 // Only the program started without arguments is the full-screen planner.

@@ -330,7 +330,8 @@ class UpdateForm {
       const double b = engine::RoundToCents(value);
       if (b <= 0) Reject(exit_key, kBalanceNotPositiveMessage);
       if (b > engine::kMaxBalance) Reject(exit_key, kBalanceTooLargeMessage);
-      if (slot.MinimumPayment > b)
+      // Both in cents: a payment loaded from a plan file may lie a hair above its cents.
+      if (engine::RoundToCents(slot.MinimumPayment) > b)
         Reject(exit_key, BalanceBelowPaymentMessage(slot.MinimumPayment));
     } else if (const std::string message = PaymentBoundsMessage(slot, value); !message.empty()) {
       Reject(exit_key, message);

@@ -19,8 +19,12 @@ int RunCommand(const std::vector<std::string>& args) {
   platform::SystemClock clock;
   platform::LptPrinter printer;
   platform::PosixFileStore files;
-  planner::CommandLineDevices devices{clock, printer, files, platform::WriteStandardOutput,
-                                      platform::WriteStandardError};
+  planner::CommandLineDevices devices{clock,
+                                      printer,
+                                      files,
+                                      platform::WriteStandardOutput,
+                                      platform::WriteStandardError,
+                                      platform::StandardOutputIsTerminal()};
   return planner::RunCommandLine(args, devices);
 }
 

@@ -68,6 +68,19 @@ std::string_view Cp437ToUtf8(std::uint8_t ch) {
   return Table().text[ch];
 }
 
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\n' || c == '\f') {
+      utf8 += c;
+    } else {
+      utf8 += Cp437ToUtf8(static_cast<std::uint8_t>(c));
+    }
+  }
+  return utf8;
+}
+
 bool UnicodeToCp437(char32_t code_point, std::uint8_t& ch) {
   if (code_point >= 0x20 && code_point < 0x7F) {
     ch = static_cast<std::uint8_t>(code_point);

@@ -311,6 +311,21 @@ Parsed ParseSequence(std::string_view s) {
   return KeyOf(DecodeCsi(s.substr(2, params_end - 2), s[i]), i + 1);
 }
 
+// An OSC string's body from `from`: swallowed through its BEL or ST (Esc \), or up to a
+// control byte that cuts it short and starts anew; incomplete while it may go on.
+Parsed ParseOscBody(std::string_view s, std::size_t from) {
+  for (std::size_t i = from; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == 0x07) return {Status::kSwallow, i + 1, {}};
+    if (c == kEsc) {
+      if (i + 1 == s.size()) return {};
+      return {Status::kSwallow, s[i + 1] == '\\' ? i + 2 : i, {}};
+    }
+    if (c < 0x20) return {Status::kSwallow, i, {}};
+  }
+  return {};
+}
+
 // One UTF-8 character: its code page 437 code, or swallowed when CP437 has none.
 Parsed ParseUtf8(std::string_view s) {
   const auto lead = static_cast<unsigned char>(s[0]);
@@ -349,6 +364,7 @@ Parsed ParseAt(std::string_view s) {
   if (s.size() == 1) return {};
   const auto c = static_cast<unsigned char>(s[1]);
   if (c == '[' || c == 'O') return ParseSequence(s);
+  if (c == ']') return ParseOscBody(s, 2);
   if (c == 0x1B) {
     // Alt held with a key that sends a sequence, or Esc pressed twice.
     if (s.size() == 2) return {};
@@ -379,9 +395,10 @@ std::optional<Key> KeyForSequence(std::string_view sequence) {
 
 void KeyDecoder::Feed(std::string_view bytes, std::int64_t now_ms) {
   if (bytes.empty()) return;
-  // After a pause the runaway sequence has ended: what comes now is typed anew.
-  if (discarding_ && pending_.empty() && now_ms - last_feed_ms_ >= kEscapeTimeoutMs) {
+  // After a pause a runaway sequence or OSC string has ended: what comes now is typed anew.
+  if (pending_.empty() && now_ms - last_feed_ms_ >= kEscapeTimeoutMs) {
     discarding_ = false;
+    dropping_osc_ = false;
   }
   pending_.append(bytes);
   last_feed_ms_ = now_ms;
@@ -434,6 +451,20 @@ std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
       mouse_tail_lead_ = {};
       continue;
     }
+    if (dropping_osc_) {
+      // The rest of an OSC string too long to keep, through its BEL or ST.
+      const Parsed rest = ParseOscBody(pending_, 0);
+      if (rest.status == Status::kIncomplete) {
+        // An Esc at the end may begin the ST: it waits, as a lone Esc does.
+        const bool esc_last = pending_.back() == kEsc;
+        pending_.erase(0, pending_.size() - (esc_last ? 1 : 0));
+        if (!esc_last || now_ms - last_feed_ms_ < kEscapeTimeoutMs) break;
+      } else {
+        pending_.erase(0, rest.length);
+      }
+      dropping_osc_ = false;
+      continue;
+    }
     if (discarding_) {
       // The rest of the runaway: parameter and intermediate bytes, then its final byte.
       std::size_t i = 0;
@@ -445,7 +476,10 @@ std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
       pending_.erase(0, i);
       continue;
     }
-    const Parsed parsed = ParseAt(pending_);
+    // Only as many bytes as the longest sequence are looked at, so that a runaway ends the
+    // same way whether its bytes came in one read or in many.
+    const std::string_view head = std::string_view(pending_).substr(0, kMaxSequence + 1);
+    const Parsed parsed = ParseAt(head);
     if (parsed.status == Status::kKey) {
       pending_.erase(0, parsed.length);
       return parsed.key;
@@ -458,10 +492,13 @@ std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
       pending_.erase(0, parsed.length);
       continue;
     }
-    if (pending_.size() > kMaxSequence) {
-      pending_.clear();
-      discarding_ = true;
-      break;
+    if (head.size() > kMaxSequence) {
+      // What follows the runaway in the same read is kept for the discarding above; an OSC
+      // string's Esc at the cut may begin its ST.
+      const bool osc = head.starts_with("\x1b]");
+      pending_.erase(0, head.size() - (osc && head.back() == kEsc ? 1 : 0));
+      (osc ? dropping_osc_ : discarding_) = true;
+      continue;
     }
     if (now_ms - last_feed_ms_ < kEscapeTimeoutMs) break;
     // Nothing more came: a lone Esc is the Esc key, Esc with [ or O is Alt with that

@@ -1,7 +1,7 @@
 // Turns the bytes a terminal sends into PC keys (character code, scan code) and mouse
 // events. Knows the sequences of xterm-like terminals (with their modifier forms), tmux and
-// screen, rxvt and the Linux console, and the SGR and legacy mouse reports. Pure: bytes and
-// their arrival times in, keys and mouse events out.
+// screen, rxvt and the Linux console, the SGR and legacy mouse reports, and the OSC strings
+// terminals send as replies. Pure: bytes and their arrival times in, keys and mouse events out.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,7 @@ class KeyDecoder {
   void Clear() {
     pending_.clear();
     discarding_ = false;
+    dropping_osc_ = false;
     mouse_tail_until_ms_ = -1;
     mouse_tail_bytes_ = 0;
     mouse_tail_lead_ = {};
@@ -48,6 +49,8 @@ class KeyDecoder {
   std::string pending_;
   // A sequence grew past any key: its remaining parameter bytes are dropped as they come.
   bool discarding_ = false;
+  // An OSC string grew past what is kept: its rest is dropped through its BEL or ST.
+  bool dropping_osc_ = false;
   // Until when the rest of a timed-out mouse report is dropped; -1: none is due.
   std::int64_t mouse_tail_until_ms_ = -1;
   // The bytes still due of a legacy report cut short, which has no final byte to wait for;

@@ -118,7 +118,6 @@ TerminalSession::TerminalSession(int in_fd, int out_fd, const termios& saved,
                                  TerminalProfile profile, bool mouse, int wake_read, int wake_write)
     : in_fd_(in_fd),
       out_fd_(out_fd),
-      saved_(saved),
       raw_(RawMode(saved)),
       profile_(profile),
       mouse_(mouse),

@@ -85,7 +85,6 @@ class TerminalSession final : public Display, public Keyboard, public Speaker {
 
   int in_fd_;
   int out_fd_;
-  termios saved_;
   termios raw_;
   TerminalProfile profile_;
   bool mouse_;

@@ -41,6 +41,10 @@ void WriteStandardError(std::string_view bytes) {
   WriteAll(STDERR_FILENO, bytes);
 }
 
+bool StandardOutputIsTerminal() {
+  return ::isatty(STDOUT_FILENO) == 1;
+}
+
 bool WriteFileAtPath(const std::string& path, std::string_view bytes, std::string& error) {
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0;

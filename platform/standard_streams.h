@@ -17,6 +17,9 @@ enum class StreamWrite {
 StreamWrite WriteStandardOutput(std::string_view bytes);
 void WriteStandardError(std::string_view bytes);
 
+// Standard output is a terminal, not a pipe or a file.
+bool StandardOutputIsTerminal();
+
 // Writes the bytes to the file at path: a regular file (new, or the one a link points to) is
 // replaced atomically, anything else is written to directly. On failure `error` says why and
 // a regular file is left as it was.

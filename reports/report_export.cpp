@@ -30,8 +30,13 @@ class CapturePrinter : public platform::Printer {
   std::string bytes_;
 };
 
-// Quoted when a field holds a separator, a quote, a line break or a blank at either end.
-std::string CsvField(std::string_view text) {
+// A text field: quoted when it holds a separator, a quote, a line break or a blank at either
+// end. One a spreadsheet would take for a formula starts with an apostrophe.
+std::string CsvField(std::string_view raw) {
+  const bool formula =
+      !raw.empty() && std::string_view("=+-@\t\r").find(raw.front()) != std::string_view::npos;
+  const std::string guarded = (formula ? "'" : "") + std::string(raw);
+  const std::string_view text = guarded;
   const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
                      (text.empty() || (text.front() != ' ' && text.back() != ' '));
   if (plain) return std::string(text);

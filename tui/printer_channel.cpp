@@ -11,7 +11,7 @@ constexpr int kErrorFg = 14, kErrorBg = 4;  // yellow on red, whatever the colou
 constexpr int kLetterFg = 15;
 }  // namespace
 
-bool PrinterChannel::Write(std::string_view bytes) {
+bool PrinterChannel::Write(std::string_view bytes, bool no_status) {
   // An empty sequence (a printer set up from its own panel) sends nothing, so it cannot fail.
   if (bytes.empty()) {
     printer_failed_ = false;
@@ -30,7 +30,7 @@ bool PrinterChannel::Write(std::string_view bytes) {
     printer_failed_ = !attempt(stall_ms_ / kSilentAttempts);
   }
   while (printer_failed_) {
-    if (console_ == nullptr || !AskPrinterRetry(*console_)) {
+    if (console_ == nullptr || !AskPrinterRetry(*console_, no_status)) {
       printer_failed_ = false;
       return false;
     }
@@ -39,7 +39,7 @@ bool PrinterChannel::Write(std::string_view bytes) {
   return true;
 }
 
-bool AskPrinterRetry(Console& console) {
+bool AskPrinterRetry(Console& console, bool no_status) {
   MessageBox box;
   box.Text = "Printer Error...  (R)etry or (A)bort";
   box.Row = 13;
@@ -51,6 +51,7 @@ bool AskPrinterRetry(Console& console) {
   box.HighlightFg = kLetterFg;
   box.Sound = BoxSound::kToneBeforeKey;
   box.HideCursor = false;
+  box.NoStatus = no_status;
   box.Closes = [](const platform::Key& key) {
     return IsLetterKey(key, 'R') || IsLetterKey(key, 'A');
   };

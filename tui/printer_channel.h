@@ -25,8 +25,9 @@ class PrinterChannel {
       : printer_(printer), stall_ms_(stall_ms) {}
 
   // Sends the bytes unchanged. True once the printer accepted them; false when the user
-  // chose Abort in the error box (PrinterFailed is then clear again).
-  bool Write(std::string_view bytes);
+  // chose Abort in the error box (PrinterFailed is then clear again). no_status goes to the
+  // box's key waits: true where the screen under it covers the clock and lock indicators.
+  bool Write(std::string_view bytes, bool no_status = false);
   // The last write was not accepted.
   bool PrinterFailed() const { return printer_failed_; }
 
@@ -39,6 +40,6 @@ class PrinterChannel {
 
 // The red "Printer Error..." box on row 13: beeps and waits until R or A is typed (either
 // case). True for Retry, false for Abort.
-bool AskPrinterRetry(Console& console);
+bool AskPrinterRetry(Console& console, bool no_status = false);
 
 }  // namespace tui

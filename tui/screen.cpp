@@ -61,10 +61,13 @@ void Screen::PutCell(int column, int row, std::uint8_t ch, std::uint8_t attr) {
 
 void Screen::WriteAt(int column, int row, int fg, int bg, std::string_view text) {
   text = Cut(text);
+  if (text.empty()) return;
+  if (!OnScreen(column, row)) NoteOffScreen();
   column = RepairColumn(column);
   row = RepairRow(row);
   std::size_t length = text.size();
   if (row == kScreenRows) length = std::min<std::size_t>(length, kScreenColumns + 1 - column);
+  if (length < text.size()) NoteOffScreen();
   // Rows 1..24 run on into the next row.
   const int start = platform::ScreenBuffer::Index(column, row);
   const std::uint8_t attr = MakeAttr(fg, bg);
@@ -83,8 +86,10 @@ void Screen::WriteCentered(int row, int fg, int bg, std::string_view text) {
 }
 
 void Screen::PaintAttr(int column, int row, int fg, int bg, int count) {
+  if (count <= 0) return;
   const int start = platform::ScreenBuffer::Index(RepairColumn(column), RepairRow(row));
-  count = std::clamp(count, 0, kScreenCells - start);
+  if (!OnScreen(column, row) || count > kScreenCells - start) NoteOffScreen();
+  count = std::min(count, kScreenCells - start);
   const std::uint8_t attr = MakeAttr(fg, bg);
   for (int i = 0; i < count; ++i) buffer_.cells[start + i].attr = attr;
 }
@@ -123,6 +128,11 @@ void Screen::OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, cons
   // A record still holding an open window gives its picture back first, so that closing
   // the new window leaves no trace of either.
   if (window.Open) CloseWindow(window);
+  if (std::find(open_windows_.begin(), open_windows_.end(), &window) != open_windows_.end()) {
+    ++window_order_faults_;  // the record was dropped while open, or copied
+    std::erase(open_windows_, &window);
+  }
+  open_windows_.push_back(&window);
   title = Cut(title);
   if (IsMonochrome()) colours = FrameColours{};
   const std::uint8_t frame_attr = MakeAttr(colours.FrameFg, colours.FrameBg);
@@ -240,6 +250,8 @@ void Screen::DrawFrame(FrameStyle style, int x1, int y1, int x2, int y2, std::ui
 
 void Screen::CloseWindow(SavedWindow& window) {
   if (!window.Open) return;
+  if (open_windows_.empty() || open_windows_.back() != &window) ++window_order_faults_;
+  std::erase(open_windows_, &window);
   const int left = window.Left, top = window.Top, right = window.Right, bottom = window.Bottom;
   const bool rectangle_on_screen = left >= 1 && top >= 1 && left <= right && top <= bottom &&
                                    right <= kScreenColumns && bottom <= kScreenRows;

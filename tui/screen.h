@@ -126,6 +126,16 @@ class Screen {
   // the cursor in its top-left corner; presented at once.
   void EndProgram(SavedWindow& start_window, std::uint8_t start_attr);
 
+  // What the screen saw of its callers, for checks that run a program for a long time:
+  // the windows open now (innermost last), windows opened or closed out of turn (closed
+  // while a later one was still open, or opened again while the record sat in the stack),
+  // and cell writes and paints that fell partly or wholly off the screen and were cut or
+  // moved onto it. (A window's frame and shadow may lie partly off the screen: those parts
+  // are left out by design.)
+  const std::vector<const SavedWindow*>& OpenWindows() const { return open_windows_; }
+  int WindowOrderFaults() const { return window_order_faults_; }
+  int OffScreenWrites() const { return off_screen_writes_; }
+
  private:
   void OpenFramed(SavedWindow& window, bool shadow, FrameStyle style, const Rect& inside,
                   FrameColours colours, std::string_view title);
@@ -135,11 +145,15 @@ class Screen {
   void PutCell(int column, int row, std::uint8_t ch, std::uint8_t attr);
   void NewLine();
   void ScrollUp();
+  void NoteOffScreen() { ++off_screen_writes_; }
 
   platform::Display& display_;
   platform::ScreenBuffer buffer_;
   std::uint8_t text_attr_ = 0x07;
   int window_left_ = 1, window_top_ = 1, window_right_ = 80, window_bottom_ = 25;
+  std::vector<const SavedWindow*> open_windows_;
+  int window_order_faults_ = 0;
+  int off_screen_writes_ = 0;
 };
 
 }  // namespace tui

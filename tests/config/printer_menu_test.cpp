@@ -212,6 +212,26 @@ TEST_F(PrinterMenuTest, AFailingPrinterAsksRetryOrAbortAndAbortEndsThePage) {
   EXPECT_EQ(device.attempts(), attempts);  // nothing more was tried after the Abort
 }
 
+// The printer menu's screen covers the clock and the lock indicators: the error box of a
+// failing test page must not draw them over it.
+TEST_F(PrinterMenuTest, TheTestPageErrorBoxLeavesTheMenuScreenAsItWas) {
+  vc.SetCapsLock(true);
+  device.SetOffline(true);
+  vc.Press(keys::kAltP);
+  vc.Then([&] {
+    EXPECT_GT(vc.Find(13, "(R)etry or (A)bort"), 0);
+    EXPECT_EQ(vc.Text(70, 2, 8), std::string(8, ' ')) << vc.Dump();
+    EXPECT_EQ(vc.Text(67, 25, 14), std::string(14, ' '));
+  });
+  vc.Press(Ch('a'));
+  vc.Then([&] {
+    EXPECT_EQ(vc.Text(1, 2, 80), "Current Printer : Epson FX" + std::string(54, ' '));
+    EXPECT_TRUE(vc.AttrRun(67, 25, 14, MakeAttr(2, 0)));
+  });
+  vc.Press(keys::kEsc);
+  Run();
+}
+
 TEST_F(PrinterMenuTest, StartUpPicksTheHelpColoursByDisplay) {
   EXPECT_EQ(setup.HelpColours.Text, 3);
   EXPECT_EQ(setup.HelpColours.HighlightBg, 4);

@@ -168,6 +168,16 @@ screen_has "Total savings realized.......     3,249.93" || fail "the savings are
 [ "$(pane_value '#{alternate_on}')" = 0 ] || fail "the alternate screen is on"
 e2e_stop
 
+# A report in a terminal shows a hand-made name as the screen does, its bytes no controls.
+"$BIN_DIR/make_plan" EVIL 7 1 150.75 $'Caf\x82\x1b]2;\x07\x9b2J|18.5|3200|60'
+e2e_start "$planner" report EVIL.TDF --kind priority
+wait_for_exit 0
+tmux_cmd capture-pane -p -J -S - -t "$E2E_SESSION" | grep -qF "Café ]2; ¢2J" ||
+  fail "the name is not shown in its glyphs"
+e2e_stop
+run report EVIL.TDF --kind priority | LC_ALL=C grep -qaF $'Caf\x82 ]2; \x9b2J' ||
+  fail "a pipe does not get the printed bytes"
+
 # Nothing was written: no configuration, no printout, the plans as they were.
 [ ! -e Tulmo.Cfg ] || fail "Tulmo.Cfg was written"
 [ ! -e LPT1 ] || fail "LPT1 was written"

@@ -216,6 +216,18 @@ enter_creditors() {
   wait_for_main_menu
 }
 
+# Menu item 8: saves the plan under a new name (no file of that name yet).
+save_plan_as() {
+  send_text 8
+  wait_for_text " File Options  (S)ave  (L)oad  (N)ew   <Esc> "
+  send_text s
+  wait_for_text "Save File Name:"
+  send_text "$1"
+  send_keys Enter
+  wait_for_no_text "Save File Name:"
+  wait_for_main_menu
+}
+
 # Menu item 3: the pledge money.
 set_pledge() {
   send_text 3

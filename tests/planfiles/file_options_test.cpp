@@ -221,7 +221,7 @@ TEST_F(FileOptionsTest, LoadsTheChosenFile) {
   EXPECT_EQ(planfiles::FileOptions(context), FileOptionsResult::kLoad);
   EXPECT_EQ(plan.FileName, "BUDGET");
   EXPECT_EQ(plan.CreditorCount, 3);
-  EXPECT_EQ(plan.Creditors[4].Name, "FIVE");
+  EXPECT_EQ(plan.Creditors[2].Name, "FIVE");  // moved up into the gap
   EXPECT_EQ(plan.PlanKind, engine::PlanKind::kDeferred);
   EXPECT_EQ(plan.Strategy, engine::Strategy::kQuickElimination);
   EXPECT_EQ(file_name_shows, 1);

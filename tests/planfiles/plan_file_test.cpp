@@ -176,18 +176,29 @@ TEST(PlanFileRecord, SaveAndLoadGiveThePlanBack) {
             AsText(planfiles::MakePlanFileRecord(saved)));
 }
 
-TEST(PlanFileRecord, NamesWithGapsCountOnlyTheNonEmptyOnes) {
+// The named slots move up in their order, so that the creditors in use are slots 1..count
+// as everywhere else: the engine, the list and the reports see every one of them, and an
+// entry appended later cannot overwrite one.
+TEST(PlanFileRecord, NamesWithGapsCountOnlyTheNonEmptyOnesAndMoveUp) {
   engine::Plan saved;
   saved.Creditors[0].Name = "ONE";
   saved.Creditors[1].Name = "TWO";
-  saved.Creditors[4].Name = "FIVE";
+  saved.Creditors[2].Balance = 7;  // a free slot's values stay with it
+  saved.Creditors[4] = {"FIVE", 12.5, 900, 30, 0.25};
   planfiles::PlanFileRecord record = planfiles::MakePlanFileRecord(saved);
   record.Bytes[731 + 13 * 6] = 200;  // a length above 12 is cut to 12
   engine::Plan loaded;
   ASSERT_EQ(planfiles::DecodePlanFile(AsText(record), loaded), planfiles::PlanFileLoad::kLoaded);
   EXPECT_EQ(loaded.CreditorCount, 4);
-  EXPECT_EQ(loaded.Creditors[4].Name, "FIVE");
-  EXPECT_EQ(loaded.Creditors[6].Name, std::string(12, '\xFF'));
+  EXPECT_EQ(loaded.Creditors[1].Name, "TWO");
+  EXPECT_EQ(loaded.Creditors[2].Name, "FIVE");
+  EXPECT_EQ(loaded.Creditors[2].Apr, 12.5);
+  EXPECT_EQ(loaded.Creditors[2].Balance, 900);
+  EXPECT_EQ(loaded.Creditors[2].MinimumPayment, 30);
+  EXPECT_EQ(loaded.Creditors[2].EliminationRatio, 0.25);
+  EXPECT_EQ(loaded.Creditors[3].Name, std::string(12, '\xFF'));
+  EXPECT_TRUE(loaded.Creditors[4].Name.empty());
+  EXPECT_EQ(loaded.Creditors[4].Balance, 7);
 
   record.Bytes[731 + 13 * 6] = 0;
   ASSERT_EQ(planfiles::DecodePlanFile(AsText(record), loaded), planfiles::PlanFileLoad::kLoaded);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -73,12 +74,15 @@ class CommandLineTest : public PlannerTest {
 
   Result Run(const std::vector<std::string>& args) {
     Result result;
-    planner::CommandLineDevices devices{vc, lpt, current_directory,
+    planner::CommandLineDevices devices{vc,
+                                        lpt,
+                                        current_directory,
                                         [&](std::string_view bytes) {
                                           result.out += bytes;
                                           return stdout_state;
                                         },
-                                        [&](std::string_view bytes) { result.err += bytes; }};
+                                        [&](std::string_view bytes) { result.err += bytes; },
+                                        stdout_is_terminal};
     result.status = planner::RunCommandLine(args, devices);
     return result;
   }
@@ -104,6 +108,7 @@ class CommandLineTest : public PlannerTest {
   testsupport::RecordingPrinter lpt;               // LPT1 of the command line
   testsupport::MemoryFileStore current_directory;  // where Tulmo.Cfg is looked for
   platform::StreamWrite stdout_state = platform::StreamWrite::kOk;
+  bool stdout_is_terminal = false;
   std::string profile_rows;
   std::filesystem::path dir_;
 };
@@ -261,22 +266,61 @@ TEST_F(CommandLineTest, DateFixesDatePreparedAndTheYearLabels) {
   EXPECT_NE(today.out.find("=====  2031  ====="), std::string::npos);
 }
 
+// A name a spreadsheet would take for a formula (=, +, -, @) starts with an apostrophe.
 TEST_F(CommandLineTest, CsvQuotesNamesAndConvertsThemToUtf8) {
   const std::string path = SavePlan("NAMES", MakePlan(1, 0,
                                                       {{"Bank, Inc", 20, 500, 100},
                                                        {"Joe's \"Car\"", 10, 300, 100},
-                                                       {"Caf\x82", 5, 100, 50}}));
+                                                       {"Caf\x82", 5, 100, 50},
+                                                       {"=HYPERLINK(", 4, 100, 50},
+                                                       {"+1,2", 3, 100, 50},
+                                                       {"-2", 2, 100, 50},
+                                                       {"@SUM(A1)", 1, 100, 50},
+                                                       {"\tx", 0.5, 100, 50},
+                                                       {"a=b", 0, 100, 50}}));
   const Result priority = Run({"report", path, "--kind", "priority", "--format", "csv"});
   EXPECT_EQ(priority.status, 0);
   EXPECT_EQ(priority.out,
             "Priority,Creditor,APR,Starting Balance,Monthly Payment\r\n"
             "1,\"Bank, Inc\",20.00,500.00,100.00\r\n"
             "2,\"Joe's \"\"Car\"\"\",10.00,300.00,100.00\r\n"
-            "3,Caf\u00e9,5.00,100.00,50.00\r\n");
+            "3,Caf\u00e9,5.00,100.00,50.00\r\n"
+            "4,'=HYPERLINK(,4.00,100.00,50.00\r\n"
+            "5,\"'+1,2\",3.00,100.00,50.00\r\n"
+            "6,'-2,2.00,100.00,50.00\r\n"
+            "7,'@SUM(A1),1.00,100.00,50.00\r\n"
+            "8,\" x\",0.50,100.00,50.00\r\n"
+            "9,a=b,0.00,100.00,50.00\r\n");
   const Result schedule = Run({"report", path, "--format", "csv", "--date", "2026-03-07"});
   EXPECT_EQ(schedule.out.substr(0, 78),
             "Month,Creditor,Priority,Payment,Balance\r\n"
             "2026-01,\"Bank, Inc\",1,100.00,408.33\r\n");
+  EXPECT_NE(schedule.out.find("\r\n2026-01,'-2,6,50.00,50.17\r\n"), std::string::npos);
+}
+
+// A hand-made plan's name may hold any byte. A terminal gets the report as the screen shows
+// it, in UTF-8 with no control byte but the line ends and form feeds; a pipe or a file gets
+// the printed bytes.
+TEST_F(CommandLineTest, ReportToATerminalCarriesNoControlBytes) {
+  const std::string plan =
+      SavePlan("EVIL", MakePlan(7, 150.75, {{"Caf\x82\x1b]0;\x07\x9bJ", 18.5, 3200, 60}}));
+  const std::string printed = Run({"report", plan}).out;
+  ASSERT_NE(printed.find("Caf\x82 ]0; \x9bJ"), std::string::npos);
+
+  stdout_is_terminal = true;
+  const Result shown = Run({"report", plan});
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_NE(shown.out.find("Caf\u00e9 ]0; \u00a2J"), std::string::npos);
+  EXPECT_TRUE(std::ranges::all_of(shown.out, [](char c) {
+    return static_cast<unsigned char>(c) >= 32 || c == '\n' || c == '\f';
+  }));
+  EXPECT_EQ(std::ranges::count(shown.out, '\n'), std::ranges::count(printed, '\n'));
+  EXPECT_EQ(std::ranges::count(shown.out, '\f'), std::ranges::count(printed, '\f'));
+
+  // --output keeps the printed bytes whatever standard output is.
+  ASSERT_EQ(Run({"report", plan, "--output", Path("out.txt")}).status, 0);
+  std::ifstream in(Path("out.txt"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printed);
 }
 
 TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {

@@ -1,5 +1,6 @@
 #include "planner/creditor_list.h"
 
+#include "planfiles/six_byte_real.h"
 #include "planner/creditor_entry.h"
 #include "tests/planner/data_entry_fixture.h"
 
@@ -382,6 +383,23 @@ TEST_F(UpdateFormTest, BlankNameAndRateChecks) {
                                  planner::kAprTooLargeMessage));
   EXPECT_EQ(app.Plan.Creditors[0].Apr, 12.5);
   EXPECT_EQ(app.Plan.Creditors[0].Name, "Visa        ");
+}
+
+// A plan file holds amounts to 40 bits, so a loaded payment that equals its balance can lie a
+// hair above the balance in cents: tabbing over both unchanged must not reject the balance.
+TEST_F(UpdateFormTest, ALoadedPaymentEqualToTheBalancePassesUnchanged) {
+  const double loaded = planfiles::DecodeSixByteReal(planfiles::EncodeSixByteReal(200.30));
+  ASSERT_GT(loaded, 200.30);
+  AddCreditor("Dentist", 0, loaded, loaded);
+  Press(keys::kDown);  // 1 -> 3
+  Press(keys::kEnter);
+  Press(keys::kTab, 4);  // every field once, back on the name
+  Press(keys::kF7);
+  Press(keys::kEsc);
+  ViewUpdateCreditors(app);
+  EXPECT_THAT(boxes, IsEmpty());
+  EXPECT_EQ(app.Plan.Creditors[2].Balance, 200.30);  // as accepted, in cents
+  EXPECT_EQ(app.Plan.Creditors[2].MinimumPayment, 200.30);
 }
 
 TEST_F(UpdateFormTest, PaymentBoundsFollowTheValuesJustAccepted) {

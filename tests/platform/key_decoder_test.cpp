@@ -206,6 +206,29 @@ TEST(KeyDecoder, GarbageNeverCrashesHangsOrSpoilsTheNextKey) {
   }
 }
 
+// Bytes that arrive together give the same keys however the reads cut them, also when a
+// sequence runs on past any key (intermediates, an endless modifier, a stray byte after).
+TEST(KeyDecoder, ReadsCutAnywhereGiveTheSameKeys) {
+  const std::string cases[] = {
+      "\x1b[1;5Pa\x1b[B",
+      "\x1b[3333333" + std::string(70, '&') + "3=3x",
+      "\x1bO" + std::string(70, '9') + "Px",
+      "\x1b[" + std::string(70, '1') + "~x",
+      "\x1b\x1b[" + std::string(70, '2') + "Aq",
+      "\x1b[" + std::string(62, '1') + "\x1b[A",
+  };
+  for (const std::string& bytes : cases) {
+    KeyDecoder decoder;
+    std::vector<Key> byte_by_byte;
+    for (char c : bytes) {
+      decoder.Feed(std::string_view(&c, 1), 0);
+      while (auto key = decoder.Next(0)) byte_by_byte.push_back(*key);
+    }
+    while (auto key = decoder.Next(1000)) byte_by_byte.push_back(*key);
+    EXPECT_EQ(byte_by_byte, Decode(bytes)) << testing::PrintToString(bytes);
+  }
+}
+
 // A parameter string longer than any key, arriving in pieces: none of it becomes keys.
 TEST(KeyDecoder, EndlessParametersInPiecesLeakNoKeys) {
   const std::pair<std::string_view, std::string_view> cases[] = {
@@ -393,6 +416,50 @@ TEST(KeyDecoder, AMouseReportCutShortLeavesNoKeys) {
   decoder.Feed("[x", 14200);
   EXPECT_EQ(decoder.NextEvent(14200), (InputEvent{Key{'[', 26}})) << "no report: typed";
   EXPECT_EQ(decoder.NextEvent(14200), (InputEvent{Key{'x', 45}}));
+}
+
+// An OSC string a terminal sends (a colour or title reply) ends in BEL or ST and is no
+// typing, however long and in whatever pieces it comes.
+TEST(KeyDecoder, OscStringsAreSwallowedWhole) {
+  const Key x{'x', 45};
+  const std::string title(200, 't');
+  struct Case {
+    std::string bytes;
+    std::vector<InputEvent> events;
+  };
+  const Case cases[] = {
+      {"\x1b]0;title\x07x", {x}},
+      {"\x1b]0;title\x1b\\x", {x}},
+      {"\x1b]11;rgb:0000/0000/0000\x1b\\\x1b[A", {keys::kUp}},
+      {"\x1b]\x07x", {x}},
+      {"\x1b]l" + title + "\x07x", {x}},
+      {"\x1b]l" + title + "\x1b\\x", {x}},
+      {"a\x1b]2;\xc3\xa9t\xc3\xa9\x07"
+       "b",
+       {Key{'a', 30}, Key{'b', 48}}},
+      // Cut short by the next sequence, which comes through
+      {"\x1b]0;tit\x1b[A", {keys::kUp}},
+      {"\x1b]l" + title + "\x1b[Ax", {keys::kUp, x}},
+  };
+  for (const Case& c : cases) {
+    for (const std::vector<std::size_t>& pieces :
+         {std::vector<std::size_t>{}, {1}, {2, 5}, {3, 1, 4}, {70, 7}}) {
+      EXPECT_EQ(DecodeEvents(c.bytes, pieces), c.events)
+          << testing::PrintToString(c.bytes) << " in pieces of " << testing::PrintToString(pieces);
+    }
+  }
+
+  // Esc ] with nothing after it in time is Alt-], as ever.
+  KeyDecoder decoder;
+  decoder.Feed("\x1b]", 0);
+  EXPECT_EQ(decoder.Next(49), std::nullopt);
+  EXPECT_EQ(decoder.Next(50), (Key{0, 27}));
+  // A long string that stops: what came is dropped, and after the pause keys are typed anew.
+  decoder.Feed("\x1b]l" + title, 100);
+  EXPECT_EQ(decoder.Next(200), std::nullopt);
+  decoder.Feed("x", 300);
+  EXPECT_EQ(decoder.Next(300), x);
+  EXPECT_FALSE(decoder.HasPending());
 }
 
 }  // namespace

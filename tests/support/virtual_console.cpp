@@ -168,6 +168,10 @@ std::optional<platform::Key> VirtualConsole::ReadKey(int timeout_ms) {
 
 std::optional<platform::InputEvent> VirtualConsole::ReadInput(int timeout_ms) {
   RunActions();
+  if (script_.empty() && refill_) {
+    refill_();
+    RunActions();
+  }
   if (script_.empty()) throw ScriptExhausted();
   Step& step = script_.front();
   if (step.kind == Step::kIdle) {

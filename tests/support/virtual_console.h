@@ -85,6 +85,9 @@ class VirtualConsole : public platform::Display,
   // Runs a check (or any action) when the program next waits for a key.
   VirtualConsole& Then(std::function<void()> action);
   bool ScriptDone() const { return script_.empty(); }
+  // Called when the program waits for a key after the script has run out, to add what comes
+  // next (a long run of random keys feeds a program this way); without it the wait throws.
+  void SetScriptRefill(std::function<void()> refill) { refill_ = std::move(refill); }
 
   // --- The fake clock. Time advances only through Idle, tones and waits.
   // The clock starts at 10:00:00.000 on 20 December 2026.
@@ -154,6 +157,7 @@ class VirtualConsole : public platform::Display,
   void RunActions();
 
   std::deque<Step> script_;
+  std::function<void()> refill_;
   platform::ScreenBuffer screen_;
   base::Date date_{2026, 12, 20};
   long long millis_of_day_ = 10LL * 3600 * 1000;  // 10:00:00.000

@@ -411,6 +411,48 @@ TEST_F(WindowTest, WindowsPartlyOrWhollyOffTheScreenStayWithinItsCells) {
   }
 }
 
+TEST_F(WindowTest, TheScreenKeepsItsOpenWindowsAndCountsClosesOutOfTurn) {
+  tui::SavedWindow a, b, c;
+  screen.OpenWindow(a, tui::FrameStyle::kSingle, {10, 5, 30, 10}, {11, 1, 11, 1}, "");
+  screen.OpenShadowWindow(b, tui::FrameStyle::kSingle, {20, 8, 50, 15}, {11, 1, 11, 1}, "");
+  EXPECT_EQ(screen.OpenWindows(), (std::vector<const tui::SavedWindow*>{&a, &b}));
+  screen.CloseWindow(b);
+  screen.OpenWindow(b, tui::FrameStyle::kDouble, {20, 8, 50, 15}, {11, 1, 11, 1}, "");
+  screen.OpenWindow(b, tui::FrameStyle::kDouble, {20, 8, 50, 15}, {11, 1, 11, 1},
+                    "");  // reopened in turn
+  screen.CloseWindow(b);
+  screen.CloseWindow(c);  // never opened
+  EXPECT_EQ(screen.WindowOrderFaults(), 0);
+
+  screen.OpenWindow(b, tui::FrameStyle::kSingle, {20, 8, 50, 15}, {11, 1, 11, 1}, "");
+  screen.CloseWindow(a);  // while b is still open over it
+  EXPECT_EQ(screen.WindowOrderFaults(), 1);
+  b.Open = false;  // a record dropped while open, whose place a new window takes
+  screen.OpenWindow(b, tui::FrameStyle::kSingle, {20, 8, 50, 15}, {11, 1, 11, 1}, "");
+  EXPECT_EQ(screen.WindowOrderFaults(), 2);
+  EXPECT_EQ(screen.OpenWindows(), (std::vector<const tui::SavedWindow*>{&b}));
+  EXPECT_EQ(screen.OffScreenWrites(), 0);
+}
+
+TEST_F(CellWriteTest, WritesThatFallOffTheScreenAreCounted) {
+  screen.WriteAt(1, 25, 7, 0, std::string(80, 'x'));
+  screen.WriteAt(70, 24, 7, 0, std::string(20, 'x'));  // runs on into row 25
+  screen.PaintAttr(1, 25, 7, 0, 80);
+  screen.WriteAt(81, 3, 7, 0, "");
+  screen.PaintAttr(0, 3, 7, 0, 0);
+  tui::SavedWindow edge;  // frame and shadow partly off the screen
+  screen.OpenShadowWindow(edge, tui::FrameStyle::kSingle, {2, 2, 79, 24}, {11, 1, 11, 1}, "");
+  screen.CloseWindow(edge);
+  EXPECT_EQ(screen.OffScreenWrites(), 0);
+
+  screen.WriteAt(81, 3, 7, 0, "x");
+  screen.WriteAt(5, 0, 7, 0, "x");
+  screen.WriteAt(75, 25, 7, 0, "too long");
+  screen.PaintAttr(1, 26, 7, 0, 1);
+  screen.PaintAttr(70, 25, 7, 0, 12);
+  EXPECT_EQ(screen.OffScreenWrites(), 5);
+}
+
 // --- The text window and the stream output.
 
 TEST_F(ScreenTest, StreamOutputWrapsAndScrollsWithinTheTextWindow) {

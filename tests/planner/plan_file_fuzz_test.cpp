@@ -1,5 +1,6 @@
 // Runs the plan-file fuzz entry point on random and mutated buffers, so that every test run
-// covers it under the sanitizers; `make fuzz` runs it under libFuzzer for longer.
+// covers it under the sanitizers; `make fuzz` runs it under libFuzzer for longer. Each
+// loaded plan also runs through the engine and six reports, which sets the number of runs.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -24,7 +25,7 @@ TEST(PlanFileFuzz, RandomAndMutatedBuffersNeverBreakTheLoad) {
   const planfiles::PlanFileRecord valid = planfiles::MakePlanFileRecord(plan);
   auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xFF); };
 
-  for (int run = 0; run < 3000; ++run) {
+  for (int run = 0; run < 800; ++run) {
     std::vector<std::uint8_t> buffer;
     if (run % 3 == 0) {
       buffer.resize(random() % 1300);

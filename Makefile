@@ -1,6 +1,6 @@
 # make run   - build and run the planner in the current directory
 # make test  - build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
-# make bench - build and run the benchmarks (bench/idle_cpu.sh measures idle CPU apart)
+# make bench - build and run the benchmarks, then bench/idle_cpu.sh (idle CPU, start times)
 # make soak  - a million random keys through each program under the sanitizers (SOAK_KEYS,
 #             SOAK_SEED set the count and the seed; the seed is printed with the figures)
 # make fuzz  - build the plan-file, configuration-file and key-decoder fuzzers with clang and
@@ -39,6 +39,7 @@ bench: deps
 	  -DPLANNER_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bin/bench_*; do echo "== $$b"; $$b; done
+	@echo "== bench/idle_cpu.sh"; bash bench/idle_cpu.sh
 
 SOAK_KEYS ?= 1000000
 SOAK_SEED ?= $(shell date +%s)

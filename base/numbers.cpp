@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -20,12 +21,8 @@ int ExactDecimals(double magnitude) {
   return q < 0 ? -q : 0;
 }
 
-}  // namespace
-
-std::string FormatFixed(double value, int decimals) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
-  decimals = std::max(decimals, 0);
+// Any finite value and decimal count: the exact expansion, rounded as text.
+std::string FormatFixedFromExpansion(double value, int decimals) {
   const double magnitude = std::fabs(value);
 
   // Exact expansion: up to 309 integer digits and 1074 decimals.
@@ -60,6 +57,69 @@ std::string FormatFixed(double value, int decimals) {
     out.append(digits, integer_digits);
   }
   return out;
+}
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kTenToThe19 = 10'000'000'000'000'000'000u;
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+  decimals = std::max(decimals, 0);
+
+  // The magnitude is mantissa * 2^exponent exactly.
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = -1074;
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    exponent = biased - 1075;
+  }
+  // Below 2^63 and with at most 19 decimals, magnitude * 10^decimals rounded half up is
+  // found exactly in 128-bit integers: mantissa * 10^decimals is below 2^117.
+  if (decimals > 19 || exponent > 10) return FormatFixedFromExpansion(value, decimals);
+  const Wide scaled = Wide{mantissa} * kPowersOfTen[static_cast<std::size_t>(decimals)];
+  Wide rounded = 0;
+  if (exponent >= 0) {
+    rounded = scaled << exponent;
+  } else if (exponent > -117) {
+    const int shift = -exponent;
+    rounded = (scaled + (Wide{1} << (shift - 1))) >> shift;
+  }  // else the magnitude times 10^decimals is below one half
+
+  // Right to left: the digits, the point after the decimals, then the sign.
+  char buf[48];
+  char* p = buf + sizeof buf;
+  int written = 0;
+  const auto put = [&](unsigned digit) {
+    *--p = static_cast<char>('0' + digit);
+    if (++written == decimals) *--p = '.';
+  };
+  std::uint64_t rest = static_cast<std::uint64_t>(rounded);
+  if (rounded >> 64 != 0) {
+    std::uint64_t low = static_cast<std::uint64_t>(rounded % kTenToThe19);
+    for (int i = 0; i < 19; ++i, low /= 10) put(static_cast<unsigned>(low % 10));
+    rest = static_cast<std::uint64_t>(rounded / kTenToThe19);
+  }
+  do {
+    put(static_cast<unsigned>(rest % 10));
+    rest /= 10;
+  } while (rest != 0 || written <= decimals);
+  if (std::signbit(value) && rounded != 0) *--p = '-';
+  return std::string(p, buf + sizeof buf);
 }
 
 std::string FormatFixed(double value, int width, int decimals) {

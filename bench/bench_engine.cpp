@@ -1,6 +1,7 @@
-// The full engine run on a full creditor table.
+// The payoff engine and the number formatter, each beside a reference of the bare work.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <string>
 
 #include "base/numbers.h"
@@ -32,9 +33,7 @@ void RunFull(benchmark::State& state, bool capped, engine::Strategy strategy) {
   engine::Plan plan;
   engine::PayoffSchedule schedule;
   for (auto _ : state) {
-    state.PauseTiming();
-    plan = start;  // the run reorders the slots
-    state.ResumeTiming();
+    plan = start;  // the run reorders the slots; BM_PlanResetOnly is what this costs
     engine::RunEngine(plan, schedule);
     benchmark::DoNotOptimize(schedule.Savings);
   }
@@ -42,14 +41,81 @@ void RunFull(benchmark::State& state, bool capped, engine::Strategy strategy) {
     state.SkipWithError("the baseline did not reach the month cap");
 }
 
-// What the per-run reset of the plan costs by itself, to subtract from the figures above.
+// The bare baseline arithmetic the engine cannot do without: the 30 creditors of the capped
+// plan advanced side by side for the full 1000 months, with no stop test.
+void BM_BaselineArithmeticReference(benchmark::State& state) {
+  const engine::Plan plan = FullPlan(true, engine::Strategy::kQuickElimination);
+  double rate[engine::kMaxCreditors], minimum[engine::kMaxCreditors];
+  for (int k = 0; k < engine::kMaxCreditors; ++k) {
+    rate[k] = plan.Creditors[k].Apr / 1200;
+    minimum[k] = plan.Creditors[k].MinimumPayment;
+  }
+  for (auto _ : state) {
+    double b[engine::kMaxCreditors], paid[engine::kMaxCreditors];
+    for (int k = 0; k < engine::kMaxCreditors; ++k) {
+      b[k] = plan.Creditors[k].Balance;
+      paid[k] = 0;
+    }
+    benchmark::DoNotOptimize(b);
+    for (int n = 0; n < engine::kBaselineMonthCap; ++n) {
+      for (int k = 0; k < engine::kMaxCreditors; ++k) {
+        b[k] = b[k] * rate[k] + b[k] - minimum[k];
+        paid[k] += minimum[k];
+      }
+    }
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(paid);
+  }
+}
+
+// The baseline step by itself.
+void Baseline(benchmark::State& state, bool capped) {
+  const engine::Plan plan = FullPlan(capped, engine::Strategy::kQuickElimination);
+  engine::PayoffSchedule schedule;
+  for (auto _ : state) {
+    engine::ComputeBaseline(plan, schedule);
+    benchmark::DoNotOptimize(schedule.PaidWithout);
+  }
+}
+void BM_BaselineOrdinary(benchmark::State& state) {
+  Baseline(state, false);
+}
+void BM_BaselineCapped(benchmark::State& state) {
+  Baseline(state, true);
+}
+
+// The steps after the baseline, each by itself on the sorted plan; the argument is the
+// strategy, plus 10 for the capped plan.
+template <void (*Step)(const engine::Plan&, engine::PayoffSchedule&)>
+void PlanStep(benchmark::State& state) {
+  engine::Plan plan =
+      FullPlan(state.range(0) >= 10, static_cast<engine::Strategy>(state.range(0) % 10));
+  engine::PayoffSchedule schedule;
+  engine::RunEngine(plan, schedule);
+  for (auto _ : state) {
+    Step(plan, schedule);
+    benchmark::DoNotOptimize(schedule);
+  }
+}
+// From the unsorted plan each time, the reset included.
+void BM_SortOnly(benchmark::State& state) {
+  engine::Plan start = FullPlan(false, engine::Strategy::kQuickElimination);
+  engine::ComputeEliminationRatios(start);
+  engine::Plan plan;
+  for (auto _ : state) {
+    plan = start;
+    engine::SortCreditors(plan);
+    benchmark::DoNotOptimize(plan);
+  }
+}
+
+// What the per-run reset of the plan costs by itself, included in the full runs' figures
+// (pausing the timer around it would cost more than the copy).
 void BM_PlanResetOnly(benchmark::State& state) {
   const engine::Plan start = FullPlan(false, engine::Strategy::kHighestRate);
   engine::Plan plan;
   for (auto _ : state) {
-    state.PauseTiming();
     plan = start;
-    state.ResumeTiming();
     benchmark::DoNotOptimize(plan);
   }
 }
@@ -75,6 +141,18 @@ void BM_FormatFixedCents(benchmark::State& state) {
     v += 0.01;
   }
 }
+// The standard library's shortest fixed-notation writer with two decimals, into a buffer
+// (it rounds the exact value half to even): the reference for FormatFixed.
+void BM_ToCharsCentsReference(benchmark::State& state) {
+  double v = 1234.56;
+  char buf[64];
+  for (auto _ : state) {
+    const auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    benchmark::DoNotOptimize(buf);
+    benchmark::DoNotOptimize(result.ptr);
+    v += 0.01;
+  }
+}
 void BM_FormatAmount(benchmark::State& state) {
   double v = 12345.67;
   for (auto _ : state) {
@@ -89,8 +167,17 @@ BENCHMARK(BM_EngineOrdinary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineOrdinaryFinanceCharge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineBaselineCapped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineBaselineCappedFinanceCharge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineArithmeticReference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineOrdinary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineCapped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlanStep<engine::ClearSchedule>)->Arg(1);
+BENCHMARK(PlanStep<engine::SimulatePlan>)->Arg(1)->Arg(2)->Arg(10)->Arg(12);
+BENCHMARK(PlanStep<engine::MarkYears>)->Arg(1)->Arg(10);
+BENCHMARK(PlanStep<engine::TotalPlan>)->Arg(1)->Arg(10);
+BENCHMARK(BM_SortOnly);
 BENCHMARK(BM_PlanResetOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormatFixedCents);
+BENCHMARK(BM_ToCharsCentsReference);
 BENCHMARK(BM_FormatAmount);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CPU time a program uses while it waits for a key with the clock ticking, over 10 s
-# (target: under 0.05 s), and its time from start to the first full frame (target: under
-# 20 ms). Runs an optimised keytest in tmux at 80x25.
+# (target: under 0.05 s), and the time from start to the first full frame of keytest, of the
+# planner and of the bare reference program. Runs an optimised keytest in tmux at 80x25.
 #
 #   bench/idle_cpu.sh [seconds]
 set -euo pipefail
@@ -10,7 +10,7 @@ seconds=${1:-10}
 build=build-measure
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANNER_TESTS=ON -DPLANNER_BENCH=ON \
   >/dev/null
-cmake --build "$build" -j 8 --target keytest bench_terminal >/dev/null
+cmake --build "$build" -j 8 --target keytest bench_terminal planner bare_frame >/dev/null
 
 export BIN_DIR=$PWD/$build/bin
 source tests/e2e/lib.sh
@@ -30,5 +30,6 @@ e2e_stop
 awk -v t=$((after - before)) -v s="$seconds" -v w=$((wakeups_after - wakeups_before)) \
   'BEGIN { printf "idle CPU over %d s: %.6f s (target < 0.05 s), %d wake-ups\n", s, t / 1e9, w }'
 
+# Medians of five runs of 30 starts each; the planner's figure against the bare reference's.
 KEYTEST=$BIN_DIR/keytest "$BIN_DIR/bench_terminal" --benchmark_filter=StartToFirstFrame \
-  | grep -E "StartToFirstFrame|^-"
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true | grep -E "_median"

@@ -1,7 +1,10 @@
 #include "engine/plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -24,21 +27,165 @@ bool StillOwes(double balance) {
 
 using SlotOrder = std::array<int, kMaxCreditors>;
 
-// Two doubles computed together (GCC and Clang vector extension); a comparison gives a
-// mask of all-ones or zero per lane. The arithmetic per lane is plain IEEE double.
+// Two doubles computed together (GCC and Clang vector extension, an SSE2 register on
+// x86-64); the arithmetic per lane is plain IEEE double. A comparison gives a mask of
+// all-ones or zero per lane.
 typedef double Lanes __attribute__((vector_size(16)));
 typedef std::int64_t LaneMask __attribute__((vector_size(16)));
+constexpr int kLaneVectors = kMaxCreditors / 2;
 
-// One pass of the stable descending bubble sort: for p from count down to 2, for i from
-// 2 to p, exchange slots i - 1 and i when the key of i - 1 is strictly smaller.
-template <typename Key>
-void BubblePass(SlotOrder& order, int count, Key key) {
-  for (int p = count; p >= 2; --p) {
-    for (int i = 1; i < p; ++i) {
-      if (SortKey(key(order[i - 1])) < SortKey(key(order[i]))) std::swap(order[i - 1], order[i]);
+// The baseline arithmetic on kVectors vectors of lanes for whole months. The balances
+// run in groups of at most eight vectors held in registers, each group long enough that
+// its multiply-add-subtract chains keep the floating-point units busy; the payments, which
+// do not depend on the balances, run apart.
+template <int kVectors>
+void AdvanceBalances(Lanes* b_io, const Lanes* rate, const Lanes* minimum, int months) {
+  if constexpr (kVectors > 8) {
+    constexpr int first = (kVectors + 1) / 2;
+    AdvanceBalances<first>(b_io, rate, minimum, months);
+    AdvanceBalances<kVectors - first>(b_io + first, rate + first, minimum + first, months);
+  } else {
+    Lanes b[kVectors];
+    std::copy_n(b_io, kVectors, b);
+    for (int n = 0; n < months; ++n) {
+      for (int v = 0; v < kVectors; ++v) b[v] = b[v] * rate[v] + b[v] - minimum[v];
     }
+    std::copy_n(b, kVectors, b_io);
   }
 }
+template <int kVectors>
+void AdvanceLanes(Lanes* b, const Lanes* rate, const Lanes* minimum, Lanes* paid_io, int months) {
+  AdvanceBalances<kVectors>(b, rate, minimum, months);
+  Lanes paid[kVectors];
+  std::copy_n(paid_io, kVectors, paid);
+  for (int n = 0; n < months; ++n) {
+    for (int v = 0; v < kVectors; ++v) paid[v] += minimum[v];
+  }
+  std::copy_n(paid, kVectors, paid_io);
+}
+using AdvanceFn = void (*)(Lanes*, const Lanes*, const Lanes*, Lanes*, int);
+template <int... kVectors>
+constexpr std::array<AdvanceFn, sizeof...(kVectors)> AdvanceTable(
+    std::integer_sequence<int, kVectors...>) {
+  return {&AdvanceLanes<kVectors + 1>...};
+}
+// Indexed by the number of two-lane vectors less one.
+constexpr auto kAdvanceLanes = AdvanceTable(std::make_integer_sequence<int, kLaneVectors>());
+
+// Baseline months run without a stop test, at first and at most.
+constexpr int kFirstBlock = 8;
+constexpr int kLongestBlock = 64;
+
+// The baseline's debts still running, one lane each, advanced two lanes to a vector:
+// b := b * r + b - m and paid := paid + m, exactly the one-creditor-at-a-time arithmetic. A debt
+// that ends leaves the arrays (the last lane takes its place), so ended debts cost nothing; an odd
+// lane count is padded with a lane that owes 1 at no interest and pays nothing, which never ends.
+class BaselineLanes {
+ public:
+  struct Saved {
+    Lanes b[kLaneVectors], paid[kLaneVectors];
+  };
+
+  BaselineLanes(const Plan& plan, int count) : running_(count) {
+    for (int k = 0; k < count; ++k) {
+      const Creditor& c = plan.Creditors[k];
+      Lane(b_, k) = c.Balance;
+      Lane(rate_, k) = c.Apr / 1200;
+      Lane(minimum_, k) = c.MinimumPayment;
+      Lane(paid_, k) = 0;
+      creditor_[k] = k;
+    }
+    Pad();
+  }
+
+  int Running() const { return running_; }
+
+  bool EndsStay() const {
+    for (int i = 0; i < running_; ++i) {
+      if (!(Lane(minimum_, i) >= 0 && Lane(rate_, i) >= -1)) return false;
+    }
+    return true;
+  }
+
+  Saved Save() const {
+    Saved saved;
+    std::copy_n(b_, Vectors(), saved.b);
+    std::copy_n(paid_, Vectors(), saved.paid);
+    return saved;
+  }
+  void Restore(const Saved& saved) {
+    std::copy_n(saved.b, Vectors(), b_);
+    std::copy_n(saved.paid, Vectors(), paid_);
+  }
+
+  void Advance(int months) { kAdvanceLanes[Vectors() - 1](b_, rate_, minimum_, paid_, months); }
+
+  // One month, for a replay: few enough lanes run that the vectors stay in memory.
+  void Step() {
+    for (int v = 0; v < Vectors(); ++v) {
+      b_[v] = b_[v] * rate_[v] + b_[v] - minimum_[v];
+      paid_[v] += minimum_[v];
+    }
+  }
+
+  // The debts that may have ended: a balance not above 0 (NaN included, which a replay
+  // sorts out).
+  int MaybeEnded() const {
+    int ending = 0;
+    for (int i = 0; i < running_; ++i) ending += !(Lane(b_, i) > 0);
+    return ending;
+  }
+
+  // Takes out the debts cleared in month n.
+  void Retire(int n) {
+    LaneMask ended{};
+    for (int v = 0; v < Vectors(); ++v) ended |= b_[v] <= 0;
+    if (!(ended[0] | ended[1])) return;
+    for (int i = 0; i < running_;) {
+      if (Lane(b_, i) <= 0) {
+        End(i, n);
+      } else {
+        ++i;
+      }
+    }
+  }
+  void RetireAll(int n) {
+    while (running_ > 0) End(running_ - 1, n);
+  }
+
+  // A cleared debt's negative b takes back the last month's overpayment; at the cap the
+  // balance still owed is counted as paid.
+  double Paid(int k) const { return total_[k]; }
+  int Months(int k) const { return months_[k]; }
+
+ private:
+  static double& Lane(Lanes* lanes, int i) { return lanes[i / 2][i % 2]; }
+  static double Lane(const Lanes* lanes, int i) { return lanes[i / 2][i % 2]; }
+
+  int Vectors() const { return (running_ + 1) / 2; }
+  void Pad() {
+    if (running_ % 2 == 0) return;
+    Lane(b_, running_) = 1;
+    Lane(rate_, running_) = 0;
+    Lane(minimum_, running_) = 0;
+    Lane(paid_, running_) = 0;
+  }
+  void End(int i, int n) {
+    const int k = creditor_[i];
+    total_[k] = Lane(paid_, i) + Lane(b_, i);
+    months_[k] = n;
+    const int last = --running_;
+    for (Lanes* lanes : {b_, rate_, minimum_, paid_}) Lane(lanes, i) = Lane(lanes, last);
+    creditor_[i] = creditor_[last];
+    Pad();
+  }
+
+  int running_;
+  Lanes b_[kLaneVectors], rate_[kLaneVectors], minimum_[kLaneVectors], paid_[kLaneVectors];
+  int creditor_[kMaxCreditors];
+  double total_[kMaxCreditors];
+  int months_[kMaxCreditors];
+};
 
 }  // namespace
 
@@ -73,69 +220,46 @@ double RoundToCents(double value) {
 void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
                      const BaselineProgressFn& progress) {
   const int count = CreditorsInUse(plan);
-
-  // The creditors are independent, so they advance side by side, one month at a time, two
-  // to a vector; each one's arithmetic is exactly the one-creditor-at-a-time loop. A lane's
-  // month count stays 0 while its debt runs; a lane without a creditor owes 1 at no
-  // interest and pays nothing, so it never ends, and counts as finished from the start.
-  const int vectors = (count + 1) / 2;
-  Lanes b[kMaxCreditors / 2], rate[kMaxCreditors / 2], minimum[kMaxCreditors / 2],
-      paid[kMaxCreditors / 2], months[kMaxCreditors / 2];
-  for (int v = 0; v < vectors; ++v) {
-    for (int lane = 0; lane < 2; ++lane) {
-      const int k = 2 * v + lane;
-      const bool used = k < count;
-      b[v][lane] = used ? plan.Creditors[k].Balance : 1;
-      rate[v][lane] = used ? plan.Creditors[k].Apr / 1200 : 0;
-      minimum[v][lane] = used ? plan.Creditors[k].MinimumPayment : 0;
-      paid[v][lane] = 0;
-      months[v][lane] = used ? 0 : -1;
+  BaselineLanes lanes(plan, count);
+  // Months run in blocks with no stop test inside, growing while no debt ends; a block in
+  // which some debt ended is run again month by month up to the last of those ends. A debt
+  // that has reached b <= 0 stays at b <= 0 or becomes NaN while its payment is not
+  // negative and its rate not below -100 % a month, so the test at a block's end cannot
+  // miss it; with any other creditor every month is tested.
+  const bool blocks = lanes.EndsStay();
+  int block = kFirstBlock;
+  int n = 0;
+  while (lanes.Running() > 0 && n < kBaselineMonthCap) {
+    if (!blocks) {
+      lanes.Step();
+      lanes.Retire(++n);
+      continue;
     }
+    const int months = std::min(block, kBaselineMonthCap - n);
+    const BaselineLanes::Saved saved = lanes.Save();
+    lanes.Advance(months);
+    const int ending = lanes.MaybeEnded();
+    if (ending == 0) {
+      n += months;
+      block = std::min(2 * block, kLongestBlock);
+      continue;
+    }
+    lanes.Restore(saved);
+    const int after = lanes.Running() - ending;
+    for (int i = 0; i < months && lanes.Running() > after; ++i) {
+      lanes.Step();
+      lanes.Retire(++n);
+    }
+    block = kFirstBlock;
   }
-  int n = 1;
-  // Until the first debt ends, every lane runs: no lane needs holding back.
-  for (; n < kBaselineMonthCap; ++n) {
-    LaneMask ended{};
-    for (int v = 0; v < vectors; ++v) {
-      b[v] = b[v] * rate[v] + b[v] - minimum[v];
-      paid[v] += minimum[v];
-      ended |= b[v] <= 0;
-    }
-    if (ended[0] | ended[1]) {
-      for (int v = 0; v < vectors; ++v) {
-        const Lanes month = {static_cast<double>(n), static_cast<double>(n)};
-        months[v] = b[v] <= 0 ? month : months[v];
-      }
-      ++n;
-      break;
-    }
-  }
-  for (; n <= kBaselineMonthCap; ++n) {
-    const Lanes month = {static_cast<double>(n), static_cast<double>(n)};
-    const std::int64_t at_cap = n == kBaselineMonthCap ? -1 : 0;
-    const LaneMask cap = {at_cap, at_cap};
-    LaneMask running{};
-    for (int v = 0; v < vectors; ++v) {
-      const LaneMask on = months[v] == 0;
-      const Lanes next = b[v] * rate[v] + b[v] - minimum[v];
-      b[v] = on ? next : b[v];
-      paid[v] = on ? paid[v] + minimum[v] : paid[v];
-      const LaneMask ends = on & ((next <= 0) | cap);
-      months[v] = ends ? month : months[v];
-      running |= on & ~ends;
-    }
-    if (!(running[0] | running[1])) break;
-  }
+  lanes.RetireAll(n);
 
   BaselineProgress totals;
   for (int k = 0; k < count; ++k) {
-    // A cleared debt's negative b takes back the last month's overpayment; at the cap the
-    // balance still owed is counted as paid.
-    const int v = k / 2, lane = k % 2;
     totals.TotalDebts += plan.Creditors[k].Balance;
-    totals.PaidWithout += paid[v][lane] + b[v][lane];
+    totals.PaidWithout += lanes.Paid(k);
     totals.InterestWithout = totals.PaidWithout - totals.TotalDebts;
-    if (months[v][lane] > totals.MonthsWithout) totals.MonthsWithout = months[v][lane];
+    if (lanes.Months(k) > totals.MonthsWithout) totals.MonthsWithout = lanes.Months(k);
     if (progress) progress(totals);
   }
   schedule.TotalDebts = totals.TotalDebts;
@@ -145,12 +269,14 @@ void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
 }
 
 void ClearSchedule(const Plan& plan, PayoffSchedule& schedule) {
-  for (int k = 0; k < CreditorsInUse(plan); ++k) {
-    schedule.MonthlyPayments[k].fill(0);
-    schedule.MonthlyBalances[k].fill(0);
-  }
-  for (auto& row : schedule.PaidInYear) row.fill(false);
-  for (auto& row : schedule.OwedInYear) row.fill(false);
+  // The rows of a table lie end to end, and zero bytes are a zero double: one clear of
+  // the rows in use each.
+  const std::size_t bytes =
+      static_cast<std::size_t>(CreditorsInUse(plan)) * sizeof schedule.MonthlyPayments[0];
+  std::memset(&schedule.MonthlyPayments, 0, bytes);
+  std::memset(&schedule.MonthlyBalances, 0, bytes);
+  schedule.PaidInYear = {};
+  schedule.OwedInYear = {};
 }
 
 void ComputeEliminationRatios(Plan& plan) {
@@ -165,18 +291,39 @@ void ComputeEliminationRatios(Plan& plan) {
 void SortCreditors(Plan& plan) {
   const int count = CreditorsInUse(plan);
   if (count < 2) return;
-  // The passes reorder slot numbers; the Creditor records move once at the end.
+  // Each pass is the stable descending bubble sort: for p from count down to 2, for i from
+  // 2 to p, exchange slots i - 1 and i when the key of i - 1 is strictly smaller. With NaN
+  // counted as lowest the keys are totally ordered, so a pass ends in the one stable
+  // descending order, and the passes together in the order by the last pass's key, ties
+  // by the one before, and so on, then by slot. One insertion sort on those keys finds it;
+  // the Creditor records move once at the end.
+  const bool by_ratio = plan.Strategy == Strategy::kQuickElimination;
+  std::array<std::array<double, 3>, kMaxCreditors> keys;
+  for (int k = 0; k < count; ++k) {
+    const Creditor& c = plan.Creditors[k];
+    keys[k] = {SortKey(by_ratio ? c.EliminationRatio : c.Apr),
+               SortKey(by_ratio ? c.Apr : c.Balance), by_ratio ? SortKey(c.Balance) : 0};
+  }
   SlotOrder order{};
-  std::iota(order.begin(), order.end(), 0);
-  const auto& c = plan.Creditors;
-  BubblePass(order, count, [&](int k) { return c[k].Balance; });
-  BubblePass(order, count, [&](int k) { return c[k].Apr; });
-  if (plan.Strategy == Strategy::kQuickElimination)
-    BubblePass(order, count, [&](int k) { return c[k].EliminationRatio; });
+  for (int i = 0; i < count; ++i) {
+    int j = i;
+    for (; j > 0 && keys[order[j - 1]] < keys[i]; --j) order[j] = order[j - 1];
+    order[j] = i;
+  }
 
-  std::array<Creditor, kMaxCreditors> sorted;
-  for (int i = 0; i < count; ++i) sorted[i] = std::move(plan.Creditors[order[i]]);
-  for (int i = 0; i < count; ++i) plan.Creditors[i] = std::move(sorted[i]);
+  // Slot i takes the record of slot order[i], one cycle of the permutation at a time.
+  std::array<bool, kMaxCreditors> placed{};
+  for (int i = 0; i < count; ++i) {
+    if (placed[i] || order[i] == i) continue;
+    Creditor first = std::move(plan.Creditors[i]);
+    int j = i;
+    for (; order[j] != i; j = order[j]) {
+      plan.Creditors[j] = std::move(plan.Creditors[order[j]]);
+      placed[j] = true;
+    }
+    plan.Creditors[j] = std::move(first);
+    placed[j] = true;
+  }
 }
 
 void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
@@ -185,63 +332,122 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
   auto& payments = schedule.MonthlyPayments;
   auto& balances = schedule.MonthlyBalances;
 
-  std::array<double, kMaxCreditors> rate{};
+  // The creditors still owing, by place in the processing order: slot, the month's opening
+  // balance, monthly rate, minimum payment, and the finance charge as a sort key. A creditor
+  // whose opening balance is not above 0 (NaN included) meets the last case of the step rule
+  // every month from then on: paid nothing, its balance kept, Extra and Pool untouched. So
+  // it leaves the order, its rows filled to the end at once; the others' order does not
+  // depend on it, as a stable sort orders any two alike whatever stands between them.
+  int owing = 0;
+  SlotOrder slot{};
+  alignas(16) double balance[kMaxCreditors]{}, rate[kMaxCreditors]{}, minimum[kMaxCreditors]{},
+      key[kMaxCreditors]{};
+  const auto settle = [&](int k, int from, double closing) {
+    std::fill(payments[k].begin() + from, payments[k].end(), 0.0);
+    std::fill(balances[k].begin() + from, balances[k].end(), closing);
+  };
   for (int k = 0; k < count; ++k) {
-    balances[k][start - 1] = plan.Creditors[k].Balance;
-    rate[k] = plan.Creditors[k].Apr / 1200;
+    const Creditor& c = plan.Creditors[k];
+    if (!(c.Balance > 0)) {
+      settle(k, start, c.Balance);
+      continue;
+    }
+    slot[owing] = k;
+    balance[owing] = c.Balance;
+    rate[owing] = c.Apr / 1200;
+    minimum[owing] = c.MinimumPayment;
+    ++owing;
   }
+  const auto move = [&](int to, int from) {
+    slot[to] = slot[from];
+    balance[to] = balance[from];
+    rate[to] = rate[from];
+    minimum[to] = minimum[from];
+    key[to] = key[from];
+  };
   double pool = plan.PledgeMoney;
 
-  // Processing order; under the finance-charge strategy it is re-sorted every month.
-  SlotOrder order{};
-  std::iota(order.begin(), order.end(), 0);
-  std::array<double, kMaxCreditors> charge{};
-
-  for (int m = start; m <= kLastMonth; ++m) {
-    for (int k = 0; k < count; ++k) charge[k] = balances[k][m - 1] * rate[k];
+  for (int m = start; m <= kLastMonth && owing > 0; ++m) {
     if (plan.Strategy == Strategy::kHighestFinanceCharge) {
       // Descending by finance charge, equal charges in slot order: a total order, so the
       // insertion sort from last month's order gives exactly the stable bubble sort from
       // slot order, in close to one pass.
-      const auto before = [&](int a, int b) {
-        const double ka = SortKey(charge[a]), kb = SortKey(charge[b]);
-        return ka > kb || (ka == kb && a < b);
-      };
-      for (int i = 1; i < count; ++i) {
-        const int slot = order[i];
+      for (int i = 0; i < owing; ++i) key[i] = SortKey(balance[i] * rate[i]);
+      for (int i = 1; i < owing; ++i) {
+        if (key[i - 1] > key[i] || (key[i - 1] == key[i] && slot[i - 1] < slot[i])) continue;
+        const int k = slot[i];
+        const double b = balance[i], r = rate[i], mp = minimum[i], kk = key[i];
         int j = i;
-        for (; j > 0 && before(slot, order[j - 1]); --j) order[j] = order[j - 1];
-        order[j] = slot;
+        for (; j > 0 && !(key[j - 1] > kk || (key[j - 1] == kk && slot[j - 1] < k)); --j) {
+          move(j, j - 1);
+        }
+        slot[j] = k;
+        balance[j] = b;
+        rate[j] = r;
+        minimum[j] = mp;
+        key[j] = kk;
       }
     }
 
     double extra = (IsDeferredPlan(plan) && m == start) ? 0 : pool;
-    for (int i = 0; i < count; ++i) {
-      const int k = order[i];
-      const double opening = balances[k][m - 1];
-      const double minimum = plan.Creditors[k].MinimumPayment;
-      const double available = minimum + extra;
-      double payment = 0;
+    bool settled = false;
+    for (int i = 0; i < owing;) {
+      // With Extra at +0, two creditors that each owe more than their minimum payment both
+      // take the first case and leave Extra and Pool as they are: computed together.
+      if (i + 1 < owing && std::bit_cast<std::uint64_t>(extra) == 0) {
+        Lanes opening, r, mp;
+        std::memcpy(&opening, &balance[i], sizeof opening);
+        std::memcpy(&r, &rate[i], sizeof r);
+        std::memcpy(&mp, &minimum[i], sizeof mp);
+        const Lanes available = mp + extra;
+        const LaneMask above = opening > available;
+        if (above[0] & above[1]) {
+          const Lanes closing = opening + opening * r - available;
+          std::memcpy(&balance[i], &closing, sizeof closing);
+          for (int lane = 0; lane < 2; ++lane) {
+            payments[slot[i + lane]][m] = available[lane];
+            balances[slot[i + lane]][m] = closing[lane];
+          }
+          settled |= !(closing[0] > 0 && closing[1] > 0);
+          i += 2;
+          continue;
+        }
+      }
+      const int k = slot[i];
+      const double opening = balance[i];
+      const double charge = opening * rate[i];
+      const double available = minimum[i] + extra;
+      double payment = available;
       double closing = 0;
       if (opening > available) {
-        payment = available;
-        closing = opening + charge[k] - available;
+        closing = opening + charge - available;
         extra = 0;
       } else if (opening == available) {
-        payment = available;
         extra = 0;
-        pool += minimum;
-      } else if (opening > 0) {
-        payment = opening + charge[k];
+        pool += minimum[i];
+      } else {
+        payment = opening + charge;
         const double left = available - payment;
         extra = left > 0 ? left : 0;
-        pool += minimum;
-      } else {
-        // Paid off earlier; a credit balance from a loaded file is left as it stands.
-        closing = opening;
+        pool += minimum[i];
       }
       payments[k][m] = payment;
       balances[k][m] = closing;
+      balance[i] = closing;
+      settled |= !(closing > 0);
+      ++i;
+    }
+    if (settled) {
+      int kept = 0;
+      for (int i = 0; i < owing; ++i) {
+        if (balance[i] > 0) {
+          if (kept != i) move(kept, i);
+          ++kept;
+        } else {
+          settle(slot[i], m + 1, balance[i]);
+        }
+      }
+      owing = kept;
     }
   }
 
@@ -251,36 +457,61 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
   }
 }
 
-void MarkYears(const Plan& plan, PayoffSchedule& schedule) {
-  for (int k = 0; k < CreditorsInUse(plan); ++k) {
-    for (int y = 0; y < kScheduleYears; ++y) {
-      bool paid = false;
-      bool owed = false;
-      for (int m = 12 * y + 1; m <= 12 * (y + 1); ++m) {
-        paid |= schedule.MonthlyPayments[k][m] > 0;
-        owed |= schedule.MonthlyBalances[k][m] > 0;
-      }
-      schedule.PaidInYear[k][y] = paid;
-      schedule.OwedInYear[k][y] = owed;
-    }
+namespace {
+
+// A year's 12 months as six vectors; a lane's comparison is all ones where it holds.
+bool AnyPositive(const std::array<double, kLastMonth + 1>& row, int year) {
+  const Lanes zero{};
+  LaneMask any{};
+  for (int v = 0; v < 6; ++v) {
+    Lanes months;
+    std::memcpy(&months, &row[12 * year + 1 + 2 * v], sizeof months);
+    any |= months > zero;
+  }
+  return (any[0] | any[1]) != 0;
+}
+
+void MarkCreditorYears(int k, PayoffSchedule& schedule) {
+  for (int y = 0; y < kScheduleYears; ++y) {
+    schedule.PaidInYear[k][y] = AnyPositive(schedule.MonthlyPayments[k], y);
+    schedule.OwedInYear[k][y] = AnyPositive(schedule.MonthlyBalances[k], y);
   }
 }
 
-void TotalPlan(const Plan& plan, PayoffSchedule& schedule) {
-  schedule.PaidUsing = 0;
-  schedule.MonthsUsing = 0;
-  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+// The plan totals, summed creditor by creditor in slot order.
+struct PlanTotals {
+  double paid = 0;
+  int months = 0;
+
+  void Add(const std::array<double, kLastMonth + 1>& payments, int start) {
     int paying = 0;
-    for (int m = FirstPlanMonth(plan); m <= kLastMonth; ++m) {
-      const double payment = schedule.MonthlyPayments[k][m];
-      if (!(payment > 0)) break;  // the first month without a payment ends the count
-      schedule.PaidUsing += payment;
+    for (int m = start; m <= kLastMonth; ++m) {
+      if (!(payments[m] > 0)) break;  // the first month without a payment ends the count
+      paid += payments[m];
       ++paying;
     }
-    if (paying > schedule.MonthsUsing) schedule.MonthsUsing = paying;
+    months = std::max(months, paying);
   }
-  schedule.InterestUsing = schedule.PaidUsing - schedule.TotalDebts;
-  schedule.Savings = schedule.PaidWithout - schedule.PaidUsing;
+  void Store(PayoffSchedule& schedule) const {
+    schedule.PaidUsing = paid;
+    schedule.MonthsUsing = months;
+    schedule.InterestUsing = paid - schedule.TotalDebts;
+    schedule.Savings = schedule.PaidWithout - paid;
+  }
+};
+
+}  // namespace
+
+void MarkYears(const Plan& plan, PayoffSchedule& schedule) {
+  for (int k = 0; k < CreditorsInUse(plan); ++k) MarkCreditorYears(k, schedule);
+}
+
+void TotalPlan(const Plan& plan, PayoffSchedule& schedule) {
+  PlanTotals totals;
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    totals.Add(schedule.MonthlyPayments[k], FirstPlanMonth(plan));
+  }
+  totals.Store(schedule);
 }
 
 void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer) {
@@ -289,14 +520,28 @@ void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& obser
   };
   stage(EngineStage::kBaseline);
   ComputeBaseline(plan, schedule, observer.Baseline);
-  ClearSchedule(plan, schedule);
+  // ClearSchedule, less the months SimulatePlan writes anyway: from the month before the
+  // start through the last, every row in use.
+  const int start = FirstPlanMonth(plan);
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    std::fill_n(schedule.MonthlyPayments[k].begin(), start - 1, 0.0);
+    std::fill_n(schedule.MonthlyBalances[k].begin(), start - 1, 0.0);
+  }
+  schedule.PaidInYear = {};
+  schedule.OwedInYear = {};
   ComputeEliminationRatios(plan);
   stage(EngineStage::kSorting);
   SortCreditors(plan);
   stage(EngineStage::kSimulating);
   SimulatePlan(plan, schedule);
-  MarkYears(plan, schedule);
-  TotalPlan(plan, schedule);
+  // MarkYears and TotalPlan, creditor by creditor together: the totals are one chain of
+  // additions, and the year flags' comparisons run beside it.
+  PlanTotals totals;
+  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+    MarkCreditorYears(k, schedule);
+    totals.Add(schedule.MonthlyPayments[k], start);
+  }
+  totals.Store(schedule);
 }
 
 namespace {

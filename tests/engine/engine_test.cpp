@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "engine/creditor_rules.h"
 #include "engine/plan.h"
+#include "tests/engine/baseline_model.h"
 
 namespace {
 
@@ -474,30 +475,6 @@ TEST(SortCreditors, ABrokenCreditorDoesNotBlockTheOrderOfTheOthers) {
   EXPECT_EQ(Names(by_rate), (std::vector<std::string>{"HIGH", "LOW", "NAN"}));
 }
 
-// The baseline as the one-creditor-at-a-time loop, for comparison bit for bit.
-engine::BaselineProgress SerialBaseline(const Plan& plan, std::vector<double>& months) {
-  engine::BaselineProgress t;
-  for (int k = 0; k < plan.CreditorCount; ++k) {
-    const engine::Creditor& c = plan.Creditors[k];
-    double b = c.Balance;
-    const double r = c.Apr / 1200;
-    int n = 0;
-    double paid = 0;
-    do {
-      ++n;
-      b = b * r + b - c.MinimumPayment;
-      paid += c.MinimumPayment;
-    } while (!(b <= 0 || n == 1000));
-    paid += b;
-    t.TotalDebts += c.Balance;
-    t.PaidWithout += paid;
-    t.InterestWithout = t.PaidWithout - t.TotalDebts;
-    if (n > t.MonthsWithout) t.MonthsWithout = n;
-    months.push_back(t.MonthsWithout);
-  }
-  return t;
-}
-
 TEST(ComputeBaseline, MatchesTheOneCreditorAtATimeLoopExactly) {
   std::uint32_t seed = 12345;
   const auto next = [&seed](int range) {
@@ -523,7 +500,7 @@ TEST(ComputeBaseline, MatchesTheOneCreditorAtATimeLoopExactly) {
   for (std::size_t i = 0; i < plans.size(); ++i) {
     const Plan& plan = plans[i];
     std::vector<double> expected_months;
-    const engine::BaselineProgress expected = SerialBaseline(plan, expected_months);
+    const engine::BaselineProgress expected = SerialBaseline(plan, &expected_months);
     PayoffSchedule s;
     std::vector<double> months;
     engine::ComputeBaseline(

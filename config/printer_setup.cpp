@@ -6,9 +6,19 @@ namespace config {
 
 void StartPrinterSetup(PrinterSetup& setup) {
   if (setup.console.screen().IsMonochrome()) {
-    setup.HelpColours = {7, 7, 7, 0, 0, 7};
+    setup.HelpColours = {.Foreground = 7,
+                         .HighlightFg = 0,
+                         .Border = 7,
+                         .Title = 7,
+                         .Background = 0,
+                         .HighlightBg = 7};
   } else {
-    setup.HelpColours = {3, 14, 15, 14, 0, 4};
+    setup.HelpColours = {.Foreground = 3,
+                         .HighlightFg = 14,
+                         .Border = 14,
+                         .Title = 15,
+                         .Background = 0,
+                         .HighlightBg = 4};
   }
 }
 

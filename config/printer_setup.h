@@ -8,20 +8,15 @@
 
 #include "config/printer_definition.h"
 #include "tui/console.h"
+#include "tui/help_colours.h"
 #include "tui/printer_channel.h"
 #include "tui/screen.h"
 
 namespace config {
 
-// The fixed colours of every printer help window, chosen by the display type at start-up.
-struct PrinterHelpColours {
-  std::uint8_t Text = 3;
-  std::uint8_t Frame = 14;
-  std::uint8_t Title = 15;
-  std::uint8_t HighlightFg = 14;
-  std::uint8_t Background = 0;
-  std::uint8_t HighlightBg = 4;
-};
+// The fixed colours of every printer help window, chosen by the display type at start-up
+// (help text, frame, title, highlight and their backgrounds, as any help window has them).
+using PrinterHelpColours = tui::HelpColours;
 
 // The printer set-up's state for one program run; a test creates its own.
 struct PrinterSetup {
@@ -30,7 +25,12 @@ struct PrinterSetup {
 
   tui::Console& console;
   tui::PrinterChannel& channel;  // the test page goes through its retries and Retry/Abort box
-  PrinterHelpColours HelpColours;
+  PrinterHelpColours HelpColours{.Foreground = 3,
+                                 .HighlightFg = 14,
+                                 .Border = 14,
+                                 .Title = 15,
+                                 .Background = 0,
+                                 .HighlightBg = 4};
   int MenuItemMemory = 1;  // 1..5: the printer-menu item the bar starts on
 };
 

@@ -233,15 +233,14 @@ TEST_F(PrinterMenuTest, TheTestPageErrorBoxLeavesTheMenuScreenAsItWas) {
 }
 
 TEST_F(PrinterMenuTest, StartUpPicksTheHelpColoursByDisplay) {
-  EXPECT_EQ(setup.HelpColours.Text, 3);
+  EXPECT_EQ(setup.HelpColours.Foreground, 3);
   EXPECT_EQ(setup.HelpColours.HighlightBg, 4);
   UseMonochromeSetup();
-  const config::PrinterHelpColours mono{7, 7, 7, 0, 0, 7};
-  EXPECT_EQ(std::make_tuple(setup.HelpColours.Text, setup.HelpColours.Frame,
-                            setup.HelpColours.Title, setup.HelpColours.HighlightFg,
-                            setup.HelpColours.Background, setup.HelpColours.HighlightBg),
-            std::make_tuple(mono.Text, mono.Frame, mono.Title, mono.HighlightFg, mono.Background,
-                            mono.HighlightBg));
+  const config::PrinterHelpColours& c = setup.HelpColours;
+  // help text, frame, title, highlight, background, highlight background
+  EXPECT_EQ(
+      std::make_tuple(c.Foreground, c.Border, c.Title, c.HighlightFg, c.Background, c.HighlightBg),
+      std::make_tuple(7, 7, 7, 0, 0, 7));
 }
 
 }  // namespace

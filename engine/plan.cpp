@@ -390,28 +390,31 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
     }
 
     double extra = (IsDeferredPlan(plan) && m == start) ? 0 : pool;
+    // All ones in a lane while every creditor the pair loop stepped through it still owes.
+    LaneMask owes = ~LaneMask{};
     bool settled = false;
     for (int i = 0; i < owing;) {
-      // With Extra at +0, two creditors that each owe more than their minimum payment both
-      // take the first case and leave Extra and Pool as they are: computed together.
-      if (i + 1 < owing && std::bit_cast<std::uint64_t>(extra) == 0) {
-        Lanes opening, r, mp;
-        std::memcpy(&opening, &balance[i], sizeof opening);
-        std::memcpy(&r, &rate[i], sizeof r);
-        std::memcpy(&mp, &minimum[i], sizeof mp);
-        const Lanes available = mp + extra;
-        const LaneMask above = opening > available;
-        if (above[0] & above[1]) {
+      if (std::bit_cast<std::uint64_t>(extra) == 0) {
+        // With Extra at +0, each creditor that owes more than its minimum payment takes the
+        // first case and leaves Extra and Pool as they are: two at a time, up to the first
+        // pair in which one does not.
+        for (; i + 1 < owing; i += 2) {
+          Lanes opening, r, mp;
+          std::memcpy(&opening, &balance[i], sizeof opening);
+          std::memcpy(&r, &rate[i], sizeof r);
+          std::memcpy(&mp, &minimum[i], sizeof mp);
+          const Lanes available = mp + extra;
+          const LaneMask above = opening > available;
+          if (!(above[0] & above[1])) break;
           const Lanes closing = opening + opening * r - available;
           std::memcpy(&balance[i], &closing, sizeof closing);
+          owes &= closing > Lanes{};
           for (int lane = 0; lane < 2; ++lane) {
             payments[slot[i + lane]][m] = available[lane];
             balances[slot[i + lane]][m] = closing[lane];
           }
-          settled |= !(closing[0] > 0 && closing[1] > 0);
-          i += 2;
-          continue;
         }
+        if (i == owing) break;
       }
       const int k = slot[i];
       const double opening = balance[i];
@@ -437,6 +440,7 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
       settled |= !(closing > 0);
       ++i;
     }
+    settled |= !(owes[0] & owes[1]);
     if (settled) {
       int kept = 0;
       for (int i = 0; i < owing; ++i) {

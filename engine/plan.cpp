@@ -326,79 +326,117 @@ void SortCreditors(Plan& plan) {
   }
 }
 
+namespace {
+
+// The creditors still owing, by place in the processing order: the month's opening balance,
+// monthly rate, minimum payment, the finance charge as a sort key, the slot and its two
+// schedule rows. A creditor whose opening balance is not above 0 (NaN included) meets the last
+// case of the step rule every month from then on: paid nothing, its balance kept, Extra and
+// Pool untouched. So it leaves the order, its rows filled to the end at once; the others'
+// order does not depend on it, as a stable sort orders any two alike whatever stands between
+// them. One place past the last holds a creditor while an insertion moves the others.
+class OwingCreditors {
+ public:
+  static constexpr int kHeld = kMaxCreditors;
+
+  int count = 0;
+  alignas(16) double balance[kMaxCreditors + 1]{}, rate[kMaxCreditors + 1]{},
+      minimum[kMaxCreditors + 1]{}, key[kMaxCreditors + 1]{};
+  int slot[kMaxCreditors + 1]{};
+  double* paid[kMaxCreditors + 1]{};  // its MonthlyPayments row
+  double* owed[kMaxCreditors + 1]{};  // its MonthlyBalances row
+
+  void Add(const Creditor& c, int k, PayoffSchedule& schedule) {
+    balance[count] = c.Balance;
+    rate[count] = c.Apr / 1200;
+    minimum[count] = c.MinimumPayment;
+    slot[count] = k;
+    paid[count] = schedule.MonthlyPayments[k].data();
+    owed[count] = schedule.MonthlyBalances[k].data();
+    ++count;
+  }
+
+  // Descending by finance charge, equal charges in slot order: a total order, so an insertion
+  // sort from last month's order gives exactly the stable bubble sort from slot order. It runs
+  // from the back, as the creditor the extra money went to is the one whose charge fell: it
+  // moves down past the others in one shift.
+  void OrderByFinanceCharge() {
+    for (int i = 0; i < count; ++i) key[i] = SortKey(balance[i] * rate[i]);
+    for (int i = count - 2; i >= 0; --i) {
+      if (Before(i, i + 1)) continue;
+      Move(kHeld, i);
+      int j = i;
+      for (; j + 1 < count && !Before(kHeld, j + 1); ++j) Move(j, j + 1);
+      Move(j, kHeld);
+    }
+  }
+
+  // Takes out the creditors paid off in month m, filling their rows from month m + 1.
+  void Retire(int m) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+      if (balance[i] > 0) {
+        if (kept != i) Move(kept, i);
+        ++kept;
+      } else {
+        std::fill(paid[i] + m + 1, paid[i] + kLastMonth + 1, 0.0);
+        std::fill(owed[i] + m + 1, owed[i] + kLastMonth + 1, balance[i]);
+      }
+    }
+    count = kept;
+  }
+
+ private:
+  bool Before(int a, int b) const {
+    return key[a] > key[b] || (key[a] == key[b] && slot[a] < slot[b]);
+  }
+  void Move(int to, int from) {
+    balance[to] = balance[from];
+    rate[to] = rate[from];
+    minimum[to] = minimum[from];
+    key[to] = key[from];
+    slot[to] = slot[from];
+    paid[to] = paid[from];
+    owed[to] = owed[from];
+  }
+};
+
+}  // namespace
+
 void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
   const int count = CreditorsInUse(plan);
   const int start = FirstPlanMonth(plan);
   auto& payments = schedule.MonthlyPayments;
   auto& balances = schedule.MonthlyBalances;
 
-  // The creditors still owing, by place in the processing order: slot, the month's opening
-  // balance, monthly rate, minimum payment, and the finance charge as a sort key. A creditor
-  // whose opening balance is not above 0 (NaN included) meets the last case of the step rule
-  // every month from then on: paid nothing, its balance kept, Extra and Pool untouched. So
-  // it leaves the order, its rows filled to the end at once; the others' order does not
-  // depend on it, as a stable sort orders any two alike whatever stands between them.
-  int owing = 0;
-  SlotOrder slot{};
-  alignas(16) double balance[kMaxCreditors]{}, rate[kMaxCreditors]{}, minimum[kMaxCreditors]{},
-      key[kMaxCreditors]{};
-  const auto settle = [&](int k, int from, double closing) {
-    std::fill(payments[k].begin() + from, payments[k].end(), 0.0);
-    std::fill(balances[k].begin() + from, balances[k].end(), closing);
-  };
+  OwingCreditors owing;
   for (int k = 0; k < count; ++k) {
     const Creditor& c = plan.Creditors[k];
-    if (!(c.Balance > 0)) {
-      settle(k, start, c.Balance);
-      continue;
+    if (c.Balance > 0) {
+      owing.Add(c, k, schedule);
+    } else {
+      std::fill(payments[k].begin() + start, payments[k].end(), 0.0);
+      std::fill(balances[k].begin() + start, balances[k].end(), c.Balance);
     }
-    slot[owing] = k;
-    balance[owing] = c.Balance;
-    rate[owing] = c.Apr / 1200;
-    minimum[owing] = c.MinimumPayment;
-    ++owing;
   }
-  const auto move = [&](int to, int from) {
-    slot[to] = slot[from];
-    balance[to] = balance[from];
-    rate[to] = rate[from];
-    minimum[to] = minimum[from];
-    key[to] = key[from];
-  };
+  double* const balance = owing.balance;
+  const double* const rate = owing.rate;
+  const double* const minimum = owing.minimum;
   double pool = plan.PledgeMoney;
 
-  for (int m = start; m <= kLastMonth && owing > 0; ++m) {
-    if (plan.Strategy == Strategy::kHighestFinanceCharge) {
-      // Descending by finance charge, equal charges in slot order: a total order, so the
-      // insertion sort from last month's order gives exactly the stable bubble sort from
-      // slot order, in close to one pass.
-      for (int i = 0; i < owing; ++i) key[i] = SortKey(balance[i] * rate[i]);
-      for (int i = 1; i < owing; ++i) {
-        if (key[i - 1] > key[i] || (key[i - 1] == key[i] && slot[i - 1] < slot[i])) continue;
-        const int k = slot[i];
-        const double b = balance[i], r = rate[i], mp = minimum[i], kk = key[i];
-        int j = i;
-        for (; j > 0 && !(key[j - 1] > kk || (key[j - 1] == kk && slot[j - 1] < k)); --j) {
-          move(j, j - 1);
-        }
-        slot[j] = k;
-        balance[j] = b;
-        rate[j] = r;
-        minimum[j] = mp;
-        key[j] = kk;
-      }
-    }
+  for (int m = start; m <= kLastMonth && owing.count > 0; ++m) {
+    if (plan.Strategy == Strategy::kHighestFinanceCharge) owing.OrderByFinanceCharge();
 
     double extra = (IsDeferredPlan(plan) && m == start) ? 0 : pool;
     // All ones in a lane while every creditor the pair loop stepped through it still owes.
     LaneMask owes = ~LaneMask{};
     bool settled = false;
-    for (int i = 0; i < owing;) {
+    for (int i = 0; i < owing.count;) {
       if (std::bit_cast<std::uint64_t>(extra) == 0) {
         // With Extra at +0, each creditor that owes more than its minimum payment takes the
         // first case and leaves Extra and Pool as they are: two at a time, up to the first
         // pair in which one does not.
-        for (; i + 1 < owing; i += 2) {
+        for (; i + 1 < owing.count; i += 2) {
           Lanes opening, r, mp;
           std::memcpy(&opening, &balance[i], sizeof opening);
           std::memcpy(&r, &rate[i], sizeof r);
@@ -410,13 +448,12 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
           std::memcpy(&balance[i], &closing, sizeof closing);
           owes &= closing > Lanes{};
           for (int lane = 0; lane < 2; ++lane) {
-            payments[slot[i + lane]][m] = available[lane];
-            balances[slot[i + lane]][m] = closing[lane];
+            owing.paid[i + lane][m] = available[lane];
+            owing.owed[i + lane][m] = closing[lane];
           }
         }
-        if (i == owing) break;
+        if (i == owing.count) break;
       }
-      const int k = slot[i];
       const double opening = balance[i];
       const double charge = opening * rate[i];
       const double available = minimum[i] + extra;
@@ -434,25 +471,14 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
         extra = left > 0 ? left : 0;
         pool += minimum[i];
       }
-      payments[k][m] = payment;
-      balances[k][m] = closing;
+      owing.paid[i][m] = payment;
+      owing.owed[i][m] = closing;
       balance[i] = closing;
       settled |= !(closing > 0);
       ++i;
     }
     settled |= !(owes[0] & owes[1]);
-    if (settled) {
-      int kept = 0;
-      for (int i = 0; i < owing; ++i) {
-        if (balance[i] > 0) {
-          if (kept != i) move(kept, i);
-          ++kept;
-        } else {
-          settle(slot[i], m + 1, balance[i]);
-        }
-      }
-      owing = kept;
-    }
+    if (settled) owing.Retire(m);
   }
 
   for (int k = 0; k < count; ++k) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/numbers.h"
+#include "engine/repeated_sum.h"
 
 namespace engine {
 namespace {
@@ -63,27 +64,37 @@ void AdvanceLanes(Lanes* b, const Lanes* rate, const Lanes* minimum, Lanes* paid
   }
   std::copy_n(paid, kVectors, paid_io);
 }
-using AdvanceFn = void (*)(Lanes*, const Lanes*, const Lanes*, Lanes*, int);
+using AdvanceFn = void (*)(Lanes*, const Lanes*, const Lanes*, int);
+using AdvancePaidFn = void (*)(Lanes*, const Lanes*, const Lanes*, Lanes*, int);
 template <int... kVectors>
 constexpr std::array<AdvanceFn, sizeof...(kVectors)> AdvanceTable(
+    std::integer_sequence<int, kVectors...>) {
+  return {&AdvanceBalances<kVectors + 1>...};
+}
+template <int... kVectors>
+constexpr std::array<AdvancePaidFn, sizeof...(kVectors)> AdvancePaidTable(
     std::integer_sequence<int, kVectors...>) {
   return {&AdvanceLanes<kVectors + 1>...};
 }
 // Indexed by the number of two-lane vectors less one.
-constexpr auto kAdvanceLanes = AdvanceTable(std::make_integer_sequence<int, kLaneVectors>());
+constexpr auto kAdvanceBalances = AdvanceTable(std::make_integer_sequence<int, kLaneVectors>());
+constexpr auto kAdvanceLanes = AdvancePaidTable(std::make_integer_sequence<int, kLaneVectors>());
 
 // Baseline months run without a stop test, at first and at most.
 constexpr int kFirstBlock = 8;
 constexpr int kLongestBlock = 64;
 
 // The baseline's debts still running, one lane each, advanced two lanes to a vector:
-// b := b * r + b - m and paid := paid + m, exactly the one-creditor-at-a-time arithmetic. A debt
-// that ends leaves the arrays (the last lane takes its place), so ended debts cost nothing; an odd
-// lane count is padded with a lane that owes 1 at no interest and pays nothing, which never ends.
+// b := b * r + b - m and paid := paid + m, exactly the one-creditor-at-a-time arithmetic. Most
+// debts end within the first blocks; past them the sum paid, m added once a month, is left
+// to the end, where it is taken for every long-running debt at once. A debt that ends leaves
+// the arrays (the last lane takes its place), so ended debts cost nothing; an odd lane count
+// is padded with a lane that owes 1 at no interest and pays nothing, which never ends.
 class BaselineLanes {
  public:
   struct Saved {
     Lanes b[kLaneVectors], paid[kLaneVectors];
+    int paid_months;
   };
 
   BaselineLanes(const Plan& plan, int count) : running_(count) {
@@ -111,20 +122,31 @@ class BaselineLanes {
     Saved saved;
     std::copy_n(b_, Vectors(), saved.b);
     std::copy_n(paid_, Vectors(), saved.paid);
+    saved.paid_months = paid_months_;
     return saved;
   }
   void Restore(const Saved& saved) {
     std::copy_n(saved.b, Vectors(), b_);
     std::copy_n(saved.paid, Vectors(), paid_);
+    paid_months_ = saved.paid_months;
   }
 
-  void Advance(int months) { kAdvanceLanes[Vectors() - 1](b_, rate_, minimum_, paid_, months); }
+  void Advance(int months) {
+    if (paid_months_ < kPaidAsItGoes) {
+      kAdvanceLanes[Vectors() - 1](b_, rate_, minimum_, paid_, months);
+      paid_months_ += months;
+    } else {
+      kAdvanceBalances[Vectors() - 1](b_, rate_, minimum_, months);
+    }
+  }
 
   // One month, for a replay: few enough lanes run that the vectors stay in memory.
   void Step() {
+    const bool pay = paid_months_ < kPaidAsItGoes;
+    paid_months_ += pay;
     for (int v = 0; v < Vectors(); ++v) {
       b_[v] = b_[v] * rate_[v] + b_[v] - minimum_[v];
-      paid_[v] += minimum_[v];
+      if (pay) paid_[v] += minimum_[v];
     }
   }
 
@@ -153,6 +175,12 @@ class BaselineLanes {
     while (running_ > 0) End(running_ - 1, n);
   }
 
+  // Once every debt has ended: the sums paid, the months left out taken all together.
+  void Total(int count) {
+    AddRepeatedly(total_, payment_, unpaid_months_, count);
+    for (int k = 0; k < count; ++k) total_[k] += closing_[k];
+  }
+
   // A cleared debt's negative b takes back the last month's overpayment; at the cap the
   // balance still owed is counted as paid.
   double Paid(int k) const { return total_[k]; }
@@ -172,7 +200,10 @@ class BaselineLanes {
   }
   void End(int i, int n) {
     const int k = creditor_[i];
-    total_[k] = Lane(paid_, i) + Lane(b_, i);
+    closing_[k] = Lane(b_, i);
+    total_[k] = Lane(paid_, i);
+    payment_[k] = Lane(minimum_, i);
+    unpaid_months_[k] = n - paid_months_;
     months_[k] = n;
     const int last = --running_;
     for (Lanes* lanes : {b_, rate_, minimum_, paid_}) Lane(lanes, i) = Lane(lanes, last);
@@ -180,11 +211,16 @@ class BaselineLanes {
     Pad();
   }
 
+  // The months whose payments paid_ holds: the first blocks' only.
+  static constexpr int kPaidAsItGoes = 64;
+
   int running_;
+  int paid_months_ = 0;
   Lanes b_[kLaneVectors], rate_[kLaneVectors], minimum_[kLaneVectors], paid_[kLaneVectors];
   int creditor_[kMaxCreditors];
+  double closing_[kMaxCreditors], payment_[kMaxCreditors];
+  int months_[kMaxCreditors], unpaid_months_[kMaxCreditors];
   double total_[kMaxCreditors];
-  int months_[kMaxCreditors];
 };
 
 }  // namespace
@@ -253,6 +289,7 @@ void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
     block = kFirstBlock;
   }
   lanes.RetireAll(n);
+  lanes.Total(count);
 
   BaselineProgress totals;
   for (int k = 0; k < count; ++k) {

@@ -35,24 +35,20 @@ typedef double Lanes __attribute__((vector_size(16)));
 typedef std::int64_t LaneMask __attribute__((vector_size(16)));
 constexpr int kLaneVectors = kMaxCreditors / 2;
 
-// The baseline arithmetic on kVectors vectors of lanes for whole months. The balances
-// run in groups of at most eight vectors held in registers, each group long enough that
-// its multiply-add-subtract chains keep the floating-point units busy; the payments, which
-// do not depend on the balances, run apart.
+// The baseline arithmetic on kVectors vectors of lanes for whole months, all balances held
+// in registers so that their fifteen multiply-add-subtract chains overlap. The rates and
+// payments are read from memory each month (the empty asm hides that they do not change),
+// which leaves the sixteen SSE registers to the balances; hoisted, they would spill. The
+// payments, which do not depend on the balances, run apart.
 template <int kVectors>
 void AdvanceBalances(Lanes* b_io, const Lanes* rate, const Lanes* minimum, int months) {
-  if constexpr (kVectors > 8) {
-    constexpr int first = (kVectors + 1) / 2;
-    AdvanceBalances<first>(b_io, rate, minimum, months);
-    AdvanceBalances<kVectors - first>(b_io + first, rate + first, minimum + first, months);
-  } else {
-    Lanes b[kVectors];
-    std::copy_n(b_io, kVectors, b);
-    for (int n = 0; n < months; ++n) {
-      for (int v = 0; v < kVectors; ++v) b[v] = b[v] * rate[v] + b[v] - minimum[v];
-    }
-    std::copy_n(b, kVectors, b_io);
+  Lanes b[kVectors];
+  std::copy_n(b_io, kVectors, b);
+  for (int n = 0; n < months; ++n) {
+    asm("" : "+r"(rate), "+r"(minimum));
+    for (int v = 0; v < kVectors; ++v) b[v] = b[v] * rate[v] + b[v] - minimum[v];
   }
+  std::copy_n(b, kVectors, b_io);
 }
 template <int kVectors>
 void AdvanceLanes(Lanes* b, const Lanes* rate, const Lanes* minimum, Lanes* paid_io, int months) {
@@ -153,9 +149,10 @@ class BaselineLanes {
   // The debts that may have ended: a balance not above 0 (NaN included, which a replay
   // sorts out).
   int MaybeEnded() const {
-    int ending = 0;
-    for (int i = 0; i < running_; ++i) ending += !(Lane(b_, i) > 0);
-    return ending;
+    const Lanes zero{};
+    LaneMask ending{};
+    for (int v = 0; v < Vectors(); ++v) ending += (b_[v] > zero) + 1;  // -1 where above 0
+    return static_cast<int>(ending[0] + ending[1]);
   }
 
   // Takes out the debts cleared in month n.
@@ -212,7 +209,7 @@ class BaselineLanes {
   }
 
   // The months whose payments paid_ holds: the first blocks' only.
-  static constexpr int kPaidAsItGoes = 64;
+  static constexpr int kPaidAsItGoes = 32;
 
   int running_;
   int paid_months_ = 0;

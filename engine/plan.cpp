@@ -96,10 +96,10 @@ class BaselineLanes {
   BaselineLanes(const Plan& plan, int count) : running_(count) {
     for (int k = 0; k < count; ++k) {
       const Creditor& c = plan.Creditors[k];
-      Lane(b_, k) = c.Balance;
-      Lane(rate_, k) = c.Apr / 1200;
-      Lane(minimum_, k) = c.MinimumPayment;
-      Lane(paid_, k) = 0;
+      SetLane(b_, k, c.Balance);
+      SetLane(rate_, k, c.Apr / 1200);
+      SetLane(minimum_, k, c.MinimumPayment);
+      SetLane(paid_, k, 0);
       creditor_[k] = k;
     }
     Pad();
@@ -184,16 +184,16 @@ class BaselineLanes {
   int Months(int k) const { return months_[k]; }
 
  private:
-  static double& Lane(Lanes* lanes, int i) { return lanes[i / 2][i % 2]; }
   static double Lane(const Lanes* lanes, int i) { return lanes[i / 2][i % 2]; }
+  static void SetLane(Lanes* lanes, int i, double value) { lanes[i / 2][i % 2] = value; }
 
   int Vectors() const { return (running_ + 1) / 2; }
   void Pad() {
     if (running_ % 2 == 0) return;
-    Lane(b_, running_) = 1;
-    Lane(rate_, running_) = 0;
-    Lane(minimum_, running_) = 0;
-    Lane(paid_, running_) = 0;
+    SetLane(b_, running_, 1);
+    SetLane(rate_, running_, 0);
+    SetLane(minimum_, running_, 0);
+    SetLane(paid_, running_, 0);
   }
   void End(int i, int n) {
     const int k = creditor_[i];
@@ -203,7 +203,7 @@ class BaselineLanes {
     unpaid_months_[k] = n - paid_months_;
     months_[k] = n;
     const int last = --running_;
-    for (Lanes* lanes : {b_, rate_, minimum_, paid_}) Lane(lanes, i) = Lane(lanes, last);
+    for (Lanes* lanes : {b_, rate_, minimum_, paid_}) SetLane(lanes, i, Lane(lanes, last));
     creditor_[i] = creditor_[last];
     Pad();
   }

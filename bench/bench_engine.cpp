@@ -1,8 +1,11 @@
 // The payoff engine and the number formatter, each beside a reference of the bare work.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "base/numbers.h"
 #include "engine/format.h"
@@ -43,29 +46,79 @@ void RunFull(benchmark::State& state, bool capped, engine::Strategy strategy) {
 
 // The bare baseline arithmetic the engine cannot do without: the 30 creditors of the capped
 // plan advanced side by side for the full 1000 months, with no stop test.
-void BM_BaselineArithmeticReference(benchmark::State& state) {
-  const engine::Plan plan = FullPlan(true, engine::Strategy::kQuickElimination);
-  double rate[engine::kMaxCreditors], minimum[engine::kMaxCreditors];
-  for (int k = 0; k < engine::kMaxCreditors; ++k) {
-    rate[k] = plan.Creditors[k].Apr / 1200;
-    minimum[k] = plan.Creditors[k].MinimumPayment;
+class BaselineArithmetic {
+ public:
+  BaselineArithmetic() {
+    for (int k = 0; k < engine::kMaxCreditors; ++k) {
+      const engine::Creditor& c = plan_.Creditors[k];
+      rate_[k] = c.Apr / 1200;
+      minimum_[k] = c.MinimumPayment;
+    }
   }
-  for (auto _ : state) {
+  void Run() const {
     double b[engine::kMaxCreditors], paid[engine::kMaxCreditors];
     for (int k = 0; k < engine::kMaxCreditors; ++k) {
-      b[k] = plan.Creditors[k].Balance;
+      b[k] = plan_.Creditors[k].Balance;
       paid[k] = 0;
     }
     benchmark::DoNotOptimize(b);
     for (int n = 0; n < engine::kBaselineMonthCap; ++n) {
       for (int k = 0; k < engine::kMaxCreditors; ++k) {
-        b[k] = b[k] * rate[k] + b[k] - minimum[k];
-        paid[k] += minimum[k];
+        b[k] = b[k] * rate_[k] + b[k] - minimum_[k];
+        paid[k] += minimum_[k];
       }
     }
     benchmark::DoNotOptimize(b);
     benchmark::DoNotOptimize(paid);
   }
+
+ private:
+  engine::Plan plan_ = FullPlan(true, engine::Strategy::kQuickElimination);
+  double rate_[engine::kMaxCreditors], minimum_[engine::kMaxCreditors];
+};
+
+void BM_BaselineArithmeticReference(benchmark::State& state) {
+  const BaselineArithmetic reference;
+  for (auto _ : state) reference.Run();
+}
+
+// The full run and the reference timed in pairs, alternately first, so that both meet the
+// same load: the counter `ratio` is the median of the pairs' ratios (run / reference). The
+// timed figure is the run's own.
+void RunToReference(benchmark::State& state, bool capped, engine::Strategy strategy) {
+  using Clock = std::chrono::steady_clock;
+  const BaselineArithmetic reference;
+  const engine::Plan start = FullPlan(capped, strategy);
+  engine::Plan plan;
+  engine::PayoffSchedule schedule;
+  const auto run = [&] {
+    plan = start;
+    engine::RunEngine(plan, schedule);
+    benchmark::DoNotOptimize(schedule.Savings);
+  };
+  std::vector<double> ratios;
+  bool run_first = false;
+  for (auto _ : state) {
+    run_first = !run_first;
+    const Clock::time_point t0 = Clock::now();
+    run_first ? run() : reference.Run();
+    const Clock::time_point t1 = Clock::now();
+    run_first ? reference.Run() : run();
+    const Clock::time_point t2 = Clock::now();
+    const double first = std::chrono::duration<double>(t1 - t0).count();
+    const double second = std::chrono::duration<double>(t2 - t1).count();
+    const double run_time = run_first ? first : second;
+    state.SetIterationTime(run_time);
+    ratios.push_back(run_time / (run_first ? second : first));
+  }
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+}
+void BM_EngineOrdinaryToReference(benchmark::State& state) {
+  RunToReference(state, false, static_cast<engine::Strategy>(state.range(0)));
+}
+void BM_EngineBaselineCappedToReference(benchmark::State& state) {
+  RunToReference(state, true, static_cast<engine::Strategy>(state.range(0)));
 }
 
 // The baseline step by itself.
@@ -168,6 +221,17 @@ BENCHMARK(BM_EngineOrdinaryFinanceCharge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineBaselineCapped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineBaselineCappedFinanceCharge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineArithmeticReference)->Unit(benchmark::kMicrosecond);
+// The argument is the strategy: 0 quick elimination, 1 highest rate, 2 finance charge.
+BENCHMARK(BM_EngineOrdinaryToReference)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineBaselineCappedToReference)
+    ->Arg(0)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineOrdinary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineCapped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlanStep<engine::ClearSchedule>)->Arg(1);

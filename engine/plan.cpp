@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/numbers.h"
+#include "engine/repeated_sum.h"
 
 namespace engine {
 namespace {
@@ -34,24 +35,20 @@ typedef double Lanes __attribute__((vector_size(16)));
 typedef std::int64_t LaneMask __attribute__((vector_size(16)));
 constexpr int kLaneVectors = kMaxCreditors / 2;
 
-// The baseline arithmetic on kVectors vectors of lanes for whole months. The balances
-// run in groups of at most eight vectors held in registers, each group long enough that
-// its multiply-add-subtract chains keep the floating-point units busy; the payments, which
-// do not depend on the balances, run apart.
+// The baseline arithmetic on kVectors vectors of lanes for whole months, all balances held
+// in registers so that their fifteen multiply-add-subtract chains overlap. The rates and
+// payments are read from memory each month (the empty asm hides that they do not change),
+// which leaves the sixteen SSE registers to the balances; hoisted, they would spill. The
+// payments, which do not depend on the balances, run apart.
 template <int kVectors>
 void AdvanceBalances(Lanes* b_io, const Lanes* rate, const Lanes* minimum, int months) {
-  if constexpr (kVectors > 8) {
-    constexpr int first = (kVectors + 1) / 2;
-    AdvanceBalances<first>(b_io, rate, minimum, months);
-    AdvanceBalances<kVectors - first>(b_io + first, rate + first, minimum + first, months);
-  } else {
-    Lanes b[kVectors];
-    std::copy_n(b_io, kVectors, b);
-    for (int n = 0; n < months; ++n) {
-      for (int v = 0; v < kVectors; ++v) b[v] = b[v] * rate[v] + b[v] - minimum[v];
-    }
-    std::copy_n(b, kVectors, b_io);
+  Lanes b[kVectors];
+  std::copy_n(b_io, kVectors, b);
+  for (int n = 0; n < months; ++n) {
+    asm("" : "+r"(rate), "+r"(minimum));
+    for (int v = 0; v < kVectors; ++v) b[v] = b[v] * rate[v] + b[v] - minimum[v];
   }
+  std::copy_n(b, kVectors, b_io);
 }
 template <int kVectors>
 void AdvanceLanes(Lanes* b, const Lanes* rate, const Lanes* minimum, Lanes* paid_io, int months) {
@@ -63,36 +60,46 @@ void AdvanceLanes(Lanes* b, const Lanes* rate, const Lanes* minimum, Lanes* paid
   }
   std::copy_n(paid, kVectors, paid_io);
 }
-using AdvanceFn = void (*)(Lanes*, const Lanes*, const Lanes*, Lanes*, int);
+using AdvanceFn = void (*)(Lanes*, const Lanes*, const Lanes*, int);
+using AdvancePaidFn = void (*)(Lanes*, const Lanes*, const Lanes*, Lanes*, int);
 template <int... kVectors>
 constexpr std::array<AdvanceFn, sizeof...(kVectors)> AdvanceTable(
+    std::integer_sequence<int, kVectors...>) {
+  return {&AdvanceBalances<kVectors + 1>...};
+}
+template <int... kVectors>
+constexpr std::array<AdvancePaidFn, sizeof...(kVectors)> AdvancePaidTable(
     std::integer_sequence<int, kVectors...>) {
   return {&AdvanceLanes<kVectors + 1>...};
 }
 // Indexed by the number of two-lane vectors less one.
-constexpr auto kAdvanceLanes = AdvanceTable(std::make_integer_sequence<int, kLaneVectors>());
+constexpr auto kAdvanceBalances = AdvanceTable(std::make_integer_sequence<int, kLaneVectors>());
+constexpr auto kAdvanceLanes = AdvancePaidTable(std::make_integer_sequence<int, kLaneVectors>());
 
 // Baseline months run without a stop test, at first and at most.
 constexpr int kFirstBlock = 8;
 constexpr int kLongestBlock = 64;
 
 // The baseline's debts still running, one lane each, advanced two lanes to a vector:
-// b := b * r + b - m and paid := paid + m, exactly the one-creditor-at-a-time arithmetic. A debt
-// that ends leaves the arrays (the last lane takes its place), so ended debts cost nothing; an odd
-// lane count is padded with a lane that owes 1 at no interest and pays nothing, which never ends.
+// b := b * r + b - m and paid := paid + m, exactly the one-creditor-at-a-time arithmetic. Most
+// debts end within the first blocks; past them the sum paid, m added once a month, is left
+// to the end, where it is taken for every long-running debt at once. A debt that ends leaves
+// the arrays (the last lane takes its place), so ended debts cost nothing; an odd lane count
+// is padded with a lane that owes 1 at no interest and pays nothing, which never ends.
 class BaselineLanes {
  public:
   struct Saved {
     Lanes b[kLaneVectors], paid[kLaneVectors];
+    int paid_months;
   };
 
   BaselineLanes(const Plan& plan, int count) : running_(count) {
     for (int k = 0; k < count; ++k) {
       const Creditor& c = plan.Creditors[k];
-      Lane(b_, k) = c.Balance;
-      Lane(rate_, k) = c.Apr / 1200;
-      Lane(minimum_, k) = c.MinimumPayment;
-      Lane(paid_, k) = 0;
+      SetLane(b_, k, c.Balance);
+      SetLane(rate_, k, c.Apr / 1200);
+      SetLane(minimum_, k, c.MinimumPayment);
+      SetLane(paid_, k, 0);
       creditor_[k] = k;
     }
     Pad();
@@ -111,29 +118,41 @@ class BaselineLanes {
     Saved saved;
     std::copy_n(b_, Vectors(), saved.b);
     std::copy_n(paid_, Vectors(), saved.paid);
+    saved.paid_months = paid_months_;
     return saved;
   }
   void Restore(const Saved& saved) {
     std::copy_n(saved.b, Vectors(), b_);
     std::copy_n(saved.paid, Vectors(), paid_);
+    paid_months_ = saved.paid_months;
   }
 
-  void Advance(int months) { kAdvanceLanes[Vectors() - 1](b_, rate_, minimum_, paid_, months); }
+  void Advance(int months) {
+    if (paid_months_ < kPaidAsItGoes) {
+      kAdvanceLanes[Vectors() - 1](b_, rate_, minimum_, paid_, months);
+      paid_months_ += months;
+    } else {
+      kAdvanceBalances[Vectors() - 1](b_, rate_, minimum_, months);
+    }
+  }
 
   // One month, for a replay: few enough lanes run that the vectors stay in memory.
   void Step() {
+    const bool pay = paid_months_ < kPaidAsItGoes;
+    paid_months_ += pay;
     for (int v = 0; v < Vectors(); ++v) {
       b_[v] = b_[v] * rate_[v] + b_[v] - minimum_[v];
-      paid_[v] += minimum_[v];
+      if (pay) paid_[v] += minimum_[v];
     }
   }
 
   // The debts that may have ended: a balance not above 0 (NaN included, which a replay
   // sorts out).
   int MaybeEnded() const {
-    int ending = 0;
-    for (int i = 0; i < running_; ++i) ending += !(Lane(b_, i) > 0);
-    return ending;
+    const Lanes zero{};
+    LaneMask ending{};
+    for (int v = 0; v < Vectors(); ++v) ending += (b_[v] > zero) + 1;  // -1 where above 0
+    return static_cast<int>(ending[0] + ending[1]);
   }
 
   // Takes out the debts cleared in month n.
@@ -153,38 +172,52 @@ class BaselineLanes {
     while (running_ > 0) End(running_ - 1, n);
   }
 
+  // Once every debt has ended: the sums paid, the months left out taken all together.
+  void Total(int count) {
+    AddRepeatedly(total_, payment_, unpaid_months_, count);
+    for (int k = 0; k < count; ++k) total_[k] += closing_[k];
+  }
+
   // A cleared debt's negative b takes back the last month's overpayment; at the cap the
   // balance still owed is counted as paid.
   double Paid(int k) const { return total_[k]; }
   int Months(int k) const { return months_[k]; }
 
  private:
-  static double& Lane(Lanes* lanes, int i) { return lanes[i / 2][i % 2]; }
   static double Lane(const Lanes* lanes, int i) { return lanes[i / 2][i % 2]; }
+  static void SetLane(Lanes* lanes, int i, double value) { lanes[i / 2][i % 2] = value; }
 
   int Vectors() const { return (running_ + 1) / 2; }
   void Pad() {
     if (running_ % 2 == 0) return;
-    Lane(b_, running_) = 1;
-    Lane(rate_, running_) = 0;
-    Lane(minimum_, running_) = 0;
-    Lane(paid_, running_) = 0;
+    SetLane(b_, running_, 1);
+    SetLane(rate_, running_, 0);
+    SetLane(minimum_, running_, 0);
+    SetLane(paid_, running_, 0);
   }
   void End(int i, int n) {
     const int k = creditor_[i];
-    total_[k] = Lane(paid_, i) + Lane(b_, i);
+    closing_[k] = Lane(b_, i);
+    total_[k] = Lane(paid_, i);
+    payment_[k] = Lane(minimum_, i);
+    unpaid_months_[k] = n - paid_months_;
     months_[k] = n;
     const int last = --running_;
-    for (Lanes* lanes : {b_, rate_, minimum_, paid_}) Lane(lanes, i) = Lane(lanes, last);
+    for (Lanes* lanes : {b_, rate_, minimum_, paid_}) SetLane(lanes, i, Lane(lanes, last));
     creditor_[i] = creditor_[last];
     Pad();
   }
 
+  // The months whose payments paid_ holds: the first blocks' only.
+  static constexpr int kPaidAsItGoes = 32;
+
   int running_;
+  int paid_months_ = 0;
   Lanes b_[kLaneVectors], rate_[kLaneVectors], minimum_[kLaneVectors], paid_[kLaneVectors];
   int creditor_[kMaxCreditors];
+  double closing_[kMaxCreditors], payment_[kMaxCreditors];
+  int months_[kMaxCreditors], unpaid_months_[kMaxCreditors];
   double total_[kMaxCreditors];
-  int months_[kMaxCreditors];
 };
 
 }  // namespace
@@ -253,6 +286,7 @@ void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
     block = kFirstBlock;
   }
   lanes.RetireAll(n);
+  lanes.Total(count);
 
   BaselineProgress totals;
   for (int k = 0; k < count; ++k) {

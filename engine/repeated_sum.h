@@ -1,0 +1,119 @@
+// A running sum that adds the same amount month after month, without one dependent addition
+// a month.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+namespace engine {
+
+// The power of two at the bottom of x's binade; 0 for zero and subnormals, inf for inf and NaN.
+inline double BinadeFloor(double x) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & 0x7FF0000000000000u);
+}
+
+// Below this many additions the plain chain is quicker than the shortcut's setup.
+inline constexpr int kShortcutAdditions = 12;
+
+// sum + x + x + ... with `times` additions, each rounded as the plain loop rounds it.
+//
+// Inside one binade [2^e, 2^(e+1)) the doubles are the multiples of one ulp u, and sum + x
+// rounds to sum plus x rounded to a multiple of u: the same step every time, except when x is
+// an odd multiple of u / 2, where the tie goes to the even multiple; after one such step the
+// sum is even and every later step is the same again. So once two additions have landed in
+// the binade, the last of them gives the step d, and the k following additions give
+// sum + k * d exactly for as long as that stays below 2^(e+1).
+inline double AddRepeatedly(double sum, double x, int times) {
+  constexpr double kHighestFloor = 0x1p1022;  // the binade's top must be finite
+  if (!(x > 0 && x < std::numeric_limits<double>::infinity() && sum >= 0)) {
+    for (int n = 0; n < times; ++n) sum += x;
+    return sum;
+  }
+  while (times >= kShortcutAdditions) {
+    const double one = sum + x, two = one + x, three = two + x;
+    times -= 3;
+    sum = three;
+    const double bottom = BinadeFloor(one);
+    if (!(bottom > 0 && bottom <= kHighestFloor && BinadeFloor(three) == bottom)) continue;
+    const double step = three - two;
+    const double room = 2 * bottom - three;  // exact: three lies in [bottom, 2 * bottom)
+    // The most steps that stay below the top: the largest k with k * step < room. The
+    // quotient is within a hair of room / step, so rounding it gives k or k + 1.
+    int k = times;
+    if (step > 0 && room / step < times + 2) {
+      k = static_cast<int>(room / step + 0.5);
+      if (k * step >= room) --k;
+      if (k > times) k = times;
+    }
+    sum += k * step;
+    times -= k;
+  }
+  for (int n = 0; n < times; ++n) sum += x;
+  return sum;
+}
+
+// The same for many sums side by side: sums[i] + x[i] + ... with times[i] additions. Each
+// round takes every sum one shortcut further (three additions, then to the top of the
+// binade), two sums to a vector and with no branch, so the sums' chains of additions overlap
+// instead of waiting on each other; the rounds end when every sum is done, after about one
+// per binade crossed.
+inline void AddRepeatedly(double* sums, const double* x, const int* times, int count) {
+  typedef double Pair __attribute__((vector_size(16)));
+  typedef std::int64_t PairMask __attribute__((vector_size(16)));
+  const auto floor = [](Pair v) {
+    return reinterpret_cast<Pair>(reinterpret_cast<PairMask>(v) & 0x7FF0000000000000);
+  };
+  constexpr int kMaxPairs = 16;
+  // The rounds need amounts and sums whose binades' tops are finite and whose steps are not
+  // subnormal; anything else takes the one-at-a-time loop.
+  constexpr double kSmallest = 0x1p-1000, kLargest = 0x1p1000;
+  Pair sum[kMaxPairs], amount[kMaxPairs], left[kMaxPairs];
+  int index[2 * kMaxPairs];
+  int lanes = 0;
+  for (int i = 0; i < count; ++i) {
+    if (times[i] <= 0) continue;
+    if (lanes < 2 * kMaxPairs && x[i] >= kSmallest && x[i] <= kLargest && sums[i] >= 0 &&
+        sums[i] <= kLargest && times[i] <= 1 << 20) {
+      sum[lanes / 2][lanes % 2] = sums[i];
+      amount[lanes / 2][lanes % 2] = x[i];
+      left[lanes / 2][lanes % 2] = times[i];
+      index[lanes++] = i;
+    } else {
+      sums[i] = AddRepeatedly(sums[i], x[i], times[i]);
+    }
+  }
+  if (lanes % 2 != 0) {  // a lane with nothing to add
+    sum[lanes / 2][1] = 0;
+    amount[lanes / 2][1] = 1;
+    left[lanes / 2][1] = 0;
+  }
+  const int pairs = (lanes + 1) / 2;
+  const Pair zero{}, three_additions = zero + 3, shift = zero + 0x1p52;
+  for (PairMask running = zero<zero; pairs> 0;) {
+    running = zero < zero;
+    for (int v = 0; v < pairs; ++v) {
+      const Pair t = left[v], m = amount[v], s = sum[v];
+      const Pair one = s + m, two = one + m, three = two + m;
+      const Pair bottom = floor(one);
+      const Pair step = three - two, room = (bottom + bottom) - three;
+      const Pair most = t - three_additions;
+      // k or k + 1 (see above), or more than the additions left; then back to k.
+      const Pair quotient = room / step, cap = most + 2;
+      Pair k = quotient < cap ? quotient : cap;
+      k = (k + shift) - shift;
+      k = k * step >= room ? k - 1 : k;
+      k = k < most ? k : most;
+      const PairMask enough = t >= three_additions;
+      const PairMask shortcut = enough & (floor(three) == bottom);
+      sum[v] = shortcut ? three + k * step : enough ? three : t > zero ? one : s;
+      left[v] = shortcut ? most - k : enough ? most : t > zero ? t - 1 : t;
+      running |= left[v] > zero;
+    }
+    if (!(running[0] | running[1])) break;
+  }
+  for (int i = 0; i < lanes; ++i) sums[index[i]] = sum[i / 2][i % 2];
+}
+
+}  // namespace engine

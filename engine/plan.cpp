@@ -362,6 +362,13 @@ void SortCreditors(Plan& plan) {
 
 namespace {
 
+// Where a creditor's rows stop: payments were made from the start month through `paid` and
+// not after (when each was above 0), and the balance was above 0 from the start month
+// through `owed` and not after.
+struct PaidMonths {
+  int paid, owed;
+};
+
 // The creditors still owing, by place in the processing order: the month's opening balance,
 // monthly rate, minimum payment, the finance charge as a sort key, the slot and its two
 // schedule rows. A creditor whose opening balance is not above 0 (NaN included) meets the last
@@ -379,6 +386,7 @@ class OwingCreditors {
   int slot[kMaxCreditors + 1]{};
   double* paid[kMaxCreditors + 1]{};  // its MonthlyPayments row
   double* owed[kMaxCreditors + 1]{};  // its MonthlyBalances row
+  PaidMonths* months = nullptr;       // by slot, set as each creditor leaves
 
   void Add(const Creditor& c, int k, PayoffSchedule& schedule) {
     balance[count] = c.Balance;
@@ -415,6 +423,7 @@ class OwingCreditors {
       } else {
         std::fill(paid[i] + m + 1, paid[i] + kLastMonth + 1, 0.0);
         std::fill(owed[i] + m + 1, owed[i] + kLastMonth + 1, balance[i]);
+        months[slot[i]] = {m, m - 1};
       }
     }
     count = kept;
@@ -437,20 +446,27 @@ class OwingCreditors {
 
 }  // namespace
 
-void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
+namespace {
+
+// The simulation; months[k] tells where slot k + 1's rows stop.
+void Simulate(const Plan& plan, PayoffSchedule& schedule,
+              std::array<PaidMonths, kMaxCreditors>& months) {
   const int count = CreditorsInUse(plan);
   const int start = FirstPlanMonth(plan);
   auto& payments = schedule.MonthlyPayments;
   auto& balances = schedule.MonthlyBalances;
 
   OwingCreditors owing;
+  owing.months = months.data();
   for (int k = 0; k < count; ++k) {
     const Creditor& c = plan.Creditors[k];
     if (c.Balance > 0) {
       owing.Add(c, k, schedule);
+      months[k] = {kLastMonth, kLastMonth};  // unless it is paid off
     } else {
       std::fill(payments[k].begin() + start, payments[k].end(), 0.0);
       std::fill(balances[k].begin() + start, balances[k].end(), c.Balance);
+      months[k] = {start - 1, start - 1};
     }
   }
   double* const balance = owing.balance;
@@ -521,6 +537,13 @@ void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
   }
 }
 
+}  // namespace
+
+void SimulatePlan(const Plan& plan, PayoffSchedule& schedule) {
+  std::array<PaidMonths, kMaxCreditors> months;
+  Simulate(plan, schedule, months);
+}
+
 namespace {
 
 // A year's 12 months as six vectors; a lane's comparison is all ones where it holds.
@@ -542,12 +565,23 @@ void MarkCreditorYears(int k, PayoffSchedule& schedule) {
   }
 }
 
+// The same when the rows are known to stop at `months`: a year is marked where it meets the
+// months from the start through the last payment, and through the last month owed.
+void MarkCreditorYears(int k, int start, const PaidMonths& months, PayoffSchedule& schedule) {
+  for (int y = 0; y < kScheduleYears; ++y) {
+    const int first = std::max(12 * y + 1, start), last = 12 * y + 12;
+    schedule.PaidInYear[k][y] = first <= std::min(last, months.paid);
+    schedule.OwedInYear[k][y] = first <= std::min(last, months.owed);
+  }
+}
+
 // The plan totals, summed creditor by creditor in slot order.
 struct PlanTotals {
   double paid = 0;
   int months = 0;
 
-  void Add(const std::array<double, kLastMonth + 1>& payments, int start) {
+  // Returns the months paid.
+  int Add(const std::array<double, kLastMonth + 1>& payments, int start) {
     int paying = 0;
     for (int m = start; m <= kLastMonth; ++m) {
       if (!(payments[m] > 0)) break;  // the first month without a payment ends the count
@@ -555,6 +589,7 @@ struct PlanTotals {
       ++paying;
     }
     months = std::max(months, paying);
+    return paying;
   }
   void Store(PayoffSchedule& schedule) const {
     schedule.PaidUsing = paid;
@@ -597,13 +632,20 @@ void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& obser
   stage(EngineStage::kSorting);
   SortCreditors(plan);
   stage(EngineStage::kSimulating);
-  SimulatePlan(plan, schedule);
-  // MarkYears and TotalPlan, creditor by creditor together: the totals are one chain of
-  // additions, and the year flags' comparisons run beside it.
+  std::array<PaidMonths, kMaxCreditors> months;
+  Simulate(plan, schedule, months);
+  // MarkYears and TotalPlan, creditor by creditor together. The balances are above 0 just
+  // through the month owed; the payments through the month paid, unless the totals' count
+  // stops before it (a payment not above 0, which only odd loaded values give): then the
+  // rows are read.
   PlanTotals totals;
   for (int k = 0; k < CreditorsInUse(plan); ++k) {
-    MarkCreditorYears(k, schedule);
-    totals.Add(schedule.MonthlyPayments[k], start);
+    const int paying = totals.Add(schedule.MonthlyPayments[k], start);
+    if (start + paying - 1 == months[k].paid) {
+      MarkCreditorYears(k, start, months[k], schedule);
+    } else {
+      MarkCreditorYears(k, schedule);
+    }
   }
   totals.Store(schedule);
 }

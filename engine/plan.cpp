@@ -36,7 +36,7 @@ typedef std::int64_t LaneMask __attribute__((vector_size(16)));
 constexpr int kLaneVectors = kMaxCreditors / 2;
 
 // The baseline arithmetic on kVectors vectors of lanes for whole months, all balances held
-// in registers so that their fifteen multiply-add-subtract chains overlap. The rates and
+// in registers so that their (up to fifteen) multiply-add-subtract chains overlap. The rates and
 // payments are read from memory each month (the empty asm hides that they do not change),
 // which leaves the sixteen SSE registers to the balances; hoisted, they would spill. The
 // payments, which do not depend on the balances, run apart.

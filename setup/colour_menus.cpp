@@ -162,6 +162,10 @@ int ColourForKey(platform::Key key) {
   return key.ch != 0 && at != std::string_view::npos ? 10 + static_cast<int>(at) : -1;
 }
 
+int ElementCount(ColourGroup group) {
+  return static_cast<int>(MenuOf(group).Elements.size());
+}
+
 void ResetGroup(SetupApp& app, ColourGroup group, bool show_in_sub_menu) {
   const GroupMenu& menu = MenuOf(group);
   config::ColourScheme factory;

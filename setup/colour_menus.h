@@ -9,6 +9,9 @@ namespace setup {
 
 enum class ColourGroup { kBackdrop, kMainMenu, kHelp, kPreference, kDialog, kReport };
 
+// How many elements the group's sub-menu lists.
+int ElementCount(ColourGroup group);
+
 // Runs the group's sub-menu until Esc.
 void RunColourMenu(SetupApp& app, ColourGroup group);
 

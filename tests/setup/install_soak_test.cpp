@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/printer_definition.h"
+#include "setup/colour_menus.h"
 #include "setup/main_screen.h"
 #include "setup/setup_app.h"
 #include "tests/support/soak.h"
@@ -43,8 +44,11 @@ void CheckSetup(const setup::SetupApp& app, std::vector<std::string>& broken) {
   if (app.SetupMenuItem < 1 || app.SetupMenuItem > setup::kSetupMenuItems) {
     broken.push_back("menu item " + std::to_string(app.SetupMenuItem));
   }
-  for (int remembered : app.RememberedElement) {
-    if (remembered < 1 || remembered > 31) broken.push_back("a sub-menu line off its menu");
+  for (int g = 0; g < setup::kColourGroups; ++g) {
+    const int remembered = app.RememberedElement[static_cast<std::size_t>(g)];
+    if (remembered < 1 || remembered > setup::ElementCount(static_cast<setup::ColourGroup>(g))) {
+      broken.push_back("a sub-menu line off its menu");
+    }
   }
   if (!FitsItsFields(app.ActivePrinter) || !FitsItsFields(app.WorkingPrinter)) {
     broken.push_back("a printer definition longer than its fields");

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -17,6 +18,7 @@ constexpr int kFatalSignals[] = {SIGTERM, SIGHUP,    SIGINT,  SIGQUIT, SIGSEGV, 
                                  SIGILL,  SIGABRT,   SIGTRAP, SIGSYS,  SIGXCPU, SIGUSR1,  SIGUSR2,
                                  SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
 constexpr int kWakeSignals[] = {SIGWINCH, SIGCONT};
+constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 // A write to a reader that went away or past the file-size limit fails with EPIPE or EFBIG
 // instead, and the writer reports the failure.
 constexpr int kIgnoredSignals[] = {SIGPIPE, SIGXFSZ};
@@ -80,9 +82,14 @@ void OnWake(int sig) {
   errno = saved_errno;
 }
 
-void OnStop(int) {
+// A stop from the keyboard or sent by kill, including the terminal stops SIGTTIN and SIGTTOU.
+// The kernel sends those two itself to a program in the background that reads or sets the
+// terminal: then the terminal belongs to another job, and is left to it.
+void OnStop(int sig) {
   const int saved_errno = errno;
-  if (g_prepared.armed) Restore();
+  const pid_t foreground = tcgetpgrp(g_prepared.tty_fd);
+  const bool background = sig != SIGTSTP && foreground != -1 && foreground != getpgrp();
+  if (g_prepared.armed && !background) Restore();
   kill(getpid(), SIGSTOP);
   // Continued: SIGCONT tells the session to take the terminal over again.
   errno = saved_errno;
@@ -93,7 +100,7 @@ void OnStop(int) {
 void AddFatalSignals(sigset_t& set) {
   for (int s : kFatalSignals) sigaddset(&set, s);
   for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) sigaddset(&set, s);
-  sigaddset(&set, SIGTSTP);
+  for (int s : kStopSignals) sigaddset(&set, s);
 }
 
 void Install(int sig, void (*handler)(int), int flags) {
@@ -130,7 +137,7 @@ bool ArmTerminalRestore(int tty_fd, int out_fd, const termios& saved, std::strin
   for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) Install(s, OnFatal, SA_ONSTACK);
   for (int s : kIgnoredSignals) Install(s, SIG_IGN, 0);
   for (int s : kWakeSignals) Install(s, OnWake, SA_RESTART);
-  Install(SIGTSTP, OnStop, SA_RESTART);
+  for (int s : kStopSignals) Install(s, OnStop, SA_RESTART);
   return true;
 }
 

@@ -304,12 +304,13 @@ TEST_F(TerminalSessionTest, EachToneIsOneBellAndLastsItsDuration) {
   }
 }
 
-TEST_F(TerminalSessionTest, AStopGivesTheTerminalBackAndContinuingTakesItAgain) {
+// A stop gives the terminal back; continuing takes it again and redraws.
+void ExpectStopGivesTheTerminalBack(int sig) {
   Pty pty;
   const pid_t child = StartSessionChild(pty, 'D', WaitForKeysForever);
   ASSERT_GE(child, 0);
   EXPECT_NE(pty.Output(300).find(std::string(80, 'D')), std::string::npos);
-  kill(child, SIGTSTP);
+  kill(child, sig);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
   EXPECT_TRUE(WIFSTOPPED(status));
@@ -330,6 +331,14 @@ TEST_F(TerminalSessionTest, AStopGivesTheTerminalBackAndContinuingTakesItAgain) 
   EXPECT_EQ(resumed.c_lflag & ICANON, 0u);
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
+}
+
+// The keyboard's stop, and the terminal stops as kill sends them.
+TEST_F(TerminalSessionTest, AStopGivesTheTerminalBackAndContinuingTakesItAgain) {
+  for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+    SCOPED_TRACE(sig);
+    ExpectStopGivesTheTerminalBack(sig);
+  }
 }
 
 // In a child: the session, then the signal. The terminal must be given back before the

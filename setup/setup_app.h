@@ -3,15 +3,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
-#include "config/colour_scheme.h"
-#include "config/configuration.h"
-#include "config/printer_definition.h"
-#include "config/printer_setup.h"
-#include "platform/devices.h"
-#include "tui/console.h"
-#include "tui/printer_channel.h"
+#include "config/program_context.h"
 #include "tui/screen.h"
 
 namespace setup {
@@ -19,22 +12,8 @@ namespace setup {
 inline constexpr int kColourGroups = 6;
 
 // One per program run; main (or a test) creates it and hands it to every screen.
-struct SetupApp {
-  SetupApp(tui::Console& console_in, platform::Printer& printer_in, platform::FileStore& files_in)
-      : console(console_in), printer(printer_in), files(files_in) {}
-
-  tui::Console& console;
-  platform::Printer& printer;  // LPT1, for the printer menu's test page
-  platform::FileStore& files;  // the current directory
-
-  config::Configuration Config;
-  // The configuration under the names the screens read.
-  config::ColourScheme& Colours = Config.Colours;
-  config::PrinterDefinition& ActivePrinter = Config.ActivePrinter;
-  config::PrinterDefinition& WorkingPrinter = Config.WorkingPrinter;
-
-  tui::PrinterChannel Channel{printer, console};
-  config::PrinterSetup Printers{console, Channel};
+struct SetupApp : config::ProgramContext {
+  using ProgramContext::ProgramContext;
 
   // Something was changed since start-up or the last save.
   bool ChangesPending = false;
@@ -43,9 +22,6 @@ struct SetupApp {
   std::array<int, kColourGroups> RememberedElement = {1, 1, 1, 1, 1, 1};
 
   tui::SavedWindow StartupWindow;  // the screen as it was when the program started
-  std::uint8_t StartTextAttr = 0x07;
-
-  tui::Screen& screen() { return console.screen(); }
 };
 
 // The start-up operations, in order: status line and printer channel (the devices exist

@@ -2,66 +2,30 @@
 // a month.
 #pragma once
 
-#include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <limits>
 
 namespace engine {
 
-// The power of two at the bottom of x's binade; 0 for zero and subnormals, inf for inf and NaN.
-inline double BinadeFloor(double x) {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & 0x7FF0000000000000u);
-}
-
-// Below this many additions the plain chain is quicker than the shortcut's setup.
-inline constexpr int kShortcutAdditions = 12;
-
-// sum + x + x + ... with `times` additions, each rounded as the plain loop rounds it.
+// sums[i] + x[i] + x[i] + ... with times[i] additions, each rounded as the plain loop rounds it,
+// for many sums side by side.
 //
 // Inside one binade [2^e, 2^(e+1)) the doubles are the multiples of one ulp u, and sum + x
 // rounds to sum plus x rounded to a multiple of u: the same step every time, except when x is
 // an odd multiple of u / 2, where the tie goes to the even multiple; after one such step the
 // sum is even and every later step is the same again. So once two additions have landed in
 // the binade, the last of them gives the step d, and the k following additions give
-// sum + k * d exactly for as long as that stays below 2^(e+1).
-inline double AddRepeatedly(double sum, double x, int times) {
-  constexpr double kHighestFloor = 0x1p1022;  // the binade's top must be finite
-  if (!(x > 0 && x < std::numeric_limits<double>::infinity() && sum >= 0)) {
-    for (int n = 0; n < times; ++n) sum += x;
-    return sum;
-  }
-  while (times >= kShortcutAdditions) {
-    const double one = sum + x, two = one + x, three = two + x;
-    times -= 3;
-    sum = three;
-    const double bottom = BinadeFloor(one);
-    if (!(bottom > 0 && bottom <= kHighestFloor && BinadeFloor(three) == bottom)) continue;
-    const double step = three - two;
-    const double room = 2 * bottom - three;  // exact: three lies in [bottom, 2 * bottom)
-    // The most steps that stay below the top: the largest k with k * step < room. The
-    // quotient is within a hair of room / step, so rounding it gives k or k + 1.
-    int k = times;
-    if (step > 0 && room / step < times + 2) {
-      k = static_cast<int>(room / step + 0.5);
-      if (k * step >= room) --k;
-      if (k > times) k = times;
-    }
-    sum += k * step;
-    times -= k;
-  }
-  for (int n = 0; n < times; ++n) sum += x;
-  return sum;
-}
-
-// The same for many sums side by side: sums[i] + x[i] + ... with times[i] additions. Each
-// round takes every sum one shortcut further (three additions, then to the top of the
+// sum + k * d exactly for as long as that stays below 2^(e+1). The most such k is the largest
+// with k * d below the room left; the quotient room / d is within a hair of it, so rounding
+// it gives k or k + 1.
+//
+// Each round takes every sum one shortcut further (three additions, then to the top of the
 // binade), two sums to a vector and with no branch, so the sums' chains of additions overlap
 // instead of waiting on each other; the rounds end when every sum is done, after about one
 // per binade crossed.
 inline void AddRepeatedly(double* sums, const double* x, const int* times, int count) {
   typedef double Pair __attribute__((vector_size(16)));
   typedef std::int64_t PairMask __attribute__((vector_size(16)));
+  // The power of two at the bottom of each lane's binade (0 for zero and subnormals).
   const auto floor = [](Pair v) {
     return reinterpret_cast<Pair>(reinterpret_cast<PairMask>(v) & 0x7FF0000000000000);
   };
@@ -81,7 +45,7 @@ inline void AddRepeatedly(double* sums, const double* x, const int* times, int c
       left[lanes / 2][lanes % 2] = times[i];
       index[lanes++] = i;
     } else {
-      sums[i] = AddRepeatedly(sums[i], x[i], times[i]);
+      for (int n = 0; n < times[i]; ++n) sums[i] += x[i];
     }
   }
   if (lanes % 2 != 0) {  // a lane with nothing to add

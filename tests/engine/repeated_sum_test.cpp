@@ -23,16 +23,15 @@ struct Case {
 };
 
 // Bit for bit: NaN payloads and the sign of zero included.
-void ExpectSame(const Case& c, double got, const char* how) {
+void ExpectSame(const Case& c, double got) {
   const double want = PlainSum(c.sum, c.x, c.times);
   EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want))
-      << how << std::hexfloat << ": sum " << c.sum << " + " << c.x << " x " << c.times << ": got "
-      << got << ", want " << want;
+      << std::hexfloat << ": sum " << c.sum << " + " << c.x << " x " << c.times << ": got " << got
+      << ", want " << want;
 }
 
-// One at a time, and side by side in groups of up to 30 (as many as a plan has debts).
+// Side by side in groups of up to 30 (as many as a plan has debts).
 void ExpectPlainSums(const std::vector<Case>& cases) {
-  for (const Case& c : cases) ExpectSame(c, engine::AddRepeatedly(c.sum, c.x, c.times), "one");
   for (std::size_t first = 0; first < cases.size(); first += 30) {
     const std::size_t n = std::min<std::size_t>(30, cases.size() - first);
     std::vector<double> sums, x;
@@ -43,7 +42,7 @@ void ExpectPlainSums(const std::vector<Case>& cases) {
       times.push_back(cases[i].times);
     }
     engine::AddRepeatedly(sums.data(), x.data(), times.data(), static_cast<int>(n));
-    for (std::size_t i = 0; i < n; ++i) ExpectSame(cases[first + i], sums[i], "side by side");
+    for (std::size_t i = 0; i < n; ++i) ExpectSame(cases[first + i], sums[i]);
   }
 }
 

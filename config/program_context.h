@@ -21,7 +21,7 @@ struct ProgramContext {
       : console(console_in), printer(printer_in), files(files_in) {}
 
   tui::Console& console;
-  platform::Printer& printer;  // LPT1, open in raw mode for the whole run
+  platform::Printer& printer;  // LPT1
   platform::FileStore& files;  // the current directory
 
   Configuration Config;

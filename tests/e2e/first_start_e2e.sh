@@ -10,10 +10,7 @@ wait_for_text " Config file and printer definition not found. "
 wait_for_text " Press any key for printer set up... "
 [[ $(screen_row 16) == *"┌"*"┐"* && $(screen_row 19) == *"└"*"┘"* ]] ||
   fail "no frame around the notice"
-[ ! -e "$E2E_DIR/Tulmo.Cfg" ] || fail "Tulmo.Cfg was written before the printer menu"
-send_keys Space
-wait_for_text " Printer Menu "
-wait_for_text "Current Printer : Epson FX"
+pass_config_missing_notice
 send_keys Escape
 wait_for_main_menu
 screen_has "Config file and printer definition not found." && fail "the notice is still shown"

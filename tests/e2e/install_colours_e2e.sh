@@ -13,11 +13,8 @@ wait_for_text "Main Menu Colors Sub Menu"
 for _ in 1 2 3 4 5; do send_keys Down; done
 send_text 4
 wait_for_text "<F2> Reset  <Esc> When done"
-deadline=$((SECONDS + E2E_TIMEOUT))
-until [ "$(background_at 12 'ain Menu Colors')" = 41 ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the miniature's bar did not turn red"
-  sleep 0.1
-done
+bar_red() { [ "$(background_at 12 'ain Menu Colors')" = 41 ]; }
+wait_until "the miniature's bar did not turn red" bar_red
 send_keys Escape
 wait_for_install_menu
 

@@ -114,23 +114,36 @@ screen_has() {
   grep -qF -- "$1" <<<"$screen"
 }
 
-wait_for_text() {
-  local text=$1 timeout=${2:-$E2E_TIMEOUT}
-  local deadline=$((SECONDS + timeout))
-  while ! screen_has "$text"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "\"$text\" did not appear within ${timeout}s"
+screen_lacks() { ! screen_has "$1"; }
+
+# wait_until [-t SECONDS] MESSAGE COMMAND...: runs the command every 0.1 s until it succeeds;
+# fails with the message when it has not within the seconds (E2E_TIMEOUT by default).
+wait_until() {
+  local timeout=$E2E_TIMEOUT
+  if [ "$1" = -t ]; then
+    timeout=$2
+    shift 2
+  fi
+  local message=$1 deadline=$((SECONDS + timeout))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$message"
     sleep 0.1
   done
 }
 
+wait_for_text() {
+  local text=$1 timeout=${2:-$E2E_TIMEOUT}
+  wait_until -t "$timeout" "\"$text\" did not appear within ${timeout}s" screen_has "$text"
+}
+
 wait_for_no_text() {
   local text=$1 timeout=${2:-$E2E_TIMEOUT}
-  local deadline=$((SECONDS + timeout))
-  while screen_has "$text"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "\"$text\" was still shown after ${timeout}s"
-    sleep 0.1
-  done
+  wait_until -t "$timeout" "\"$text\" was still shown after ${timeout}s" screen_lacks "$text"
 }
+
+# True when row $1 reads exactly $2.
+row_is() { [ "$(screen_row "$1")" = "$2" ]; }
 
 # Waits until the command has ended with the given status and the terminal modes back.
 wait_for_exit() { wait_for_text "E2E-EXIT rc=$1 modes=same" "${2:-$E2E_TIMEOUT}"; }
@@ -279,6 +292,17 @@ quit_planner() {
 # --- The set-up program.
 
 # Waits for its main screen with no sub-menu or box open.
+# A first start's notice in an empty directory, then a key on it: the printer menu on the
+# factory printer, and no Tulmo.Cfg written before it.
+pass_config_missing_notice() {
+  wait_for_text " Config file and printer definition not found. "
+  wait_for_text " Press any key for printer set up... "
+  [ ! -e "$E2E_DIR/Tulmo.Cfg" ] || fail "Tulmo.Cfg was written before the printer menu"
+  send_keys Space
+  wait_for_text " Printer Menu "
+  wait_for_text "Current Printer : Epson FX"
+}
+
 wait_for_install_menu() {
   wait_for_text "Tulmo Install  Ver 1.1"
   wait_for_text "Quit Installation"

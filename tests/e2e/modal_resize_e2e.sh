@@ -14,7 +14,7 @@ still_screen() { capture | sed 2d; }
 
 # Shrinks, grows and restores the window: back at 80x25 the screen must be as it was.
 resize_around() {
-  local text=$1 before deadline
+  local text=$1 before
   before=$(still_screen)
   resize_to 60 20
   wait_for_text "at least 80x25 (it is 60x20)"
@@ -22,29 +22,22 @@ resize_around() {
   resize_to 100 30
   wait_for_text "$text"
   resize_to 80 25
-  deadline=$((SECONDS + E2E_TIMEOUT))
-  while [ "$(still_screen)" != "$before" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "not the same screen after a resize over \"$text\""
-    sleep 0.1
-  done
+  wait_until "not the same screen after a resize over \"$text\"" screen_is "$before"
 }
+screen_is() { [ "$(still_screen)" = "$1" ]; }
+
+# True when the screen has $1 lines that match the pattern $2.
+lines_matching() { [ "$(capture | grep -cE "$2")" = "$1" ]; }
 
 # The planner's main menu with nothing over it: all ten of its items in view.
 wait_for_bare_menu() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  while [ "$(capture | grep -cE '│  \[[0-9Q]\] ')" != 10 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the main menu is not shown alone"
-    sleep 0.1
-  done
+  wait_until "the main menu is not shown alone" lines_matching 10 '│  \[[0-9Q]\] '
 }
 
 # install's menu with nothing over it: all nine of its items in view.
 wait_for_bare_install_menu() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  while [ "$(capture | grep -cE '│ (Backdrop|Main Menu|Help Screen|Preference Box|Dialog Box|Report / Display) Colors|│ (Custom Printer Setup|Save Changes to Disk|Quit Installation) ')" != 9 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "install's menu is not shown alone"
-    sleep 0.1
-  done
+  wait_until "install's menu is not shown alone" lines_matching 9 \
+    '│ (Backdrop|Main Menu|Help Screen|Preference Box|Dialog Box|Report / Display) Colors|│ (Custom Printer Setup|Save Changes to Disk|Quit Installation) '
 }
 
 # Each row read from the input: the keys that open the screen (tmux key names), the text it

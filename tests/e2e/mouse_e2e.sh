@@ -38,11 +38,7 @@ wait_for_text "Monthly Payment Sche"
 sixth=$(screen_row 9)
 [ -n "${sixth// /}" ] || fail "no sixth line in the viewer"
 wheel_down
-deadline=$((SECONDS + E2E_TIMEOUT))
-until [ "$(screen_row 6)" = "$sixth" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "one wheel turn did not scroll three lines"
-  sleep 0.1
-done
+wait_until "one wheel turn did not scroll three lines" row_is 6 "$sixth"
 send_keys Escape
 wait_for_text "<F8> Pmt"
 send_keys Escape

@@ -32,11 +32,8 @@ done
 # The clock ticks while the menu waits.
 first=$(clock_text)
 [ -n "$first" ] || fail "no clock on row 2"
-deadline=$((SECONDS + 10))
-while [ "$(clock_text)" = "$first" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the clock stood still at $first"
-  sleep 0.2
-done
+clock_moved() { [ "$(clock_text)" != "$first" ]; }
+wait_until -t 10 "the clock stood still at $first" clock_moved
 
 # The bar moves and the description follows.
 send_keys Down

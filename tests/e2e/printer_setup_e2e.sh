@@ -7,12 +7,7 @@ E2E_EMPTY_DIR=1
 source "$E2E_LIB"
 
 e2e_start "$BIN_DIR/planner"
-wait_for_text " Config file and printer definition not found. "
-wait_for_text " Press any key for printer set up... "
-[ ! -e "$E2E_DIR/Tulmo.Cfg" ] || fail "Tulmo.Cfg was written before the printer menu"
-send_keys Space
-wait_for_text " Printer Menu "
-wait_for_text "Current Printer : Epson FX"
+pass_config_missing_notice
 send_text 1
 wait_for_text "ALPS ALQ200/3000/P2400C"
 wait_for_text " Pgdn "

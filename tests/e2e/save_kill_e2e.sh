@@ -40,13 +40,8 @@ PY
 
 # The runner's exit line after a kill: the killed program left the screen as it was, so the
 # line may wrap; wrapped lines are read joined.
-wait_for_kill() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until tmux_cmd capture-pane -p -J -t "$E2E_SESSION" | grep -qF "E2E-EXIT rc=137"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the planner did not end on kill -9"
-    sleep 0.1
-  done
-}
+kill_line_shown() { tmux_cmd capture-pane -p -J -t "$E2E_SESSION" | grep -qF "E2E-EXIT rc=137"; }
+wait_for_kill() { wait_until "the planner did not end on kill -9" kill_line_shown; }
 
 pledge=0.00
 mid_save=0 changed=0

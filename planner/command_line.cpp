@@ -130,8 +130,8 @@ int RunCommandLine(const std::vector<std::string>& args, CommandLineDevices& dev
   return CommandLine(devices).Run(args);
 }
 
-config::PrinterDefinition CommandLinePrinter(platform::FileStore& files) {
-  config::PrinterDefinition printer = config::FactoryPrinter();
+printer::PrinterDefinition CommandLinePrinter(platform::FileStore& files) {
+  printer::PrinterDefinition printer = printer::FactoryPrinter();
   if (const std::optional<config::ConfigRecord> record = config::ReadConfigFile(files)) {
     config::ColourScheme colours;  // the screen's business, not the printer's
     config::ReadConfigRecord(*record, colours, printer);

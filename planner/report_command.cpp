@@ -53,7 +53,7 @@ class ReportCommand : public Command {
     const std::unique_ptr<PlanRun> run = RunStrategy(*plan, strategy_.Chosen().strategy);
     const reports::ReportKind kind = Kind();
     if (print_) {
-      const config::PrinterDefinition printer = CommandLinePrinter(devices.files);
+      const printer::PrinterDefinition printer = CommandLinePrinter(devices.files);
       tui::PrinterChannel channel(devices.printer);
       reports::ReportSink sink(channel);
       if (!reports::PrintReports({run->plan, run->schedule, printer, today}, sink, kind)) {
@@ -68,7 +68,7 @@ class ReportCommand : public Command {
                   : reports::ScheduleCsv(run->plan, run->schedule, today),
               {}};
     }
-    const config::PrinterDefinition unused;
+    const printer::PrinterDefinition unused;
     const std::string text = reports::ReportText({run->plan, run->schedule, unused, today}, kind);
     // A terminal would take a name's bytes as its own controls; a file or a pipe keeps them.
     if (devices.out_is_terminal && ToStandardOutput(*this)) {

@@ -1,4 +1,4 @@
-#include "config/printer_help.h"
+#include "printer/printer_help.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/config/printer_fixture.h"
+#include "tests/printer/printer_fixture.h"
 #include "tui/help_page.h"
 
-namespace configtest {
+namespace printertest {
 namespace {
 
 struct PageShape {
-  config::PrinterHelpId id;
+  printer::PrinterHelpId id;
   int first_line, last_line, second_first, second_last;  // second 0, -1: none
 };
 
@@ -21,13 +21,13 @@ struct PageShape {
 // highlight lies on the text of its line (a word missing from its line would not).
 TEST(PrinterHelpTest, PagesFitTheHelpWindow) {
   const PageShape shapes[] = {
-      {config::PrinterHelpId::kPickList, 1, 15, 0, -1},
-      {config::PrinterHelpId::kDotMatrix, 0, 16, 1, 13},
-      {config::PrinterHelpId::kLaser, 1, 15, 1, 15},
-      {config::PrinterHelpId::kPrinterMenu, 1, 16, 1, 12},
+      {printer::PrinterHelpId::kPickList, 1, 15, 0, -1},
+      {printer::PrinterHelpId::kDotMatrix, 0, 16, 1, 13},
+      {printer::PrinterHelpId::kLaser, 1, 15, 1, 15},
+      {printer::PrinterHelpId::kPrinterMenu, 1, 16, 1, 12},
   };
   for (const PageShape& shape : shapes) {
-    const tui::HelpScreen* help = config::FindPrinterHelp(shape.id);
+    const tui::HelpScreen* help = printer::FindPrinterHelp(shape.id);
     ASSERT_NE(help, nullptr);
     SCOPED_TRACE(std::string(help->Title));
     EXPECT_EQ(help->Page.FirstLine, shape.first_line);
@@ -54,7 +54,7 @@ TEST(PrinterHelpTest, PagesFitTheHelpWindow) {
       }
     }
   }
-  EXPECT_EQ(config::FindPrinterHelp(config::PrinterHelpId::kNone), nullptr);
+  EXPECT_EQ(printer::FindPrinterHelp(printer::PrinterHelpId::kNone), nullptr);
 }
 
 // The printer help window cell by cell: a page's lines with the runs between braces
@@ -159,7 +159,7 @@ TEST_F(PrinterHelpWindowTest, MenuHelpPagesCellByCellOnBothDisplays) {
     vc.Press(keys::kPgDn).Then(shows("PgUp", second));
     vc.Press(keys::kPgUp).Then(shows("PgDn", first));
     vc.Press(keys::kEsc);
-    config::ShowPrinterHelp(setup, config::PrinterHelpId::kPrinterMenu);
+    printer::ShowPrinterHelp(setup, printer::PrinterHelpId::kPrinterMenu);
     EXPECT_TRUE(vc.ScriptDone());
   }
 }
@@ -191,9 +191,9 @@ TEST_F(PrinterHelpWindowTest, OnePageHelpHasNoMarkAndLeavesTheStatusLineAlone) {
     EXPECT_EQ(vc.Row(2), std::string(80, ' '));   // no clock
   });
   vc.Press(keys::kEnter);
-  config::ShowPrinterHelp(setup, config::PrinterHelpId::kPickList);
+  printer::ShowPrinterHelp(setup, printer::PrinterHelpId::kPickList);
   EXPECT_TRUE(vc.ScriptDone());
 }
 
 }  // namespace
-}  // namespace configtest
+}  // namespace printertest

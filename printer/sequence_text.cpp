@@ -1,8 +1,8 @@
-#include "config/sequence_text.h"
+#include "printer/sequence_text.h"
 
-#include "config/printer_definition.h"
+#include "printer/printer_definition.h"
 
-namespace config {
+namespace printer {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::string JoinLaserFields(const LaserFields& fields) {
   return sequence.substr(0, kSequenceLength);
 }
 
-}  // namespace config
+}  // namespace printer

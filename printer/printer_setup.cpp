@@ -1,8 +1,8 @@
-#include "config/printer_setup.h"
+#include "printer/printer_setup.h"
 
 #include <string>
 
-namespace config {
+namespace printer {
 
 void StartPrinterSetup(PrinterSetup& setup) {
   if (setup.console.screen().IsMonochrome()) {
@@ -27,4 +27,4 @@ void ShowPrinterPrompt(tui::Screen& screen, std::string_view text) {
   screen.WriteCentered(24, 3, 0, text);
 }
 
-}  // namespace config
+}  // namespace printer

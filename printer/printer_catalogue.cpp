@@ -1,8 +1,8 @@
-#include "config/printer_catalogue.h"
+#include "printer/printer_catalogue.h"
 
 #include <cctype>
 
-namespace config {
+namespace printer {
 
 namespace {
 
@@ -116,4 +116,4 @@ int FirstLetterTarget(int page, int position, char letter) {
   return position;
 }
 
-}  // namespace config
+}  // namespace printer

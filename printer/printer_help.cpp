@@ -1,9 +1,9 @@
-#include "config/printer_help.h"
+#include "printer/printer_help.h"
 
-#include "config/printer_setup.h"
+#include "printer/printer_setup.h"
 #include "tui/help.h"
 
-namespace config {
+namespace printer {
 
 void ShowPrinterHelp(PrinterSetup& setup, PrinterHelpId id) {
   // The page marks are white on black on either display.
@@ -11,4 +11,4 @@ void ShowPrinterHelp(PrinterSetup& setup, PrinterHelpId id) {
   tui::ShowHelp(setup.console, FindPrinterHelp(id), setup.HelpColours, layout);
 }
 
-}  // namespace config
+}  // namespace printer

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config/printer_help.h"
+#include "printer/printer_help.h"
 
-namespace config {
+namespace printer {
 
 namespace {
 
@@ -200,4 +200,4 @@ const tui::HelpScreen* FindPrinterHelp(PrinterHelpId id) {
   return nullptr;
 }
 
-}  // namespace config
+}  // namespace printer

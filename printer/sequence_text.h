@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace config {
+namespace printer {
 
 // "/" and the decimal value of every byte, in order; "" for an empty sequence.
 std::string SlashText(std::string_view sequence);
@@ -30,4 +30,4 @@ LaserFields SplitLaserSequence(std::string_view sequence);
 // Each field behind an escape byte, an empty one too; cut to 136 bytes.
 std::string JoinLaserFields(const LaserFields& fields);
 
-}  // namespace config
+}  // namespace printer

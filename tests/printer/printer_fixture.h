@@ -6,14 +6,14 @@
 #include <initializer_list>
 #include <string>
 
-#include "config/printer_definition.h"
-#include "config/printer_setup.h"
 #include "platform/keys.h"
+#include "printer/printer_definition.h"
+#include "printer/printer_setup.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/screen_test.h"
 #include "tui/printer_channel.h"
 
-namespace configtest {
+namespace printertest {
 
 namespace keys = platform::keys;
 using testsupport::MakeAttr;
@@ -27,19 +27,19 @@ inline std::string Bytes(std::initializer_list<int> values) {
 
 class PrinterSetupTest : public testsupport::ScreenTest {
  protected:
-  void SetUp() override { config::StartPrinterSetup(setup); }
+  void SetUp() override { printer::StartPrinterSetup(setup); }
   // A monochrome display from the start, as the set-up's start-up sees it.
   void UseMonochromeSetup() {
     UseMonochrome();
-    config::StartPrinterSetup(setup);
+    printer::StartPrinterSetup(setup);
   }
   // Whether the screen shows text anywhere (for texts whose place another check pins down).
   bool Shows(const std::string& text) const { return vc.Dump().find(text) != std::string::npos; }
 
   testsupport::RecordingPrinter device;
   tui::PrinterChannel channel{device, console};
-  config::PrinterSetup setup{console, channel};
-  config::PrinterDefinition printer = config::FactoryPrinter();
+  printer::PrinterSetup setup{console, channel};
+  printer::PrinterDefinition printer = printer::FactoryPrinter();
 };
 
-}  // namespace configtest
+}  // namespace printertest

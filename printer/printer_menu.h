@@ -1,10 +1,10 @@
 // The printer menu's parts that other screens may show or use.
 #pragma once
 
-#include "config/printer_definition.h"
+#include "printer/printer_definition.h"
 #include "tui/screen.h"
 
-namespace config {
+namespace printer {
 
 struct PrinterSetup;
 
@@ -15,4 +15,4 @@ void ShowCurrentPrinter(tui::Screen& screen, const PrinterDefinition& printer);
 // a ruler of the width that should fit. Stops when the user aborts a failed write.
 void TestPrint(PrinterSetup& setup, const PrinterDefinition& printer);
 
-}  // namespace config
+}  // namespace printer

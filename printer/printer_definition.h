@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace config {
+namespace printer {
 
 inline constexpr int kPrinterKindLength = 10;
 inline constexpr int kPrinterModelLength = 80;
@@ -22,4 +22,4 @@ inline PrinterDefinition FactoryPrinter() {
   return {"Default", "Epson FX", std::string("\x1b\x40", 2), std::string("\x0f", 1)};
 }
 
-}  // namespace config
+}  // namespace printer

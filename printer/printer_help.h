@@ -6,7 +6,7 @@
 
 #include "tui/help_page.h"
 
-namespace config {
+namespace printer {
 
 struct PrinterSetup;
 
@@ -27,4 +27,4 @@ const tui::HelpScreen* FindPrinterHelp(PrinterHelpId id);
 // screen does nothing.
 void ShowPrinterHelp(PrinterSetup& setup, PrinterHelpId id);
 
-}  // namespace config
+}  // namespace printer

@@ -1,13 +1,13 @@
-#include "config/printer_menu.h"
+#include "printer/printer_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "config/printer_setup.h"
-#include "tests/config/printer_fixture.h"
+#include "printer/printer_setup.h"
+#include "tests/printer/printer_fixture.h"
 
-namespace configtest {
+namespace printertest {
 namespace {
 
 using platform::Key;
@@ -15,7 +15,7 @@ using platform::Key;
 class PrinterMenuTest : public PrinterSetupTest {
  protected:
   void Run() {
-    config::RunPrinterMenu(setup, printer);
+    printer::RunPrinterMenu(setup, printer);
     EXPECT_TRUE(vc.ScriptDone());
   }
   static Key Ch(char c) { return platform::KeyForChar(c); }
@@ -67,7 +67,7 @@ TEST_F(PrinterMenuTest, MonochromeColours) {
 }
 
 TEST_F(PrinterMenuTest, EscGivesBackTheEntryDefinitionFiveKeepsTheChanges) {
-  const config::PrinterDefinition entry = printer;
+  const printer::PrinterDefinition entry = printer;
   vc.Press({Ch('4'), keys::kEsc});
   Run();
   EXPECT_EQ(printer, entry);
@@ -76,7 +76,7 @@ TEST_F(PrinterMenuTest, EscGivesBackTheEntryDefinitionFiveKeepsTheChanges) {
       [&] { EXPECT_EQ(vc.Text(1, 2, 34), "Current Printer : Manual Override "); });
   vc.Press(Ch('5'));
   Run();
-  EXPECT_EQ(printer, (config::PrinterDefinition{"Manual", "Manual Override", "", ""}));
+  EXPECT_EQ(printer, (printer::PrinterDefinition{"Manual", "Manual Override", "", ""}));
 
   // Every choice replaces the definition; Esc throws them all away together.
   printer = entry;
@@ -144,7 +144,7 @@ TEST_F(PrinterMenuTest, HelpTurnsItsTwoPages) {
   });
   vc.Press(keys::kEsc);
   Run();
-  EXPECT_EQ(printer, config::FactoryPrinter());  // the key that closed the help did nothing
+  EXPECT_EQ(printer, printer::FactoryPrinter());  // the key that closed the help did nothing
 }
 
 TEST_F(PrinterMenuTest, ScreensOpenedFromTheMenuGiveBackItsLines) {
@@ -164,7 +164,7 @@ const std::string kRuler132 =
 const std::string kRuler80 =
     "----+----1----+----2----+----3----+----4----+----5----+----6----+----7----+----8";
 
-std::string TestPage(const config::PrinterDefinition& p) {
+std::string TestPage(const printer::PrinterDefinition& p) {
   return p.NormalSequence + "Printer Model:  " + p.PrinterModel + "\r\n\r\n" +
          p.CompressedSequence + "Compressed Print Mode\r\n" + kRuler132 + "\r\n" +
          p.NormalSequence + "Normal Print Mode\r\n" + kRuler80 + "\r\n\r\n\r\n";
@@ -180,13 +180,13 @@ TEST_F(PrinterMenuTest, AltPPrintsTheTestPageWithTheCurrentDefinition) {
   Run();
   const std::string manual = "Printer Model:  Manual Override\r\n\r\nCompressed Print Mode\r\n" +
                              kRuler132 + "\r\nNormal Print Mode\r\n" + kRuler80 + "\r\n\r\n\r\n";
-  EXPECT_EQ(device.received(), TestPage(config::FactoryPrinter()) + manual);
+  EXPECT_EQ(device.received(), TestPage(printer::FactoryPrinter()) + manual);
 }
 
 TEST_F(PrinterMenuTest, TestPageSendsLongSequencesWhole) {
   printer.NormalSequence = std::string(136, 'n');
   printer.CompressedSequence = std::string(136, 'c');
-  config::TestPrint(setup, printer);
+  printer::TestPrint(setup, printer);
   EXPECT_EQ(device.received(), TestPage(printer));
 }
 
@@ -197,14 +197,14 @@ TEST_F(PrinterMenuTest, AFailingPrinterAsksRetryOrAbortAndAbortEndsThePage) {
     device.SetOffline(false);
   });
   vc.Press(Ch('r'));
-  config::TestPrint(setup, printer);
+  printer::TestPrint(setup, printer);
   EXPECT_EQ(device.received(), TestPage(printer));
 
   device.ClearReceived();
   device.OfflineAfter(2);
   vc.Then([&] { EXPECT_GT(vc.Find(13, "(R)etry or (A)bort"), 0); });
   vc.Press(Ch('a'));
-  config::TestPrint(setup, printer);
+  printer::TestPrint(setup, printer);
   EXPECT_EQ(device.received(), "\x1b@Printer Model:  Epson FX\r\n");
   EXPECT_TRUE(vc.ScriptDone());
   const int attempts = device.attempts();
@@ -236,7 +236,7 @@ TEST_F(PrinterMenuTest, StartUpPicksTheHelpColoursByDisplay) {
   EXPECT_EQ(setup.HelpColours.Foreground, 3);
   EXPECT_EQ(setup.HelpColours.HighlightBg, 4);
   UseMonochromeSetup();
-  const config::PrinterHelpColours& c = setup.HelpColours;
+  const printer::PrinterHelpColours& c = setup.HelpColours;
   // help text, frame, title, highlight, background, highlight background
   EXPECT_EQ(
       std::make_tuple(c.Foreground, c.Border, c.Title, c.HighlightFg, c.Background, c.HighlightBg),
@@ -244,4 +244,4 @@ TEST_F(PrinterMenuTest, StartUpPicksTheHelpColoursByDisplay) {
 }
 
 }  // namespace
-}  // namespace configtest
+}  // namespace printertest

@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "config/printer_menu.h"
-#include "tests/config/printer_fixture.h"
+#include "printer/printer_menu.h"
+#include "tests/printer/printer_fixture.h"
 
-namespace configtest {
+namespace printertest {
 namespace {
 
 // A printer set-up of its own, run on the printer menu with one script, keeping the screen
@@ -16,13 +16,13 @@ namespace {
 struct PrinterSetUp : testsupport::TestConsole, testsupport::ScreenShots {
   testsupport::RecordingPrinter device;
   tui::PrinterChannel channel{device, console};
-  config::PrinterSetup setup{console, channel};
-  config::PrinterDefinition printer = config::FactoryPrinter();
+  printer::PrinterSetup setup{console, channel};
+  printer::PrinterDefinition printer = printer::FactoryPrinter();
 
   explicit PrinterSetUp(const std::function<void(PrinterSetUp&)>& script) {
-    config::StartPrinterSetup(setup);
+    printer::StartPrinterSetup(setup);
     script(*this);
-    config::RunPrinterMenu(setup, printer);
+    printer::RunPrinterMenu(setup, printer);
   }
   void Shot() { ScreenShots::Shot(vc); }
 };
@@ -98,4 +98,4 @@ TEST(PrinterMouse, AClickGivesTheScreenItsKeysGive) {
 }
 
 }  // namespace
-}  // namespace configtest
+}  // namespace printertest

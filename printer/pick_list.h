@@ -1,9 +1,9 @@
 // The pick list of the printer catalogue: two columns of 13 models, two pages.
 #pragma once
 
-#include "config/printer_definition.h"
+#include "printer/printer_definition.h"
 
-namespace config {
+namespace printer {
 
 struct PrinterSetup;
 
@@ -11,4 +11,4 @@ struct PrinterSetup;
 // model (kind "PickList", the catalogue's sequences); Esc leaves it unchanged.
 void PickPrinter(PrinterSetup& setup, PrinterDefinition& printer);
 
-}  // namespace config
+}  // namespace printer

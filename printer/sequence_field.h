@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "config/printer_help.h"
+#include "printer/printer_help.h"
 #include "tui/editor_exit.h"
 
-namespace config {
+namespace printer {
 
 struct PrinterSetup;
 
@@ -31,4 +31,4 @@ struct SequenceField {
 tui::EditorExit EditSequenceField(PrinterSetup& setup, std::string& text,
                                   const SequenceField& settings);
 
-}  // namespace config
+}  // namespace printer

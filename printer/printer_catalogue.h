@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace config {
+namespace printer {
 
 inline constexpr int kCataloguePages = 2;
 inline constexpr int kCataloguePageSize = 26;
@@ -45,4 +45,4 @@ const CatalogueEntry& CatalogueAt(int page, int position);
 // first model from elsewhere. The current position when the letter has no group on the page.
 int FirstLetterTarget(int page, int position, char letter);
 
-}  // namespace config
+}  // namespace printer

@@ -1,12 +1,12 @@
-#include "config/pick_list.h"
+#include "printer/pick_list.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/config/printer_fixture.h"
+#include "tests/printer/printer_fixture.h"
 
-namespace configtest {
+namespace printertest {
 namespace {
 
 using platform::Key;
@@ -17,8 +17,8 @@ class PickListTest : public PrinterSetupTest {
   std::string PickAfter(const std::vector<Key>& moves) {
     for (Key k : moves) vc.Press(k);
     vc.Press(keys::kEnter);
-    config::PrinterDefinition picked = printer;
-    config::PickPrinter(setup, picked);
+    printer::PrinterDefinition picked = printer;
+    printer::PickPrinter(setup, picked);
     EXPECT_TRUE(vc.ScriptDone());
     return picked.PrinterModel;
   }
@@ -73,7 +73,7 @@ TEST_F(PickListTest, KeysMoveTheBarToTheModelEnterPicks) {
 
 TEST_F(PickListTest, EnterStoresTheCatalogueEntryEscKeepsTheDefinition) {
   vc.Press(keys::kDown, 21).Press(keys::kEnter);
-  config::PickPrinter(setup, printer);
+  printer::PickPrinter(setup, printer);
   EXPECT_EQ(printer.PrinterKind, "PickList");
   EXPECT_EQ(printer.PrinterModel, "HP Laserjet II Series");
   EXPECT_EQ(printer.NormalSequence.size(), 27u);
@@ -81,9 +81,9 @@ TEST_F(PickListTest, EnterStoresTheCatalogueEntryEscKeepsTheDefinition) {
   EXPECT_EQ(printer.CompressedSequence.substr(0, 10),
             Bytes({27, 38, 49, 48, 79, 27, 40, 49, 48, 85}));
 
-  const config::PrinterDefinition before = printer;
+  const printer::PrinterDefinition before = printer;
   vc.Press({keys::kPgDn, keys::kDown, platform::KeyForChar('T'), keys::kEsc});
-  config::PickPrinter(setup, printer);
+  printer::PickPrinter(setup, printer);
   EXPECT_EQ(printer, before);
 }
 
@@ -119,7 +119,7 @@ TEST_F(PickListTest, WindowColumnsBarAndPages) {
     EXPECT_TRUE(BarOn(41, 8));
   });
   vc.Press(keys::kEsc);
-  config::PickPrinter(setup, printer);
+  printer::PickPrinter(setup, printer);
   EXPECT_TRUE(vc.ScriptDone());
   // The screen under the list comes back; only the prompt line is the caller's to redraw.
   for (int row = 1; row <= 23; ++row)
@@ -136,7 +136,7 @@ TEST_F(PickListTest, MonochromeColours) {
     EXPECT_EQ(vc.Attr(65, 20), MakeAttr(7, 0));
   });
   vc.Press(keys::kEsc);
-  config::PickPrinter(setup, printer);
+  printer::PickPrinter(setup, printer);
 }
 
 TEST_F(PickListTest, HelpWindowHighlightsItsKeysAndClosesOnACharacterKey) {
@@ -160,9 +160,9 @@ TEST_F(PickListTest, HelpWindowHighlightsItsKeysAndClosesOnACharacterKey) {
     EXPECT_EQ(vc.Text(9, 7, 4), "ALPS");
   });
   vc.Press(keys::kEsc);
-  config::PickPrinter(setup, printer);
+  printer::PickPrinter(setup, printer);
   EXPECT_TRUE(vc.ScriptDone());
 }
 
 }  // namespace
-}  // namespace configtest
+}  // namespace printertest

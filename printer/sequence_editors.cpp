@@ -1,14 +1,14 @@
-#include "config/sequence_editors.h"
+#include "printer/sequence_editors.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "config/printer_setup.h"
-#include "config/sequence_field.h"
-#include "config/sequence_text.h"
+#include "printer/printer_setup.h"
+#include "printer/sequence_field.h"
+#include "printer/sequence_text.h"
 
-namespace config {
+namespace printer {
 
 namespace {
 
@@ -221,4 +221,4 @@ void RunLaserEditor(PrinterSetup& setup, PrinterDefinition& printer) {
   editor.Close();
 }
 
-}  // namespace config
+}  // namespace printer

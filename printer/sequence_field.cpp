@@ -1,11 +1,11 @@
-#include "config/sequence_field.h"
+#include "printer/sequence_field.h"
 
 #include <string_view>
 
-#include "config/printer_setup.h"
+#include "printer/printer_setup.h"
 #include "tui/line_edit.h"
 
-namespace config {
+namespace printer {
 
 namespace {
 // F2 and Esc give back at most this much of the text the field started with.
@@ -49,4 +49,4 @@ tui::EditorExit EditSequenceField(PrinterSetup& setup, std::string& text,
   return exit_key;
 }
 
-}  // namespace config
+}  // namespace printer

@@ -1,14 +1,14 @@
-#include "config/pick_list.h"
+#include "printer/pick_list.h"
 
 #include <string>
 #include <vector>
 
-#include "config/printer_catalogue.h"
-#include "config/printer_help.h"
-#include "config/printer_setup.h"
 #include "platform/keys.h"
+#include "printer/printer_catalogue.h"
+#include "printer/printer_help.h"
+#include "printer/printer_setup.h"
 
-namespace config {
+namespace printer {
 
 namespace {
 
@@ -139,4 +139,4 @@ void PickPrinter(PrinterSetup& setup, PrinterDefinition& printer) {
   printer.CompressedSequence = entry.Compressed.Bytes();
 }
 
-}  // namespace config
+}  // namespace printer

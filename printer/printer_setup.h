@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "config/printer_definition.h"
+#include "printer/printer_definition.h"
 #include "tui/console.h"
 #include "tui/help_colours.h"
 #include "tui/printer_channel.h"
 #include "tui/screen.h"
 
-namespace config {
+namespace printer {
 
 // The fixed colours of every printer help window, chosen by the display type at start-up
 // (help text, frame, title, highlight and their backgrounds, as any help window has them).
@@ -44,4 +44,4 @@ void ShowPrinterPrompt(tui::Screen& screen, std::string_view text);
 // entry (Esc); the screen under the menu is restored.
 void RunPrinterMenu(PrinterSetup& setup, PrinterDefinition& printer);
 
-}  // namespace config
+}  // namespace printer

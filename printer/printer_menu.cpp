@@ -1,17 +1,17 @@
-#include "config/printer_menu.h"
+#include "printer/printer_menu.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "config/pick_list.h"
-#include "config/printer_help.h"
-#include "config/printer_setup.h"
-#include "config/sequence_editors.h"
 #include "platform/keys.h"
+#include "printer/pick_list.h"
+#include "printer/printer_help.h"
+#include "printer/printer_setup.h"
+#include "printer/sequence_editors.h"
 
-namespace config {
+namespace printer {
 
 namespace {
 
@@ -164,4 +164,4 @@ void RunPrinterMenu(PrinterSetup& setup, PrinterDefinition& printer) {
   screen.CloseWindow(background);
 }
 
-}  // namespace config
+}  // namespace printer

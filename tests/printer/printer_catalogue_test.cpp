@@ -1,11 +1,11 @@
-#include "config/printer_catalogue.h"
+#include "printer/printer_catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-namespace configtest {
+namespace printertest {
 namespace {
 
 // Decimal bytes separated by blanks, as the printer manuals list them.
@@ -95,7 +95,7 @@ TEST(PrinterCatalogueTest, EveryModelHasItsPlaceAndBytes) {
   for (int page = 1; page <= 2; ++page) {
     for (int position = 1; position <= 26; ++position) {
       const Model& want = pages[page - 1][position - 1];
-      const config::CatalogueEntry& entry = config::CatalogueAt(page, position);
+      const printer::CatalogueEntry& entry = printer::CatalogueAt(page, position);
       SCOPED_TRACE(want.name);
       EXPECT_EQ(entry.Model, want.name);
       EXPECT_EQ(entry.Normal.Bytes(), Decimal(want.normal));
@@ -103,8 +103,8 @@ TEST(PrinterCatalogueTest, EveryModelHasItsPlaceAndBytes) {
       EXPECT_LE(entry.Model.size(), 30u);
     }
   }
-  EXPECT_EQ(config::CatalogueAt(1, 22).Normal.Bytes().size(), 27u);
-  EXPECT_EQ(config::CatalogueAt(1, 22).Compressed.Bytes().size(), 31u);
+  EXPECT_EQ(printer::CatalogueAt(1, 22).Normal.Bytes().size(), 27u);
+  EXPECT_EQ(printer::CatalogueAt(1, 22).Compressed.Bytes().size(), 31u);
 }
 
 struct JumpCase {
@@ -124,10 +124,10 @@ TEST(PrinterCatalogueTest, FirstLettersStepThroughTheirMakerAndWrap) {
       {2, 26, 't', 20}, {2, 5, 'A', 5},   {2, 5, 'C', 5},   {2, 5, 'H', 5},
   };
   for (const JumpCase& c : cases) {
-    EXPECT_EQ(config::FirstLetterTarget(c.page, c.from, c.letter), c.to)
+    EXPECT_EQ(printer::FirstLetterTarget(c.page, c.from, c.letter), c.to)
         << "page " << c.page << " from " << c.from << " letter " << c.letter;
   }
 }
 
 }  // namespace
-}  // namespace configtest
+}  // namespace printertest

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "config/sequence_editors.h"
-#include "config/sequence_field.h"
-#include "config/sequence_text.h"
-#include "tests/config/printer_fixture.h"
+#include "printer/sequence_editors.h"
+#include "printer/sequence_field.h"
+#include "printer/sequence_text.h"
+#include "tests/printer/printer_fixture.h"
 
-namespace configtest {
+namespace printertest {
 namespace {
 
 using platform::CursorShape;
@@ -18,8 +18,8 @@ const VirtualConsole::Sound kFieldBeep{1100, 15};
 
 class SequenceFieldTest : public PrinterSetupTest {
  protected:
-  config::SequenceField Field(bool nav_exits) {
-    config::SequenceField f;
+  printer::SequenceField Field(bool nav_exits) {
+    printer::SequenceField f;
     f.NavExits = nav_exits;
     f.Fg = 14;
     f.EditBg = 5;
@@ -27,7 +27,7 @@ class SequenceFieldTest : public PrinterSetupTest {
     f.Column = 10;
     f.Row = 12;
     f.MaxLen = 16;
-    f.HelpId = config::PrinterHelpId::kLaser;
+    f.HelpId = printer::PrinterHelpId::kLaser;
     return f;
   }
 };
@@ -48,48 +48,48 @@ TEST_F(SequenceFieldTest, ExitKeys) {
   for (const ExitCase& c : cases) {
     std::string text = "ab";
     vc.Press(c.key);
-    EXPECT_EQ(static_cast<int>(config::EditSequenceField(setup, text, Field(c.nav))), c.code)
+    EXPECT_EQ(static_cast<int>(printer::EditSequenceField(setup, text, Field(c.nav))), c.code)
         << int(c.key.ch) << "/" << int(c.key.scan) << " nav " << c.nav;
   }
   // Without NavExits the move keys do nothing.
   std::string text = "ab";
   vc.Press({keys::kTab, keys::kShiftTab, keys::kUp, keys::kDown, keys::kEnter});
-  EXPECT_EQ(config::EditSequenceField(setup, text, Field(false)), tui::EditorExit::kEnter);
+  EXPECT_EQ(printer::EditSequenceField(setup, text, Field(false)), tui::EditorExit::kEnter);
   EXPECT_TRUE(vc.ScriptDone());
 }
 
 TEST_F(SequenceFieldTest, EscAndF2GiveBackSixtyCharactersOfTheStartingText) {
   const std::string start(100, '7');
-  config::SequenceField f = Field(false);
+  printer::SequenceField f = Field(false);
   f.MaxLen = 60;
   std::string text = start;
   vc.Script(keys::kF6, "x", keys::kEsc);
-  EXPECT_EQ(config::EditSequenceField(setup, text, f), tui::EditorExit::kEsc);
+  EXPECT_EQ(printer::EditSequenceField(setup, text, f), tui::EditorExit::kEsc);
   EXPECT_EQ(text, std::string(60, '7'));
 
   text = start;
   vc.Script(keys::kF6, keys::kF2, keys::kEnter);
-  config::EditSequenceField(setup, text, f);
+  printer::EditSequenceField(setup, text, f);
   EXPECT_EQ(text, std::string(60, '7'));
 
   text = start;  // accepted unchanged, a long text stays whole
   vc.Press(keys::kEnter);
-  config::EditSequenceField(setup, text, f);
+  printer::EditSequenceField(setup, text, f);
   EXPECT_EQ(text, start);
 }
 
 TEST_F(SequenceFieldTest, TypingEditsWithinMaxLen) {
-  config::SequenceField f = Field(false);
+  printer::SequenceField f = Field(false);
   f.MaxLen = 60;
   std::string text;
   vc.Script(std::string(61, '1'), keys::kEnter);
-  config::EditSequenceField(setup, text, f);
+  printer::EditSequenceField(setup, text, f);
   EXPECT_EQ(text, std::string(60, '1'));
   EXPECT_EQ(vc.CountTones(kFieldBeep), 1);
 
   text = "27/64";
   vc.Script(keys::kEnd, keys::kBackspace, "5", keys::kHome, keys::kDel, keys::kEnter);
-  config::EditSequenceField(setup, text, f);
+  printer::EditSequenceField(setup, text, f);
   EXPECT_EQ(text, "7/65");
 }
 
@@ -100,12 +100,12 @@ TEST_F(SequenceFieldTest, AcceptedFormFieldsTakeTheirRestColours) {
     EXPECT_EQ(vc.Text(10, 12, 6), "(s0p  ");
   });
   vc.Press(keys::kDown);
-  config::EditSequenceField(setup, text, Field(true));
+  printer::EditSequenceField(setup, text, Field(true));
   EXPECT_TRUE(Live().AttrRun(10, 12, 16, MakeAttr(14, 1)));
 
   // Without NavExits the field keeps the colours it was edited in.
   vc.Press(keys::kEnter);
-  config::EditSequenceField(setup, text, Field(false));
+  printer::EditSequenceField(setup, text, Field(false));
   EXPECT_TRUE(Live().AttrRun(10, 12, 16, MakeAttr(14, 5)));
 }
 
@@ -114,7 +114,7 @@ TEST_F(SequenceFieldTest, MonochromeFormFieldsShowTheirRestColoursWhileEdited) {
   std::string text = "(s0p";
   vc.Then([&] { EXPECT_TRUE(vc.AttrRun(10, 12, 16, MakeAttr(14, 1))); });
   vc.Script("x", keys::kEnter);
-  config::EditSequenceField(setup, text, Field(true));
+  printer::EditSequenceField(setup, text, Field(true));
   EXPECT_EQ(text, "xs0p");
 }
 
@@ -129,23 +129,23 @@ TEST_F(SequenceFieldTest, HelpHidesTheCursorAndGivesTheModesCursorBack) {
     EXPECT_EQ(vc.View().Cursor(), CursorShape::kNormal);
   });
   vc.Press(keys::kEnter);
-  EXPECT_EQ(config::EditSequenceField(setup, text, Field(false)), tui::EditorExit::kEnter);
+  EXPECT_EQ(printer::EditSequenceField(setup, text, Field(false)), tui::EditorExit::kEnter);
 }
 
 TEST_F(SequenceFieldTest, F1OpensOnlyTheCustomEditorsHelps) {
   const struct {
-    config::PrinterHelpId id;
+    printer::PrinterHelpId id;
     const char* title;  // nullptr: F1 opens nothing
   } cases[] = {
-      {config::PrinterHelpId::kDotMatrix, " Help - Custom Dot Matrix Set-up "},
-      {config::PrinterHelpId::kLaser, " Help - Custom Laser Set-up "},
-      {config::PrinterHelpId::kNone, nullptr},
-      {config::PrinterHelpId::kPickList, nullptr},
-      {config::PrinterHelpId::kPrinterMenu, nullptr},
+      {printer::PrinterHelpId::kDotMatrix, " Help - Custom Dot Matrix Set-up "},
+      {printer::PrinterHelpId::kLaser, " Help - Custom Laser Set-up "},
+      {printer::PrinterHelpId::kNone, nullptr},
+      {printer::PrinterHelpId::kPickList, nullptr},
+      {printer::PrinterHelpId::kPrinterMenu, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.id));
-    config::SequenceField f = Field(false);
+    printer::SequenceField f = Field(false);
     f.HelpId = c.id;
     std::string text;
     vc.Press(keys::kF1).Then([&] {
@@ -156,7 +156,7 @@ TEST_F(SequenceFieldTest, F1OpensOnlyTheCustomEditorsHelps) {
     });
     if (c.title != nullptr) vc.Press(keys::kEsc);  // closes the help
     vc.Press(keys::kEnter);
-    EXPECT_EQ(config::EditSequenceField(setup, text, f), tui::EditorExit::kEnter);
+    EXPECT_EQ(printer::EditSequenceField(setup, text, f), tui::EditorExit::kEnter);
     EXPECT_TRUE(vc.ScriptDone());
   }
 }
@@ -166,7 +166,7 @@ TEST_F(SequenceFieldTest, F1OpensOnlyTheCustomEditorsHelps) {
 class DotMatrixTest : public PrinterSetupTest {
  protected:
   void Run() {
-    config::RunDotMatrixEditor(setup, printer);
+    printer::RunDotMatrixEditor(setup, printer);
     EXPECT_TRUE(vc.ScriptDone());
   }
   std::string CompressedField() const { return vc.Text(10, 12, 60); }
@@ -194,7 +194,7 @@ TEST_F(DotMatrixTest, F7StoresBothTextsAndTheyShowAgainNextTime) {
 
 TEST_F(DotMatrixTest, OtherKindsOpenEmptyAndEscStoresNothing) {
   printer = {"PickList", "Epson LQ-500", Bytes({27, 64}), Bytes({27, 33, 4})};
-  const config::PrinterDefinition before = printer;
+  const printer::PrinterDefinition before = printer;
   vc.Then([&] { EXPECT_EQ(CompressedField(), Padded("")); });
   vc.Script("27/15", keys::kEnter, "27/64", keys::kPgDn, keys::kEsc);
   Run();
@@ -275,7 +275,7 @@ TEST_F(DotMatrixTest, HelpHasTwoPages) {
 class LaserTest : public PrinterSetupTest {
  protected:
   void Run() {
-    config::RunLaserEditor(setup, printer);
+    printer::RunLaserEditor(setup, printer);
     EXPECT_TRUE(vc.ScriptDone());
   }
   // The eight values shown in the compressed window.
@@ -289,7 +289,7 @@ TEST_F(LaserTest, F7AtOnceStoresTheStartingSequences) {
   EXPECT_EQ(printer.PrinterModel, "Custom Laser Printer");
   EXPECT_EQ(printer.NormalSequence.size(), 41u);
   EXPECT_EQ(printer.CompressedSequence.size(), 45u);
-  EXPECT_EQ(printer.NormalSequence, config::JoinLaserFields(config::StartingNormalLaserFields()));
+  EXPECT_EQ(printer.NormalSequence, printer::JoinLaserFields(printer::StartingNormalLaserFields()));
 }
 
 TEST_F(LaserTest, StoredSequencesSplitIntoTheFieldsTheSameEachTime) {
@@ -349,8 +349,8 @@ TEST_F(LaserTest, WindowsShowHeadingLabelsAndTheFieldBeingEdited) {
       [&] { EXPECT_GT(vc.Find(4, " Help - Custom Laser Set-up "), 0) << vc.Dump(); });
   vc.Script(" ", keys::kEsc);
   Run();
-  EXPECT_EQ(printer, config::FactoryPrinter());
+  EXPECT_EQ(printer, printer::FactoryPrinter());
 }
 
 }  // namespace
-}  // namespace configtest
+}  // namespace printertest

@@ -1,12 +1,12 @@
-#include "config/sequence_text.h"
+#include "printer/sequence_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/config/printer_fixture.h"
+#include "tests/printer/printer_fixture.h"
 
-namespace configtest {
+namespace printertest {
 namespace {
 
 struct ConvertCase {
@@ -37,39 +37,39 @@ TEST(SequenceTextTest, SlashTextsConvertToBytes) {
       {"99999999999999999999", Bytes({255})},  // more digits than any integer holds
   };
   for (const ConvertCase& c : cases)
-    EXPECT_EQ(config::ConvertSlashText(c.text), c.bytes) << '"' << c.text << '"';
+    EXPECT_EQ(printer::ConvertSlashText(c.text), c.bytes) << '"' << c.text << '"';
 }
 
 TEST(SequenceTextTest, LongTextsAndSlashTexts) {
   std::string many;
   for (int i = 0; i < 200; ++i) many += "1/";
-  EXPECT_EQ(config::ConvertSlashText(many), std::string(136, '\x01'));
+  EXPECT_EQ(printer::ConvertSlashText(many), std::string(136, '\x01'));
 
-  EXPECT_EQ(config::SlashText(Bytes({27, 64})), "/27/64");
-  EXPECT_EQ(config::SlashText(Bytes({0, 255, 7})), "/0/255/7");
-  EXPECT_EQ(config::SlashText(""), "");
+  EXPECT_EQ(printer::SlashText(Bytes({27, 64})), "/27/64");
+  EXPECT_EQ(printer::SlashText(Bytes({0, 255, 7})), "/0/255/7");
+  EXPECT_EQ(printer::SlashText(""), "");
   const std::string all = Bytes({27, 38, 0, 200, 15});
-  EXPECT_EQ(config::ConvertSlashText(config::SlashText(all)), all);
+  EXPECT_EQ(printer::ConvertSlashText(printer::SlashText(all)), all);
 }
 
 TEST(SequenceTextTest, LaserFieldsJoinBehindEscapesAndSplitBack) {
-  const std::string normal = config::JoinLaserFields(config::StartingNormalLaserFields());
-  const std::string compressed = config::JoinLaserFields(config::StartingCompressedLaserFields());
+  const std::string normal = printer::JoinLaserFields(printer::StartingNormalLaserFields());
+  const std::string compressed = printer::JoinLaserFields(printer::StartingCompressedLaserFields());
   EXPECT_EQ(normal, "\x1b&10O\x1b(8U\x1b(s0p\x1b(s10h\x1b(s12v\x1b(s0s\x1b(s0b\x1b(s3T");
   EXPECT_EQ(normal.size(), 41u);
   EXPECT_EQ(compressed, "\x1b&10O\x1b(8U\x1b(s0p\x1b(s16.66h\x1b(s8.5v\x1b(s0s\x1b(s0b\x1b(s0T");
   EXPECT_EQ(compressed.size(), 45u);
-  EXPECT_EQ(config::SplitLaserSequence(compressed), config::StartingCompressedLaserFields());
+  EXPECT_EQ(printer::SplitLaserSequence(compressed), printer::StartingCompressedLaserFields());
 
   // Empty fields keep their escape bytes.
-  config::LaserFields fields = config::StartingNormalLaserFields();
+  printer::LaserFields fields = printer::StartingNormalLaserFields();
   fields[5].clear();
-  EXPECT_NE(config::JoinLaserFields(fields).find("(s12v\x1b\x1b(s0b"), std::string::npos);
-  EXPECT_EQ(config::JoinLaserFields(config::LaserFields{}), std::string(8, '\x1b'));
+  EXPECT_NE(printer::JoinLaserFields(fields).find("(s12v\x1b\x1b(s0b"), std::string::npos);
+  EXPECT_EQ(printer::JoinLaserFields(printer::LaserFields{}), std::string(8, '\x1b'));
 }
 
 TEST(SequenceTextTest, SplittingDropsWhatLiesOutsideTheEightCommands) {
-  const config::LaserFields split = config::SplitLaserSequence(
+  const printer::LaserFields split = printer::SplitLaserSequence(
       "ab\x1b"
       "1\x1b\x1b"
       "3\x1b"
@@ -79,14 +79,14 @@ TEST(SequenceTextTest, SplittingDropsWhatLiesOutsideTheEightCommands) {
       "7\x1b"
       "8\x1b"
       "ninth");
-  EXPECT_EQ(split, (config::LaserFields{"1", "", "3", "4", "5", "6", "7", "8"}));
-  EXPECT_EQ(config::SplitLaserSequence("\x1b" + std::string(20, 'x'))[0], std::string(16, 'x'));
-  EXPECT_EQ(config::SplitLaserSequence("no escape"), config::LaserFields{});
+  EXPECT_EQ(split, (printer::LaserFields{"1", "", "3", "4", "5", "6", "7", "8"}));
+  EXPECT_EQ(printer::SplitLaserSequence("\x1b" + std::string(20, 'x'))[0], std::string(16, 'x'));
+  EXPECT_EQ(printer::SplitLaserSequence("no escape"), printer::LaserFields{});
   // A stored sequence longer than the fields hold is cut to 136 bytes when joined again.
-  config::LaserFields full;
+  printer::LaserFields full;
   full.fill(std::string(16, 'y'));
-  EXPECT_EQ(config::JoinLaserFields(full).size(), 136u);
+  EXPECT_EQ(printer::JoinLaserFields(full).size(), 136u);
 }
 
 }  // namespace
-}  // namespace configtest
+}  // namespace printertest

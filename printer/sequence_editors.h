@@ -2,9 +2,9 @@
 // only when the user leaves it with F7.
 #pragma once
 
-#include "config/printer_definition.h"
+#include "printer/printer_definition.h"
 
-namespace config {
+namespace printer {
 
 struct PrinterSetup;
 
@@ -14,4 +14,4 @@ void RunDotMatrixEditor(PrinterSetup& setup, PrinterDefinition& printer);
 // The two sequences as eight laser commands each, every one behind an escape byte.
 void RunLaserEditor(PrinterSetup& setup, PrinterDefinition& printer);
 
-}  // namespace config
+}  // namespace printer

@@ -24,8 +24,10 @@ class ChartCommand : public Command {
     std::string error;
     const std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
     if (!plan) return Failed(kExitFileProblem, error);
-    const StrategyName& strategy = strategy_.Chosen();
-    const std::unique_ptr<PlanRun> run = RunStrategy(*plan, strategy.strategy);
+    const std::optional<StrategyChoice> choice = strategy_.Choose(*plan, error);
+    if (!choice) return Failed(kExitUsage, error);
+    const StrategyName& strategy = *choice->name;
+    const std::unique_ptr<PlanRun> run = RunStrategy(*plan, *choice);
     const std::array<std::string, 9> values = ProfileValues(run->plan, run->schedule);
     const std::string title = "Months required: " + Trimmed(values[7]) +
                               " \u00b7 Interest paid: " + Trimmed(values[5]) +

@@ -9,6 +9,8 @@ namespace planner::commands {
 
 std::unique_ptr<Command> DefineProfileCommand(CLI::App& planner);
 std::unique_ptr<Command> DefineCompareCommand(CLI::App& planner);
+std::unique_ptr<Command> DefinePayoffCommand(CLI::App& planner);
+std::unique_ptr<Command> DefineWhatIfCommand(CLI::App& planner);
 std::unique_ptr<Command> DefineReportCommand(CLI::App& planner);
 std::unique_ptr<Command> DefineChartCommand(CLI::App& planner);
 
@@ -16,6 +18,8 @@ std::unique_ptr<Command> DefineChartCommand(CLI::App& planner);
 inline constexpr std::unique_ptr<Command> (*kCommandDefinitions[])(CLI::App&) = {
     DefineProfileCommand,
     DefineCompareCommand,
+    DefinePayoffCommand,
+    DefineWhatIfCommand,
     DefineReportCommand,
     DefineChartCommand,
 };

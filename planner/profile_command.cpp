@@ -34,23 +34,63 @@ std::string ProfileText(const PlanRun& run) {
   return text;
 }
 
+// The nine figures: the undetermined ones as null, with the condition beside them.
+Json ProfileJson(const PlanRun& run) {
+  const engine::PayoffSchedule& s = run.schedule;
+  const bool baseline = !engine::BaselineUndetermined(s);
+  const bool plan = !engine::PlanUndetermined(run.plan, s);
+  const auto known = [](bool is_known, Json value) {
+    return is_known ? value : Json(nullptr);
+  };
+  return {
+      {"without",
+       {{"total_debts", JsonAmount(s.TotalDebts)},
+        {"interest", known(baseline, JsonAmount(s.InterestWithout))},
+        {"paid", known(baseline, JsonAmount(s.PaidWithout))},
+        {"months", known(baseline, static_cast<int>(s.MonthsWithout))},
+        {"determined", baseline}}},
+      {"using",
+       {{"total_debts", JsonAmount(s.TotalDebts)},
+        {"interest", known(plan, JsonAmount(s.InterestUsing))},
+        {"paid", known(plan, JsonAmount(s.PaidUsing))},
+        {"months", known(plan, static_cast<int>(s.MonthsUsing))},
+        {"determined", plan}}},
+      {"savings", known(baseline && plan, JsonAmount(s.Savings))},
+  };
+}
+
 class ProfileCommand : public Command {
  public:
   explicit ProfileCommand(CLI::App& planner)
       : Command(planner, "profile", "The financial profile: the nine figures") {
     AddPlanArgument(*this);
     strategy_.Add(app);
+    AddDateOption(app, date_, "The day the plan's start month is counted from (JSON)");
+    AddFormatOption(app, format_, {"text", "json"});
+    AddOutputOption(*this, "the profile");
   }
 
   Outcome Run(CommandLineDevices& devices) override {
     std::string error;
     const std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
     if (!plan) return Failed(kExitFileProblem, error);
-    return {kExitSuccess, ProfileText(*RunStrategy(*plan, strategy_.Chosen().strategy)), {}};
+    const std::optional<StrategyChoice> choice = strategy_.Choose(*plan, error);
+    if (!choice) return Failed(kExitUsage, error);
+    const std::unique_ptr<PlanRun> run = RunStrategy(*plan, *choice);
+    if (format_ == "json") {
+      Json document = {
+          {"plan", JsonSettings(plan_path, *plan, DayOf(date_, devices.clock))},
+          {"strategy", JsonStrategy(*choice, *plan)}};
+      document.update(ProfileJson(*run));
+      return {kExitSuccess, JsonText(document), {}};
+    }
+    return {kExitSuccess, ProfileText(*run), {}};
   }
 
  private:
   StrategyOptions strategy_;
+  std::string date_;
+  std::string format_;
 };
 
 }  // namespace

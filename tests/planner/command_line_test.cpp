@@ -6,6 +6,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -225,28 +227,59 @@ TEST_F(CommandLineTest, ProfileOfASmallPlan) {
 
 TEST_F(CommandLineTest, CompareRunsEveryStrategyOnTheLoadedOrderAndMarksTheBest) {
   const std::string path = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
-  const Result r = Run({"compare", path});
+  const Result r = Run({"compare", path, "--date", "2026-03-07"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
-            "Strategy                          Total interest      Total paid          Months"
-            "         Savings\n"
-            "Minimum payments only                   4,166.80       10,116.80             113\n"
-            "Highest Annual Percentage Rate            916.88        6,866.88              22"
-            "        3,249.93  *\n"
-            "Highest Monthly Finance Charge            954.01        6,904.01              22"
-            "        3,212.79\n"
-            "Quick Elimination                         997.11        6,947.11              22"
-            "        3,169.69\n"
+            "Plan file     DEMO.TDF\n"
+            "Start month   2026-07\n"
+            "Plan          Plan 1, the pledge money from the start month\n"
+            "Pledge money  150.75 a month\n"
+            "\n"
+            "Strategy  Debt-free  Months  Total interest  Total paid   Savings\n"
+            "minimum     2035-11     113        4,166.80   10,116.80\n"
+            "rate        2028-04      22          916.88    6,866.88  3,249.93  *\n"
+            "charge      2028-04      22          954.01    6,904.01  3,212.79\n"
+            "quick       2028-04      22          997.11    6,947.11  3,169.69\n"
+            "snowball    2028-05      23        1,118.95    7,068.95  3,047.86\n"
+            "\n"
+            "minimum   Minimum payments only\n"
+            "rate      Highest Annual Percentage Rate (avalanche)\n"
+            "charge    Highest Monthly Finance Charge\n"
+            "quick     Quick Elimination\n"
+            "snowball  Smallest Balance First (snowball)\n"
             "\n"
             "* best strategy: the largest savings\n");
   // Each row is what the profile of that strategy shows.
   const std::string quick = Run({"profile", path, "--strategy", "quick"}).out;
   EXPECT_NE(quick.find("Total interest paid..........       997.11"), std::string::npos);
 
+  // The user's own order joins the table under its own name.
+  const Result own = Run({"compare", path, "--order", "store & co,2,Visa", "--date", "2026-03-07"});
+  EXPECT_NE(own.out.find("\norder       2028-05      23        1,118.95"), std::string::npos)
+      << own.out;
+  EXPECT_NE(own.out.find("\norder     Your Own Order: Store & Co, Sears, Visa\n"),
+            std::string::npos)
+      << own.out;
+
   const Result none = Run({"compare", SavePlan("LONG", MakePlan(1, 0, kUndetermined))});
   EXPECT_EQ(none.out.find('*'), std::string::npos);
   EXPECT_NE(none.out.find("Undetermined"), std::string::npos);
+  EXPECT_NE(none.out.find("not paid off"), std::string::npos);
+  EXPECT_NE(none.out.find("Still owed"), std::string::npos);
   EXPECT_NE(none.out.find("No strategy clears every debt"), std::string::npos);
+}
+
+// Every strategy ties on a plan of one creditor: the first in the table is the best.
+TEST_F(CommandLineTest, CompareMarksTheFirstOfEqualStrategies) {
+  const std::string path = SavePlan("ONE", MakePlan(1, 100, {{"Visa", 18.5, 3200, 60}}));
+  const Result text = Run({"compare", path, "--order", "1"});
+  std::vector<std::string> marked;
+  std::istringstream lines(text.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.ends_with("  *")) marked.push_back(line.substr(0, line.find(' ')));
+  EXPECT_EQ(marked, std::vector<std::string>{"rate"}) << text.out;
+  const auto json = nlohmann::json::parse(Run({"compare", path, "--format", "json"}).out);
+  EXPECT_EQ(json["best"], "rate");
 }
 
 TEST_F(CommandLineTest, DateFixesDatePreparedAndTheYearLabels) {
@@ -326,22 +359,47 @@ TEST_F(CommandLineTest, ReportToATerminalCarriesNoControlBytes) {
 
 TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
   const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  const std::string creditors = "; the plan's creditors: 1 Visa, 2 Sears, 3 Store & Co";
   const struct {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"bogus"}, "bogus: no such command (profile, compare, report, chart)"},
+      {{"bogus"}, "bogus: no such command (profile, compare, payoff, whatif, report, chart)"},
       {{"--bogus"}, "--bogus: no such option"},
       {{"report"}, "PLAN.TDF is required"},
       {{"profile", plan, "extra"}, "extra: not expected by profile"},
       {{"compare", plan, "--strategy", "quick"}, "--strategy quick: not expected by compare"},
       {{"report", plan, "--kind", "weekly"},
        "--kind: weekly not in {all,payments,balances,priority}"},
-      {{"chart", plan, "--strategy", "snowball"},
-       "--strategy: snowball not in {rate,charge,quick}"},
-      {{"report", plan, "--format", "pdf"}, "--format: pdf not in {text,csv}"},
-      {{"report", plan, "--date", "2026-02-29"}, "--date: not a date of the form YYYY-MM-DD"},
-      {{"report", plan, "--date", "7/3/2026"}, "--date: not a date of the form YYYY-MM-DD"},
+      {{"chart", plan, "--strategy", "ball"},
+       "--strategy: ball not in {rate,charge,quick,snowball,order,avalanche}"},
+      {{"report", plan, "--format", "pdf"}, "--format: pdf not in {text,csv,json}"},
+      {{"compare", plan, "--format", "csv"}, "--format: csv not in {text,json}"},
+      {{"report", plan, "--date", "2026-02-29"},
+       "--date: not a date of the form YYYY-MM-DD from 1000 to 9899"},
+      {{"report", plan, "--date", "7/3/2026"},
+       "--date: not a date of the form YYYY-MM-DD from 1000 to 9899"},
+      // Years of fewer or more than four digits would give months like "   1-02".
+      {{"report", plan, "--format", "csv", "--date", "0001-01-01"},
+       "--date: not a date of the form YYYY-MM-DD from 1000 to 9899"},
+      {{"payoff", plan, "--date", "9999-12-01"},
+       "--date: not a date of the form YYYY-MM-DD from 1000 to 9899"},
+      {{"payoff", plan, "--strategy", "order"},
+       "--strategy order: needs --order with the creditors in your order"},
+      {{"payoff", plan, "--strategy", "quick", "--order", "1,2,3"},
+       "--order: only with --strategy order"},
+      {{"payoff", plan, "--order", "Visa,Sears"},
+       "--order: Store & Co is not named; every creditor must be, once" + creditors},
+      {{"compare", plan, "--order", "visa,SEARS  ,visa"}, "--order: Visa is named twice" + creditors},
+      {{"whatif", plan, "--strategy", "order", "--order", "1,2,4"},
+       "--order: \"4\" is not a creditor of the plan" + creditors},
+      {{"report", plan, "--order", "1,,2,3"}, "--order: \"\" is not a creditor of the plan" + creditors},
+      {{"whatif", plan, "--pledge", "100,-5"}, "--pledge: -5: not an amount from 0 to 99999.99"},
+      {{"whatif", plan, "--pledge", "lots"}, "--pledge: lots: not an amount from 0 to 99999.99"},
+      {{"whatif", plan, "--pledge", "123456.78"},
+       "--pledge: 123456.78: not an amount from 0 to 99999.99"},
+      {{"whatif", plan, "--pledge", "100000"}, "--pledge: 100000: not an amount from 0 to 99999.99"},
+      {{"whatif", plan, "--pledge", "1.005"}, "--pledge: 1.005: not an amount from 0 to 99999.99"},
       {{"report", plan, "--print", "-o", "x"}, "--output excludes --print"},
       {{"chart", plan, "-o", "DEMO.TDF"}, "DEMO.TDF: is the plan file itself"},
       {{"report", plan, "--print", "--format", "csv"},
@@ -369,10 +427,10 @@ TEST_F(CommandLineTest, FileProblemsAreExitStatusOneNamingTheFile) {
       {"DIR.TDF", "is a directory"},
       {SaveBytes("SHORT.TDF", "short"), "not a plan file (5 bytes, a plan has 1121)"},
       {SaveBytes("FOREIGN.TDF", foreign), "not a plan file (its markers are wrong)"},
-      {SavePlan("EMPTY", engine::Plan{}), "there are no records to print"},
+      {SavePlan("EMPTY", engine::Plan{}), "the plan has no creditors"},
   };
   for (const auto& c : cases) {
-    for (const char* command : {"profile", "compare", "report", "chart"}) {
+    for (const char* command : {"profile", "compare", "payoff", "whatif", "report", "chart"}) {
       const Result r = Run({command, c.path});
       EXPECT_EQ(r.status, planner::kExitFileProblem) << command << " " << c.path;
       EXPECT_EQ(r.err, "planner: " + c.path + ": " + c.problem + "\n");

@@ -23,9 +23,9 @@ void AddPlanArgument(Command& command) {
 }
 
 CLI::Option* AddOutputOption(Command& command, std::string_view what) {
-  return command.app.add_option("-o,--output", command.output_path,
-                                "Write " + std::string(what) +
-                                    " to this file, not standard output (- for standard output)");
+  return command.app.add_option(
+      "-o,--output", command.output_path,
+      "Write " + std::string(what) + " to this file, not standard output (- for standard output)");
 }
 
 bool ToStandardOutput(const Command& command) {
@@ -180,9 +180,17 @@ std::optional<engine::SlotOrder> OwnOrder(const engine::Plan& plan, std::string_
   return order;
 }
 
+StrategyChoice OwnOrderChoice(const engine::Plan& plan, engine::SlotOrder order) {
+  StrategyChoice choice{&StrategyNamed(kOwnOrder), std::move(order), {}};
+  for (const int slot : choice.order)
+    choice.order_names.push_back(reports::Utf8Name(plan.Creditors[slot].Name));
+  return choice;
+}
+
 void StrategyOptions::Add(CLI::App& command) {
   std::string names;
-  for (const StrategyName& s : kStrategies) names += std::string(names.empty() ? "" : ",") += s.option;
+  for (const StrategyName& s : kStrategies)
+    names += std::string(names.empty() ? "" : ",") += s.option;
   names += "," + std::string(kAvalanche);
   CLI::Validator strategy_check(
       [names](std::string& text) {
@@ -207,7 +215,7 @@ void StrategyOptions::Add(CLI::App& command) {
 std::optional<StrategyChoice> StrategyOptions::Choose(const engine::Plan& plan,
                                                       std::string& error) const {
   const bool strategy_given = strategy_option_ != nullptr && strategy_option_->count() > 0;
-  StrategyChoice choice{&StrategyNamed(name_), {}};
+  StrategyChoice choice{&StrategyNamed(name_), {}, {}};
   if (!order_.empty() && strategy_given && name_ != kOwnOrder) {
     error = "--order: only with --strategy order";
     return std::nullopt;
@@ -220,8 +228,7 @@ std::optional<StrategyChoice> StrategyOptions::Choose(const engine::Plan& plan,
   }
   std::optional<engine::SlotOrder> order = OwnOrder(plan, order_, error);
   if (!order) return std::nullopt;
-  choice.order = std::move(*order);
-  return choice;
+  return OwnOrderChoice(plan, std::move(*order));
 }
 
 std::unique_ptr<PlanRun> RunStrategy(const engine::Plan& loaded, const StrategyChoice& choice) {
@@ -241,10 +248,10 @@ std::unique_ptr<PlanRun> RunStrategy(const engine::Plan& loaded, const StrategyC
 void AddDateOption(CLI::App& command, std::string& date, std::string_view what) {
   CLI::Validator date_check(
       [](std::string& text) {
-        return ParseDate(text) ? std::string()
-                               : "not a date of the form YYYY-MM-DD from " +
-                                     std::to_string(kFirstDateYear) + " to " +
-                                     std::to_string(kLastDateYear);
+        return ParseDate(text)
+                   ? std::string()
+                   : "not a date of the form YYYY-MM-DD from " + std::to_string(kFirstDateYear) +
+                         " to " + std::to_string(kLastDateYear);
       },
       "YYYY-MM-DD");
   command.add_option("--date", date, std::string(what))->check(date_check);
@@ -324,8 +331,7 @@ std::optional<std::size_t> BestRun(const std::vector<const PlanRun*>& runs) {
 }
 
 std::string MonthOf(const engine::Plan& plan, const base::Date& today, int month) {
-  return reports::CalendarMonth(reports::FirstYearBase(today, engine::FirstPlanMonth(plan)),
-                                month);
+  return reports::CalendarMonth(reports::FirstYearBase(today, engine::FirstPlanMonth(plan)), month);
 }
 
 std::string Amount(double value) {
@@ -347,12 +353,9 @@ std::string SettingsText(const std::string& plan_path, const engine::Plan& plan,
               : "Plan          Plan 1, the pledge money from the start month\n";
   text += "Pledge money  " + Amount(plan.PledgeMoney) + " a month\n";
   if (choice != nullptr) {
-    text += "Strategy      " + std::string(choice->name->title);
-    if (choice->name->option == kOwnOrder) {
-      for (std::size_t i = 0; i < choice->order.size(); ++i)
-        text += (i == 0 ? ": " : ", ") + reports::Utf8Name(plan.Creditors[choice->order[i]].Name);
-    }
-    text += "\n";
+    const std::string title = "Strategy      " + std::string(choice->name->title);
+    text += choice->order_names.empty() ? title + "\n"
+                                        : ListLines(title + ": ", choice->order_names, 14);
   }
   return text;
 }
@@ -415,22 +418,34 @@ Json JsonAmount(double value) {
   return engine::RoundToCents(value);
 }
 
-Json JsonSettings(const std::string& plan_path, const engine::Plan& plan,
-                            const base::Date& today) {
+Json JsonSettings(const std::string& plan_path, const engine::Plan& plan, const base::Date& today) {
   return {{"file", plan_path},
           {"start", MonthOf(plan, today, engine::FirstPlanMonth(plan))},
           {"plan", engine::IsDeferredPlan(plan) ? 2 : 1},
           {"pledge", JsonAmount(plan.PledgeMoney)}};
 }
 
-Json JsonStrategy(const StrategyChoice& choice, const engine::Plan& plan) {
+Json JsonStrategy(const StrategyChoice& choice) {
   Json strategy = {{"name", choice.name->option}, {"title", choice.name->title}};
-  if (choice.name->option == kOwnOrder) {
-    Json order = Json::array();
-    for (const int slot : choice.order) order.push_back(reports::Utf8Name(plan.Creditors[slot].Name));
-    strategy["order"] = order;
-  }
+  if (choice.name->option == kOwnOrder) strategy["order"] = choice.order_names;
   return strategy;
+}
+
+std::string ListLines(std::string head, const std::vector<std::string>& items, std::size_t indent) {
+  constexpr std::size_t kWidth = 80;
+  std::string text;
+  std::string line = std::move(head);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
+    if (Columns(line) + 1 + Columns(item) > kWidth && Columns(line) > indent) {
+      text += line + "\n";
+      line = std::string(indent, ' ');
+    } else if (i > 0) {
+      line += ' ';
+    }
+    line += item;
+  }
+  return text + line + "\n";
 }
 
 std::string JsonText(const Json& document) {
@@ -458,9 +473,11 @@ std::string Escaped(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     // The length of a well-formed UTF-8 sequence starting here, 0 for a byte that starts none.
-    std::size_t length = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
-                                    : c >= 0xF0 && c <= 0xF4   ? 4
-                                                               : 0;
+    std::size_t length = c < 0x80                 ? 1
+                         : c >= 0xC2 && c <= 0xDF ? 2
+                         : c >= 0xE0 && c <= 0xEF ? 3
+                         : c >= 0xF0 && c <= 0xF4 ? 4
+                                                  : 0;
     for (std::size_t n = 1; n < length; ++n) {
       if (i + n >= text.size() || (static_cast<unsigned char>(text[i + n]) & 0xC0) != 0x80)
         length = 0;

@@ -79,7 +79,8 @@ const StrategyName& StrategyNamed(std::string_view option);
 // A strategy resolved against the loaded plan: the user's order as the plan's slots.
 struct StrategyChoice {
   const StrategyName* name = &kStrategies[0];
-  engine::SlotOrder order;  // for order only
+  engine::SlotOrder order;               // for order only
+  std::vector<std::string> order_names;  // the same creditors by name, UTF-8
 };
 
 // --order LIST: the creditors by name or record number, first priority first.
@@ -88,6 +89,8 @@ void AddOrderOption(CLI::App& command, std::string& order);
 // wrong with it and lists the plan's creditors.
 std::optional<engine::SlotOrder> OwnOrder(const engine::Plan& plan, std::string_view list,
                                           std::string& error);
+
+StrategyChoice OwnOrderChoice(const engine::Plan& plan, engine::SlotOrder order);
 
 // --strategy and --order, for the commands that run one strategy.
 class StrategyOptions {
@@ -135,9 +138,9 @@ std::vector<CreditorPayoff> CreditorPayoffs(const PlanRun& run);
 
 // The figures of one run as the profile gives them, with the months in the calendar.
 struct RunFigures {
-  bool plan_known = false;      // every debt cleared by the last month
-  bool baseline_known = false;  // minimum payments clear every debt within 1000 months
-  int debt_free_month = 0;      // schedule month; 0 when not plan_known
+  bool plan_known = false;           // every debt cleared by the last month
+  bool baseline_known = false;       // minimum payments clear every debt within 1000 months
+  int debt_free_month = 0;           // schedule month; 0 when not plan_known
   int baseline_debt_free_month = 0;  // may lie beyond the last month; 0 when not known
   double owed = 0;                   // still owed after the last month
 };
@@ -185,11 +188,14 @@ using Json = nlohmann::ordered_json;
 // JSON: an amount rounded to cents, null when not a finite number.
 Json JsonAmount(double value);
 // The plan's settings as the JSON outputs share them.
-Json JsonSettings(const std::string& plan_path, const engine::Plan& plan,
-                            const base::Date& today);
-Json JsonStrategy(const StrategyChoice& choice, const engine::Plan& plan);
+Json JsonSettings(const std::string& plan_path, const engine::Plan& plan, const base::Date& today);
+Json JsonStrategy(const StrategyChoice& choice);
 // One document, indented, ending in a line feed; text that is not UTF-8 is replaced.
 std::string JsonText(const Json& document);
+
+// `head` and then the items separated by commas, in lines of at most 80 columns; the lines
+// after the first are indented by `indent` blanks.
+std::string ListLines(std::string head, const std::vector<std::string>& items, std::size_t indent);
 
 // Text without blanks at either end.
 std::string Trimmed(std::string_view text);

@@ -16,12 +16,8 @@ std::unique_ptr<Command> DefineChartCommand(CLI::App& planner);
 
 // The subcommands in the order the usage lists them.
 inline constexpr std::unique_ptr<Command> (*kCommandDefinitions[])(CLI::App&) = {
-    DefineProfileCommand,
-    DefineCompareCommand,
-    DefinePayoffCommand,
-    DefineWhatIfCommand,
-    DefineReportCommand,
-    DefineChartCommand,
+    DefineProfileCommand, DefineCompareCommand, DefinePayoffCommand,
+    DefineWhatIfCommand,  DefineReportCommand,  DefineChartCommand,
 };
 
 }  // namespace planner::commands

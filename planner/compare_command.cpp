@@ -3,7 +3,6 @@
 #include "engine/format.h"
 #include "planner/command.h"
 #include "planner/commands.h"
-#include "reports/report_export.h"
 
 namespace planner::commands {
 
@@ -46,12 +45,12 @@ class CompareCommand : public Command {
     if (!plan) return Failed(kExitFileProblem, error);
     std::vector<StrategyChoice> choices;
     for (const StrategyName& name : kStrategies) {
-      if (name.option != kOwnOrder) choices.push_back({&name, {}});
+      if (name.option != kOwnOrder) choices.push_back({&name, {}, {}});
     }
     if (!order_.empty()) {
       std::optional<engine::SlotOrder> order = OwnOrder(*plan, order_, error);
       if (!order) return Failed(kExitUsage, error);
-      choices.push_back({&StrategyNamed(kOwnOrder), std::move(*order)});
+      choices.push_back(OwnOrderChoice(*plan, std::move(*order)));
     }
     std::vector<std::unique_ptr<PlanRun>> runs;
     std::vector<const PlanRun*> compared;
@@ -61,7 +60,8 @@ class CompareCommand : public Command {
     }
     const std::optional<std::size_t> best = BestRun(compared);
     const base::Date today = DayOf(date_, devices.clock);
-    if (format_ == "json") return {kExitSuccess, JsonText(Document(*plan, choices, runs, best, today)), {}};
+    if (format_ == "json")
+      return {kExitSuccess, JsonText(Document(*plan, choices, runs, best, today)), {}};
     return {kExitSuccess, Text(*plan, choices, runs, best, today), {}};
   }
 
@@ -71,9 +71,8 @@ class CompareCommand : public Command {
                    std::optional<std::size_t> best, const base::Date& today) const {
     bool owing = false;
     for (const auto& run : runs) owing = owing || FiguresOf(*run).owed != 0;
-    std::vector<TextTable::Column> columns = {{"Strategy", true}, {"Debt-free"},
-                                              {"Months"},         {"Total interest"},
-                                              {"Total paid"},     {"Savings"}};
+    std::vector<TextTable::Column> columns = {{"Strategy", true}, {"Debt-free"},  {"Months"},
+                                              {"Total interest"}, {"Total paid"}, {"Savings"}};
     if (owing) columns.push_back({"Still owed"});
     columns.push_back({""});
     TextTable table(std::move(columns));
@@ -92,33 +91,39 @@ class CompareCommand : public Command {
     for (std::size_t i = 0; i < runs.size(); ++i) {
       const RunFigures f = FiguresOf(*runs[i]);
       const engine::PayoffSchedule& s = runs[i]->schedule;
-      std::vector<std::string> row = {
-          std::string(choices[i].name->option),
-          f.debt_free_month != 0 ? MonthOf(plan, today, f.debt_free_month)
-                                 : std::string(kNotPaidOff),
-          Known(f.plan_known, Months(s.MonthsUsing)),
-          Known(f.plan_known, Amount(s.InterestUsing)),
-          Known(f.plan_known, Amount(s.PaidUsing)),
-          Known(f.plan_known && f.baseline_known, Amount(s.Savings))};
+      std::vector<std::string> row = {std::string(choices[i].name->option),
+                                      f.debt_free_month != 0
+                                          ? MonthOf(plan, today, f.debt_free_month)
+                                          : std::string(kNotPaidOff),
+                                      Known(f.plan_known, Months(s.MonthsUsing)),
+                                      Known(f.plan_known, Amount(s.InterestUsing)),
+                                      Known(f.plan_known, Amount(s.PaidUsing)),
+                                      Known(f.plan_known && f.baseline_known, Amount(s.Savings))};
       if (owing) row.push_back(f.owed != 0 ? Amount(f.owed) : "");
       row.push_back(best == i ? "*" : "");
       table.AddRow(std::move(row));
     }
 
     std::string text = SettingsText(plan_path, plan, today, nullptr) + "\n" + table.Render() + "\n";
-    TextTable key({{"", true}, {"", true}});
-    key.AddRow({"minimum", "Minimum payments only"});
+    // The key: each name of the table in words, the names aligned after the longest.
+    constexpr std::size_t kKeyIndent = 10;
+    const auto key = [&](std::string_view name, std::string title) {
+      std::string head(name);
+      head.resize(kKeyIndent, ' ');
+      return head + title + "\n";
+    };
+    text += key("minimum", "Minimum payments only");
     for (const StrategyChoice& choice : choices) {
       std::string title(choice.name->title);
       if (choice.name->option == "rate") title += " (avalanche)";
-      if (choice.name->option == kSnowball) title += " (snowball)";
-      for (std::size_t i = 0; i < choice.order.size(); ++i)
-        title += (i == 0 ? ": " : ", ") + reports::Utf8Name(plan.Creditors[choice.order[i]].Name);
-      key.AddRow({std::string(choice.name->option), title});
+      if (choice.order_names.empty()) {
+        text += key(choice.name->option, title);
+      } else {
+        std::string head(choice.name->option);
+        head.resize(kKeyIndent, ' ');
+        text += ListLines(head + title + ": ", choice.order_names, kKeyIndent);
+      }
     }
-    // The key's header row is blank: drop it.
-    const std::string key_text = key.Render();
-    text += key_text.substr(key_text.find('\n') + 1);
     text += best ? "\n* best strategy: the largest savings\n"
                  : "\nNo strategy clears every debt by the end of the sixth year.\n";
     return text;
@@ -134,7 +139,7 @@ class CompareCommand : public Command {
     for (std::size_t i = 0; i < runs.size(); ++i) {
       const RunFigures f = FiguresOf(*runs[i]);
       const engine::PayoffSchedule& s = runs[i]->schedule;
-      Json strategy = JsonStrategy(choices[i], plan);
+      Json strategy = JsonStrategy(choices[i]);
       strategy.update({
           {"debt_free", known(f.debt_free_month != 0, MonthOf(plan, today, f.debt_free_month))},
           {"months", known(f.plan_known, static_cast<int>(s.MonthsUsing))},
@@ -149,8 +154,8 @@ class CompareCommand : public Command {
     return {
         {"plan", JsonSettings(plan_path, plan, today)},
         {"minimum_payments",
-         {{"debt_free", known(baseline.baseline_known,
-                              MonthOf(plan, today, baseline.baseline_debt_free_month))},
+         {{"debt_free",
+           known(baseline.baseline_known, MonthOf(plan, today, baseline.baseline_debt_free_month))},
           {"months", known(baseline.baseline_known, static_cast<int>(b.MonthsWithout))},
           {"interest", known(baseline.baseline_known, JsonAmount(b.InterestWithout))},
           {"paid", known(baseline.baseline_known, JsonAmount(b.PaidWithout))}}},

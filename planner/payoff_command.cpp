@@ -42,23 +42,23 @@ class PayoffCommand : public Command {
                    const base::Date& today) const {
     const std::vector<CreditorPayoff> payoffs = CreditorPayoffs(run);
     const RunFigures figures = FiguresOf(run);
-    std::vector<TextTable::Column> columns = {
-        {"", false},   {"Creditor", true}, {"Rate"},     {"Balance"},
-        {"Paid off"},  {"Months"},         {"Interest"}, {"Total paid"}};
+    std::vector<TextTable::Column> columns = {{"", false},  {"Creditor", true}, {"Rate"},
+                                              {"Balance"},  {"Paid off"},       {"Months"},
+                                              {"Interest"}, {"Total paid"}};
     if (figures.owed != 0) columns.push_back({"Still owed"});
     TextTable table(std::move(columns));
     for (std::size_t i = 0; i < payoffs.size(); ++i) {
       const CreditorPayoff& p = payoffs[i];
-      std::vector<std::string> row = {
-          std::to_string(i + 1) + ".",
-          p.name,
-          Rate(p.apr),
-          Amount(p.balance),
-          p.paid_off_month != 0 ? MonthOf(run.plan, today, p.paid_off_month)
-                                : std::string(kNotPaidOff),
-          std::to_string(p.paying_months),
-          Amount(p.interest),
-          Amount(p.paid)};
+      std::vector<std::string> row = {std::to_string(i + 1) + ".",
+                                      p.name,
+                                      Rate(p.apr),
+                                      Amount(p.balance),
+                                      p.paid_off_month != 0
+                                          ? MonthOf(run.plan, today, p.paid_off_month)
+                                          : std::string(kNotPaidOff),
+                                      std::to_string(p.paying_months),
+                                      Amount(p.interest),
+                                      Amount(p.paid)};
       if (figures.owed != 0) row.push_back(p.owed != 0 ? Amount(p.owed) : "");
       table.AddRow(std::move(row));
     }
@@ -116,16 +116,16 @@ class PayoffCommand : public Command {
     const int start = engine::FirstPlanMonth(run.plan);
     return {
         {"plan", JsonSettings(plan_path, run.plan, today)},
-        {"strategy", JsonStrategy(choice, run.plan)},
+        {"strategy", JsonStrategy(choice)},
         {"creditors", creditors},
         {"debt_free", month(figures.debt_free_month)},
-        {"months", figures.debt_free_month != 0 ? Json(figures.debt_free_month - start + 1)
-                                                : Json()},
+        {"months",
+         figures.debt_free_month != 0 ? Json(figures.debt_free_month - start + 1) : Json()},
         {"still_owed", JsonAmount(figures.owed)},
         {"minimum_payments",
          {{"debt_free", month(figures.baseline_debt_free_month)},
-          {"months", figures.baseline_known ? Json(static_cast<int>(run.schedule.MonthsWithout))
-                                            : Json()}}},
+          {"months",
+           figures.baseline_known ? Json(static_cast<int>(run.schedule.MonthsWithout)) : Json()}}},
     };
   }
 

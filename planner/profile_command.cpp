@@ -39,9 +39,7 @@ Json ProfileJson(const PlanRun& run) {
   const engine::PayoffSchedule& s = run.schedule;
   const bool baseline = !engine::BaselineUndetermined(s);
   const bool plan = !engine::PlanUndetermined(run.plan, s);
-  const auto known = [](bool is_known, Json value) {
-    return is_known ? value : Json(nullptr);
-  };
+  const auto known = [](bool is_known, Json value) { return is_known ? value : Json(nullptr); };
   return {
       {"without",
        {{"total_debts", JsonAmount(s.TotalDebts)},
@@ -78,9 +76,8 @@ class ProfileCommand : public Command {
     if (!choice) return Failed(kExitUsage, error);
     const std::unique_ptr<PlanRun> run = RunStrategy(*plan, *choice);
     if (format_ == "json") {
-      Json document = {
-          {"plan", JsonSettings(plan_path, *plan, DayOf(date_, devices.clock))},
-          {"strategy", JsonStrategy(*choice, *plan)}};
+      Json document = {{"plan", JsonSettings(plan_path, *plan, DayOf(date_, devices.clock))},
+                       {"strategy", JsonStrategy(*choice)}};
       document.update(ProfileJson(*run));
       return {kExitSuccess, JsonText(document), {}};
     }

@@ -30,8 +30,8 @@ constexpr std::array<ReportKindName, 4> kReportKinds = {{
 Json ScheduleJson(const PlanRun& run, const base::Date& today) {
   Json rows = Json::array();
   const int count = engine::CreditorsInUse(run.plan);
-  for (int m = engine::FirstPlanMonth(run.plan); m <= reports::LastActiveMonth(run.plan, run.schedule);
-       ++m) {
+  for (int m = engine::FirstPlanMonth(run.plan);
+       m <= reports::LastActiveMonth(run.plan, run.schedule); ++m) {
     for (int k = 0; k < count; ++k) {
       rows.push_back({{"month", MonthOf(run.plan, today, m)},
                       {"creditor", reports::Utf8Name(run.plan.Creditors[k].Name)},
@@ -96,7 +96,7 @@ class ReportCommand : public Command {
     }
     if (format_ == "json") {
       Json document = {{"plan", JsonSettings(plan_path, *plan, today)},
-                       {"strategy", JsonStrategy(*choice, *plan)}};
+                       {"strategy", JsonStrategy(*choice)}};
       if (kind == reports::ReportKind::kPriority) {
         document["creditors"] = PriorityJson(*run);
       } else {

@@ -80,8 +80,7 @@ class WhatIfCommand : public Command {
         pledges.push_back(*pledge);
       }
       if (pledges.size() > kMostPledges) {
-        return Failed(kExitUsage,
-                      "--pledge: at most " + std::to_string(kMostPledges) + " amounts");
+        return Failed(kExitUsage, "--pledge: at most " + std::to_string(kMostPledges) + " amounts");
       }
     }
     std::string error;
@@ -98,7 +97,8 @@ class WhatIfCommand : public Command {
       for (const double pledge : pledges) rows.push_back(RunWith(*plan, *choice, pledge));
     }
     if (format_ == "csv") return {kExitSuccess, Csv(*plan, rows, today), {}};
-    if (format_ == "json") return {kExitSuccess, JsonText(Document(*plan, *choice, rows, today)), {}};
+    if (format_ == "json")
+      return {kExitSuccess, JsonText(Document(*plan, *choice, rows, today)), {}};
     return {kExitSuccess, Text(*plan, *choice, rows, today), {}};
   }
 
@@ -207,15 +207,14 @@ class WhatIfCommand : public Command {
       pledges.push_back(
           {{"pledge", JsonAmount(row.pledge)},
            {"months", known(f.plan_known, static_cast<int>(s.MonthsUsing))},
-           {"debt_free",
-            known(f.debt_free_month != 0, MonthOf(plan, today, f.debt_free_month))},
+           {"debt_free", known(f.debt_free_month != 0, MonthOf(plan, today, f.debt_free_month))},
            {"interest", known(f.plan_known, JsonAmount(s.InterestUsing))},
            {"paid", known(f.plan_known, JsonAmount(s.PaidUsing))},
            {"savings", known(f.plan_known && f.baseline_known, JsonAmount(s.Savings))},
            {"plans_own", IsOwn(plan, row)}});
     }
     return {{"plan", JsonSettings(plan_path, plan, today)},
-            {"strategy", JsonStrategy(choice, plan)},
+            {"strategy", JsonStrategy(choice)},
             {"pledges", pledges}};
   }
 

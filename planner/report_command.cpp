@@ -59,7 +59,7 @@ Json PriorityJson(const PlanRun& run) {
 class ReportCommand : public Command {
  public:
   explicit ReportCommand(CLI::App& planner)
-      : Command(planner, "report", "The reports as text or CSV, or sent to LPT1") {
+      : Command(planner, "report", "The reports as text, CSV or JSON, or sent to LPT1") {
     AddPlanArgument(*this);
     strategy_.Add(app);
     AddDateOption(app, date_, "Date the reports as prepared on this day");

@@ -10,24 +10,18 @@ namespace planner::commands {
 
 namespace {
 
-class ChartCommand : public Command {
+class ChartCommand : public PlanCommand {
  public:
   explicit ChartCommand(CLI::App& planner)
-      : Command(planner, "chart", "An SVG picture of the debts vanishing month by month") {
-    AddPlanArgument(*this);
-    strategy_.Add(app);
-    AddDateOption(app, date_, "Date the reports as prepared on this day");
-    AddOutputOption(*this, "the SVG");
-  }
+      : PlanCommand(planner, "chart", "An SVG picture of the debts vanishing month by month",
+                    "the SVG", {}) {}
 
   Outcome Run(CommandLineDevices& devices) override {
-    std::string error;
-    const std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
-    if (!plan) return Failed(kExitFileProblem, error);
-    const std::optional<StrategyChoice> choice = strategy_.Choose(*plan, error);
-    if (!choice) return Failed(kExitUsage, error);
-    const StrategyName& strategy = *choice->name;
-    const std::unique_ptr<PlanRun> run = RunStrategy(*plan, *choice);
+    Outcome failure;
+    const std::optional<Loaded> loaded = Load(devices, failure);
+    if (!loaded) return failure;
+    const StrategyName& strategy = *loaded->choice.name;
+    const std::unique_ptr<PlanRun> run = RunStrategy(loaded->plan, loaded->choice);
     const std::array<std::string, 9> values = ProfileValues(run->plan, run->schedule);
     const std::string title = "Months required: " + Trimmed(values[7]) +
                               " \u00b7 Interest paid: " + Trimmed(values[5]) +
@@ -36,14 +30,9 @@ class ChartCommand : public Command {
         std::string(strategy.title) + " \u00b7 total debts " + Trimmed(values[4]) +
         " \u00b7 dashed line: minimum payments only, months required: " + Trimmed(values[3]);
     return {kExitSuccess,
-            reports::PayoffChartSvg(run->plan, run->schedule, DayOf(date_, devices.clock), title,
-                                    subtitle),
+            reports::PayoffChartSvg(run->plan, run->schedule, loaded->today, title, subtitle),
             {}};
   }
-
- private:
-  StrategyOptions strategy_;
-  std::string date_;
 };
 
 }  // namespace

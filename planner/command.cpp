@@ -231,6 +231,33 @@ std::optional<StrategyChoice> StrategyOptions::Choose(const engine::Plan& plan,
   return OwnOrderChoice(plan, std::move(*order));
 }
 
+PlanCommand::PlanCommand(CLI::App& planner, std::string name, std::string description,
+                         std::string_view what, std::initializer_list<std::string_view> formats)
+    : Command(planner, std::move(name), std::move(description)) {
+  AddPlanArgument(*this);
+  strategy_.Add(app);
+  AddDateOption(app, date_,
+                "The day the output is dated: Date Prepared and the years of its months");
+  if (formats.size() > 0) AddFormatOption(app, format_, formats);
+  AddOutputOption(*this, what);
+}
+
+std::optional<PlanCommand::Loaded> PlanCommand::Load(CommandLineDevices& devices,
+                                                     Outcome& failure) const {
+  std::string error;
+  std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
+  if (!plan) {
+    failure = Failed(kExitFileProblem, error);
+    return std::nullopt;
+  }
+  std::optional<StrategyChoice> choice = strategy_.Choose(*plan, error);
+  if (!choice) {
+    failure = Failed(kExitUsage, error);
+    return std::nullopt;
+  }
+  return Loaded{std::move(*plan), std::move(*choice), DayOf(date_, devices.clock)};
+}
+
 std::unique_ptr<PlanRun> RunStrategy(const engine::Plan& loaded, const StrategyChoice& choice) {
   auto run = std::make_unique<PlanRun>();
   run->plan = loaded;

@@ -105,6 +105,27 @@ class StrategyOptions {
   CLI::Option* strategy_option_ = nullptr;
 };
 
+// A command that answers from the plan run by one strategy: the plan argument, --strategy and
+// --order, --date, --format when `formats` are given, and -o writing `what`.
+class PlanCommand : public Command {
+ public:
+  PlanCommand(CLI::App& planner, std::string name, std::string description, std::string_view what,
+              std::initializer_list<std::string_view> formats);
+
+ protected:
+  struct Loaded {
+    engine::Plan plan;
+    StrategyChoice choice;
+    base::Date today;
+  };
+  // The plan as loaded with the strategy chosen for it, or `failure` says why not.
+  std::optional<Loaded> Load(CommandLineDevices& devices, Outcome& failure) const;
+
+  StrategyOptions strategy_;
+  std::string date_;
+  std::string format_;
+};
+
 // The plan after one run of the engine.
 struct PlanRun {
   engine::Plan plan;

@@ -13,25 +13,20 @@ std::string MonthsText(int months) {
   return std::to_string(months) + (months == 1 ? " month" : " months");
 }
 
-class PayoffCommand : public Command {
+class PayoffCommand : public PlanCommand {
  public:
   explicit PayoffCommand(CLI::App& planner)
-      : Command(planner, "payoff", "Each debt in priority order and the month it is paid off") {
-    AddPlanArgument(*this);
-    strategy_.Add(app);
-    AddDateOption(app, date_, "The day the months are counted from");
-    AddFormatOption(app, format_, {"text", "csv", "json"});
-    AddOutputOption(*this, "the table");
-  }
+      : PlanCommand(planner, "payoff", "Each debt in priority order and the month it is paid off",
+                    "the table", {"text", "csv", "json"}) {}
 
   Outcome Run(CommandLineDevices& devices) override {
-    std::string error;
-    const std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
-    if (!plan) return Failed(kExitFileProblem, error);
-    const std::optional<StrategyChoice> choice = strategy_.Choose(*plan, error);
-    if (!choice) return Failed(kExitUsage, error);
+    Outcome failure;
+    const std::optional<Loaded> loaded = Load(devices, failure);
+    if (!loaded) return failure;
+    const engine::Plan* const plan = &loaded->plan;
+    const StrategyChoice* const choice = &loaded->choice;
     const std::unique_ptr<PlanRun> run = RunStrategy(*plan, *choice);
-    const base::Date today = DayOf(date_, devices.clock);
+    const base::Date& today = loaded->today;
     if (format_ == "csv") return {kExitSuccess, Csv(*run, today), {}};
     if (format_ == "json") return {kExitSuccess, JsonText(Document(*run, *choice, today)), {}};
     return {kExitSuccess, Text(*run, *choice, today), {}};
@@ -128,10 +123,6 @@ class PayoffCommand : public Command {
            figures.baseline_known ? Json(static_cast<int>(run.schedule.MonthsWithout)) : Json()}}},
     };
   }
-
-  StrategyOptions strategy_;
-  std::string date_;
-  std::string format_;
 };
 
 }  // namespace

@@ -57,37 +57,27 @@ Json ProfileJson(const PlanRun& run) {
   };
 }
 
-class ProfileCommand : public Command {
+class ProfileCommand : public PlanCommand {
  public:
   explicit ProfileCommand(CLI::App& planner)
-      : Command(planner, "profile", "The financial profile: the nine figures") {
-    AddPlanArgument(*this);
-    strategy_.Add(app);
-    AddDateOption(app, date_, "The day the plan's start month is counted from (JSON)");
-    AddFormatOption(app, format_, {"text", "json"});
-    AddOutputOption(*this, "the profile");
-  }
+      : PlanCommand(planner, "profile", "The financial profile: the nine figures", "the profile",
+                    {"text", "json"}) {}
 
   Outcome Run(CommandLineDevices& devices) override {
-    std::string error;
-    const std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
-    if (!plan) return Failed(kExitFileProblem, error);
-    const std::optional<StrategyChoice> choice = strategy_.Choose(*plan, error);
-    if (!choice) return Failed(kExitUsage, error);
+    Outcome failure;
+    const std::optional<Loaded> loaded = Load(devices, failure);
+    if (!loaded) return failure;
+    const engine::Plan* const plan = &loaded->plan;
+    const StrategyChoice* const choice = &loaded->choice;
     const std::unique_ptr<PlanRun> run = RunStrategy(*plan, *choice);
     if (format_ == "json") {
-      Json document = {{"plan", JsonSettings(plan_path, *plan, DayOf(date_, devices.clock))},
+      Json document = {{"plan", JsonSettings(plan_path, *plan, loaded->today)},
                        {"strategy", JsonStrategy(*choice)}};
       document.update(ProfileJson(*run));
       return {kExitSuccess, JsonText(document), {}};
     }
     return {kExitSuccess, ProfileText(*run), {}};
   }
-
- private:
-  StrategyOptions strategy_;
-  std::string date_;
-  std::string format_;
 };
 
 }  // namespace

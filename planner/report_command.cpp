@@ -56,33 +56,29 @@ Json PriorityJson(const PlanRun& run) {
   return creditors;
 }
 
-class ReportCommand : public Command {
+class ReportCommand : public PlanCommand {
  public:
   explicit ReportCommand(CLI::App& planner)
-      : Command(planner, "report", "The reports as text, CSV or JSON, or sent to LPT1") {
-    AddPlanArgument(*this);
-    strategy_.Add(app);
-    AddDateOption(app, date_, "Date the reports as prepared on this day");
+      : PlanCommand(planner, "report", "The reports as text, CSV or JSON, or sent to LPT1",
+                    "the reports", {"text", "csv", "json"}) {
     std::vector<std::string> kinds;
     for (const ReportKindName& k : kReportKinds) kinds.emplace_back(k.option);
     app.add_option("--kind", kind_, "all (default), payments, balances or priority")
         ->check(CLI::IsMember(kinds));
-    AddFormatOption(app, format_, {"text", "csv", "json"});
-    CLI::Option* output = AddOutputOption(*this, "the reports");
     app.add_flag("--print", print_, "Send the reports to LPT1 with the printer's sequences")
-        ->excludes(output);
+        ->excludes(app.get_option("--output"));
   }
 
   Outcome Run(CommandLineDevices& devices) override {
     if (print_ && format_ != "text") {
       return Failed(kExitUsage, "--print: only the text reports can be printed");
     }
-    std::string error;
-    const std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
-    if (!plan) return Failed(kExitFileProblem, error);
-    const std::optional<StrategyChoice> choice = strategy_.Choose(*plan, error);
-    if (!choice) return Failed(kExitUsage, error);
-    const base::Date today = DayOf(date_, devices.clock);
+    Outcome failure;
+    const std::optional<Loaded> loaded = Load(devices, failure);
+    if (!loaded) return failure;
+    const engine::Plan* const plan = &loaded->plan;
+    const StrategyChoice* const choice = &loaded->choice;
+    const base::Date& today = loaded->today;
     const std::unique_ptr<PlanRun> run = RunStrategy(*plan, *choice);
     const reports::ReportKind kind = Kind();
     if (print_) {
@@ -127,10 +123,7 @@ class ReportCommand : public Command {
     return reports::ReportKind::kAll;
   }
 
-  StrategyOptions strategy_;
-  std::string date_;
   std::string kind_ = "all";
-  std::string format_;
   bool print_ = false;
 };
 

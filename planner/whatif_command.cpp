@@ -51,18 +51,14 @@ struct PledgeRow {
   RunFigures figures;
 };
 
-class WhatIfCommand : public Command {
+class WhatIfCommand : public PlanCommand {
  public:
   explicit WhatIfCommand(CLI::App& planner)
-      : Command(planner, "whatif", "The plan with other pledge amounts: what more money buys") {
-    AddPlanArgument(*this);
+      : PlanCommand(planner, "whatif", "The plan with other pledge amounts: what more money buys",
+                    "the table", {"text", "csv", "json"}) {
     app.add_option("--pledge", pledges_,
                    "Pledge amounts to try, comma-separated (default: a list around the plan's "
                    "own pledge)");
-    strategy_.Add(app);
-    AddDateOption(app, date_, "The day the months are counted from");
-    AddFormatOption(app, format_, {"text", "csv", "json"});
-    AddOutputOption(*this, "the table");
   }
 
   Outcome Run(CommandLineDevices& devices) override {
@@ -83,12 +79,12 @@ class WhatIfCommand : public Command {
         return Failed(kExitUsage, "--pledge: at most " + std::to_string(kMostPledges) + " amounts");
       }
     }
-    std::string error;
-    const std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
-    if (!plan) return Failed(kExitFileProblem, error);
-    const std::optional<StrategyChoice> choice = strategy_.Choose(*plan, error);
-    if (!choice) return Failed(kExitUsage, error);
-    const base::Date today = DayOf(date_, devices.clock);
+    Outcome failure;
+    const std::optional<Loaded> loaded = Load(devices, failure);
+    if (!loaded) return failure;
+    const engine::Plan* const plan = &loaded->plan;
+    const StrategyChoice* const choice = &loaded->choice;
+    const base::Date& today = loaded->today;
 
     std::vector<PledgeRow> rows;
     if (pledges.empty()) {
@@ -219,9 +215,6 @@ class WhatIfCommand : public Command {
   }
 
   std::string pledges_;
-  StrategyOptions strategy_;
-  std::string date_;
-  std::string format_;
 };
 
 }  // namespace

@@ -16,12 +16,9 @@ class ChartCommand : public PlanCommand {
       : PlanCommand(planner, "chart", "An SVG picture of the debts vanishing month by month",
                     "the SVG", {}) {}
 
-  Outcome Run(CommandLineDevices& devices) override {
-    Outcome failure;
-    const std::optional<Loaded> loaded = Load(devices, failure);
-    if (!loaded) return failure;
-    const StrategyName& strategy = *loaded->choice.name;
-    const std::unique_ptr<PlanRun> run = RunStrategy(loaded->plan, loaded->choice);
+  Outcome Answer(const Loaded& loaded, CommandLineDevices& /*devices*/) override {
+    const StrategyName& strategy = *loaded.choice.name;
+    const std::unique_ptr<PlanRun> run = RunStrategy(loaded.plan, loaded.choice);
     const std::array<std::string, 9> values = ProfileValues(run->plan, run->schedule);
     const std::string title = "Months required: " + Trimmed(values[7]) +
                               " \u00b7 Interest paid: " + Trimmed(values[5]) +
@@ -30,7 +27,7 @@ class ChartCommand : public PlanCommand {
         std::string(strategy.title) + " \u00b7 total debts " + Trimmed(values[4]) +
         " \u00b7 dashed line: minimum payments only, months required: " + Trimmed(values[3]);
     return {kExitSuccess,
-            reports::PayoffChartSvg(run->plan, run->schedule, loaded->today, title, subtitle),
+            reports::PayoffChartSvg(run->plan, run->schedule, loaded.today, title, subtitle),
             {}};
   }
 };

@@ -242,20 +242,14 @@ PlanCommand::PlanCommand(CLI::App& planner, std::string name, std::string descri
   AddOutputOption(*this, what);
 }
 
-std::optional<PlanCommand::Loaded> PlanCommand::Load(CommandLineDevices& devices,
-                                                     Outcome& failure) const {
+Outcome PlanCommand::Run(CommandLineDevices& devices) {
+  if (Outcome usage = CheckOptions(); usage.status != kExitSuccess) return usage;
   std::string error;
   std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
-  if (!plan) {
-    failure = Failed(kExitFileProblem, error);
-    return std::nullopt;
-  }
+  if (!plan) return Failed(kExitFileProblem, error);
   std::optional<StrategyChoice> choice = strategy_.Choose(*plan, error);
-  if (!choice) {
-    failure = Failed(kExitUsage, error);
-    return std::nullopt;
-  }
-  return Loaded{std::move(*plan), std::move(*choice), DayOf(date_, devices.clock)};
+  if (!choice) return Failed(kExitUsage, error);
+  return Answer(Loaded{std::move(*plan), std::move(*choice), DayOf(date_, devices.clock)}, devices);
 }
 
 std::unique_ptr<PlanRun> RunStrategy(const engine::Plan& loaded, const StrategyChoice& choice) {

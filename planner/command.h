@@ -112,14 +112,18 @@ class PlanCommand : public Command {
   PlanCommand(CLI::App& planner, std::string name, std::string description, std::string_view what,
               std::initializer_list<std::string_view> formats);
 
+  // The options checked, the plan loaded and its strategy chosen, then the answer.
+  Outcome Run(CommandLineDevices& devices) final;
+
  protected:
   struct Loaded {
     engine::Plan plan;
     StrategyChoice choice;
     base::Date today;
   };
-  // The plan as loaded with the strategy chosen for it, or `failure` says why not.
-  std::optional<Loaded> Load(CommandLineDevices& devices, Outcome& failure) const;
+  // A usage error in the command's own options, found before the plan is read.
+  virtual Outcome CheckOptions() { return {}; }
+  virtual Outcome Answer(const Loaded& loaded, CommandLineDevices& devices) = 0;
 
   StrategyOptions strategy_;
   std::string date_;

@@ -19,17 +19,13 @@ class PayoffCommand : public PlanCommand {
       : PlanCommand(planner, "payoff", "Each debt in priority order and the month it is paid off",
                     "the table", {"text", "csv", "json"}) {}
 
-  Outcome Run(CommandLineDevices& devices) override {
-    Outcome failure;
-    const std::optional<Loaded> loaded = Load(devices, failure);
-    if (!loaded) return failure;
-    const engine::Plan* const plan = &loaded->plan;
-    const StrategyChoice* const choice = &loaded->choice;
-    const std::unique_ptr<PlanRun> run = RunStrategy(*plan, *choice);
-    const base::Date& today = loaded->today;
+  Outcome Answer(const Loaded& loaded, CommandLineDevices& /*devices*/) override {
+    const std::unique_ptr<PlanRun> run = RunStrategy(loaded.plan, loaded.choice);
+    const base::Date& today = loaded.today;
     if (format_ == "csv") return {kExitSuccess, Csv(*run, today), {}};
-    if (format_ == "json") return {kExitSuccess, JsonText(Document(*run, *choice, today)), {}};
-    return {kExitSuccess, Text(*run, *choice, today), {}};
+    if (format_ == "json")
+      return {kExitSuccess, JsonText(Document(*run, loaded.choice, today)), {}};
+    return {kExitSuccess, Text(*run, loaded.choice, today), {}};
   }
 
  private:

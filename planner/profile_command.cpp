@@ -63,16 +63,11 @@ class ProfileCommand : public PlanCommand {
       : PlanCommand(planner, "profile", "The financial profile: the nine figures", "the profile",
                     {"text", "json"}) {}
 
-  Outcome Run(CommandLineDevices& devices) override {
-    Outcome failure;
-    const std::optional<Loaded> loaded = Load(devices, failure);
-    if (!loaded) return failure;
-    const engine::Plan* const plan = &loaded->plan;
-    const StrategyChoice* const choice = &loaded->choice;
-    const std::unique_ptr<PlanRun> run = RunStrategy(*plan, *choice);
+  Outcome Answer(const Loaded& loaded, CommandLineDevices& /*devices*/) override {
+    const std::unique_ptr<PlanRun> run = RunStrategy(loaded.plan, loaded.choice);
     if (format_ == "json") {
-      Json document = {{"plan", JsonSettings(plan_path, *plan, loaded->today)},
-                       {"strategy", JsonStrategy(*choice)}};
+      Json document = {{"plan", JsonSettings(plan_path, loaded.plan, loaded.today)},
+                       {"strategy", JsonStrategy(loaded.choice)}};
       document.update(ProfileJson(*run));
       return {kExitSuccess, JsonText(document), {}};
     }

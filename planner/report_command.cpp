@@ -69,17 +69,16 @@ class ReportCommand : public PlanCommand {
         ->excludes(app.get_option("--output"));
   }
 
-  Outcome Run(CommandLineDevices& devices) override {
+  Outcome CheckOptions() override {
     if (print_ && format_ != "text") {
       return Failed(kExitUsage, "--print: only the text reports can be printed");
     }
-    Outcome failure;
-    const std::optional<Loaded> loaded = Load(devices, failure);
-    if (!loaded) return failure;
-    const engine::Plan* const plan = &loaded->plan;
-    const StrategyChoice* const choice = &loaded->choice;
-    const base::Date& today = loaded->today;
-    const std::unique_ptr<PlanRun> run = RunStrategy(*plan, *choice);
+    return {};
+  }
+
+  Outcome Answer(const Loaded& loaded, CommandLineDevices& devices) override {
+    const base::Date& today = loaded.today;
+    const std::unique_ptr<PlanRun> run = RunStrategy(loaded.plan, loaded.choice);
     const reports::ReportKind kind = Kind();
     if (print_) {
       const printer::PrinterDefinition printer = CommandLinePrinter(devices.files);
@@ -91,8 +90,8 @@ class ReportCommand : public PlanCommand {
       return {};
     }
     if (format_ == "json") {
-      Json document = {{"plan", JsonSettings(plan_path, *plan, today)},
-                       {"strategy", JsonStrategy(*choice)}};
+      Json document = {{"plan", JsonSettings(plan_path, loaded.plan, today)},
+                       {"strategy", JsonStrategy(loaded.choice)}};
       if (kind == reports::ReportKind::kPriority) {
         document["creditors"] = PriorityJson(*run);
       } else {

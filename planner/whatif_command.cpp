@@ -56,46 +56,45 @@ class WhatIfCommand : public PlanCommand {
   explicit WhatIfCommand(CLI::App& planner)
       : PlanCommand(planner, "whatif", "The plan with other pledge amounts: what more money buys",
                     "the table", {"text", "csv", "json"}) {
-    app.add_option("--pledge", pledges_,
+    app.add_option("--pledge", list_,
                    "Pledge amounts to try, comma-separated (default: a list around the plan's "
                    "own pledge)");
   }
 
-  Outcome Run(CommandLineDevices& devices) override {
-    std::vector<double> pledges;
-    if (!pledges_.empty()) {
-      for (std::size_t from = 0; from <= pledges_.size();) {
-        const std::size_t comma = std::min(pledges_.find(',', from), pledges_.size());
-        const std::string item = Trimmed(std::string_view(pledges_).substr(from, comma - from));
-        from = comma + 1;
-        const std::optional<double> pledge = ParsePledge(item);
-        if (!pledge) {
-          return Failed(kExitUsage, "--pledge: " + item + ": not an amount from 0 to " +
-                                        base::FormatFixed(kLargestPledge, 2));
-        }
-        pledges.push_back(*pledge);
+  // The --pledge list as amounts, checked before the plan is read.
+  Outcome CheckOptions() override {
+    pledges_.clear();
+    for (std::size_t from = 0; !list_.empty() && from <= list_.size();) {
+      const std::size_t comma = std::min(list_.find(',', from), list_.size());
+      const std::string item = Trimmed(std::string_view(list_).substr(from, comma - from));
+      from = comma + 1;
+      const std::optional<double> pledge = ParsePledge(item);
+      if (!pledge) {
+        return Failed(kExitUsage, "--pledge: " + item + ": not an amount from 0 to " +
+                                      base::FormatFixed(kLargestPledge, 2));
       }
-      if (pledges.size() > kMostPledges) {
-        return Failed(kExitUsage, "--pledge: at most " + std::to_string(kMostPledges) + " amounts");
-      }
+      pledges_.push_back(*pledge);
     }
-    Outcome failure;
-    const std::optional<Loaded> loaded = Load(devices, failure);
-    if (!loaded) return failure;
-    const engine::Plan* const plan = &loaded->plan;
-    const StrategyChoice* const choice = &loaded->choice;
-    const base::Date& today = loaded->today;
+    if (pledges_.size() > kMostPledges) {
+      return Failed(kExitUsage, "--pledge: at most " + std::to_string(kMostPledges) + " amounts");
+    }
+    return {};
+  }
 
+  Outcome Answer(const Loaded& loaded, CommandLineDevices& /*devices*/) override {
+    const engine::Plan& plan = loaded.plan;
+    const StrategyChoice& choice = loaded.choice;
     std::vector<PledgeRow> rows;
-    if (pledges.empty()) {
-      rows = AroundThePlan(*plan, *choice);
+    if (pledges_.empty()) {
+      rows = AroundThePlan(plan, choice);
     } else {
-      for (const double pledge : pledges) rows.push_back(RunWith(*plan, *choice, pledge));
+      for (const double pledge : pledges_) rows.push_back(RunWith(plan, choice, pledge));
     }
-    if (format_ == "csv") return {kExitSuccess, Csv(*plan, rows, today), {}};
-    if (format_ == "json")
-      return {kExitSuccess, JsonText(Document(*plan, *choice, rows, today)), {}};
-    return {kExitSuccess, Text(*plan, *choice, rows, today), {}};
+    if (format_ == "csv") return {kExitSuccess, Csv(plan, rows, loaded.today), {}};
+    if (format_ == "json") {
+      return {kExitSuccess, JsonText(Document(plan, choice, rows, loaded.today)), {}};
+    }
+    return {kExitSuccess, Text(plan, choice, rows, loaded.today), {}};
   }
 
  private:
@@ -214,7 +213,8 @@ class WhatIfCommand : public PlanCommand {
             {"pledges", pledges}};
   }
 
-  std::string pledges_;
+  std::string list_;
+  std::vector<double> pledges_;
 };
 
 }  // namespace

@@ -145,10 +145,7 @@ std::optional<engine::SlotOrder> OwnOrder(const engine::Plan& plan, std::string_
   const std::string creditors = "; the plan's creditors: " + CreditorList(plan);
   engine::SlotOrder order;
   std::vector<bool> named(static_cast<std::size_t>(count), false);
-  for (std::size_t from = 0; from <= list.size();) {
-    const std::size_t comma = std::min(list.find(',', from), list.size());
-    const std::string item = Trimmed(list.substr(from, comma - from));
-    from = comma + 1;
+  for (const std::string& item : ListItems(list)) {
     std::optional<int> slot;
     for (int k = 0; k < count && !slot; ++k) {
       if (Lower(Trimmed(reports::Utf8Name(plan.Creditors[k].Name))) == Lower(item)) slot = k;
@@ -450,6 +447,16 @@ Json JsonStrategy(const StrategyChoice& choice) {
   Json strategy = {{"name", choice.name->option}, {"title", choice.name->title}};
   if (choice.name->option == kOwnOrder) strategy["order"] = choice.order_names;
   return strategy;
+}
+
+std::vector<std::string> ListItems(std::string_view list) {
+  std::vector<std::string> items;
+  for (std::size_t from = 0; from <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', from), list.size());
+    items.push_back(Trimmed(list.substr(from, comma - from)));
+    from = comma + 1;
+  }
+  return items;
 }
 
 std::string ListLines(std::string head, const std::vector<std::string>& items, std::size_t indent) {

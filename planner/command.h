@@ -218,6 +218,9 @@ Json JsonStrategy(const StrategyChoice& choice);
 // One document, indented, ending in a line feed; text that is not UTF-8 is replaced.
 std::string JsonText(const Json& document);
 
+// The items of a comma-separated list, blanks at either end removed; "" gives one empty item.
+std::vector<std::string> ListItems(std::string_view list);
+
 // `head` and then the items separated by commas, in lines of at most 80 columns; the lines
 // after the first are indented by `indent` blanks.
 std::string ListLines(std::string head, const std::vector<std::string>& items, std::size_t indent);

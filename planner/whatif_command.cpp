@@ -64,10 +64,7 @@ class WhatIfCommand : public PlanCommand {
   // The --pledge list as amounts, checked before the plan is read.
   Outcome CheckOptions() override {
     pledges_.clear();
-    for (std::size_t from = 0; !list_.empty() && from <= list_.size();) {
-      const std::size_t comma = std::min(list_.find(',', from), list_.size());
-      const std::string item = Trimmed(std::string_view(list_).substr(from, comma - from));
-      from = comma + 1;
+    for (const std::string& item : list_.empty() ? std::vector<std::string>() : ListItems(list_)) {
       const std::optional<double> pledge = ParsePledge(item);
       if (!pledge) {
         return Failed(kExitUsage, "--pledge: " + item + ": not an amount from 0 to " +

@@ -1,5 +1,6 @@
 #include "planfiles/file_options.h"
 
+#include "planfiles/file_names.h"
 #include "planfiles/file_picker.h"
 #include "tui/help.h"
 #include "tui/message_box.h"

@@ -33,9 +33,6 @@ inline constexpr std::uint8_t kSecondMarker = 1;
 inline constexpr std::uint8_t kThirdMarker = 4;
 inline constexpr std::uint8_t kNameFill = 0xFF;
 
-inline constexpr std::string_view kPlanFileExtension = ".TDF";
-inline constexpr std::string_view kPlanFilePattern = "*.TDF";
-
 struct PlanFileRecord {
   std::array<std::uint8_t, kPlanRecordSize> Bytes{};
 };
@@ -66,14 +63,5 @@ bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
 // Reads the first record of the named file (a full name with its extension).
 PlanFileLoad FetchPlanFile(platform::FileStore& store, const std::string& file_name,
                            engine::Plan& plan);
-
-// A typed file name without its leading and trailing spaces, letters in upper case.
-std::string CleanFileName(std::string_view typed);
-// The name with its letters a..z in upper case and every other byte as it was.
-std::string UpperCaseName(std::string_view name);
-// A base name the planner saves under and lists again: 1 to 8 characters, none of them a
-// blank, a control character, a byte outside ASCII or one of | < > , . / \ " : ; * ?
-// It can therefore never name a path outside the current directory.
-bool IsPlanBaseName(std::string_view name);
 
 }  // namespace planfiles

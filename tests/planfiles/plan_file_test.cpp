@@ -273,22 +273,6 @@ TEST(PlanFileRecord, OutOfRangePlanKindAndStartMonthLoadAndSaveUnchanged) {
   }
 }
 
-TEST(PlanFileNames, CleaningAndValidation) {
-  EXPECT_EQ(planfiles::CleanFileName("  budget  "), "BUDGET");
-  EXPECT_EQ(planfiles::CleanFileName(" my plan"), "MY PLAN");
-  EXPECT_EQ(planfiles::CleanFileName("   "), "");
-  EXPECT_EQ(planfiles::CleanFileName("a1-b_c"), "A1-B_C");
-
-  for (const char* good : {"BUDGET", "A", "12345678", "A-B_C~1", "PLAN#2", "X'Y"}) {
-    EXPECT_TRUE(planfiles::IsPlanBaseName(good)) << good;
-  }
-  for (const char* bad :
-       {"", "MY PLAN", "A.B", "..", "A/B", "A\\B", "123456789", "A|B", "A<B", "A>B", "A,B", "A\"B",
-        "A:B", "A;B", "A*B", "A?B", "A\tB", "A\x7F", "\x82T"}) {
-    EXPECT_FALSE(planfiles::IsPlanBaseName(bad)) << bad;
-  }
-}
-
 class PlanFileStoreTest : public ::testing::Test {
  protected:
   testsupport::MemoryFileStore store;

@@ -97,6 +97,20 @@ void ShowPrompt(App& app, std::string_view text) {
                              app.Colours.BackdropBackground, text);
 }
 
+void PlaceDialogField(tui::FieldSettings& field, const config::ColourScheme& colours, int column,
+                      int row, int max_len, bool nav_exits, const tui::HelpScreen* help) {
+  field.Column = static_cast<std::uint8_t>(column);
+  field.Row = static_cast<std::uint8_t>(row);
+  field.EditFg = colours.DialogHighlightFg;
+  field.EditBg = colours.DialogHighlightBg;
+  field.RestFg = colours.DialogForeground;
+  field.RestBg = colours.DialogBackground;
+  field.NavExits = nav_exits;
+  field.NoStatus = false;
+  field.MaxLen = static_cast<std::uint8_t>(max_len);
+  field.Help = help;
+}
+
 void ShowErrorBox(tui::Console& console, std::string_view message) {
   tui::MessageBox box;
   box.Text = message.substr(0, kErrorBoxMaxLength);

@@ -95,18 +95,9 @@ class EntryWindow {
     app_.screen().WriteAt(kLeft, field.Row, c_.DialogForeground, c_.DialogBackground, field.Label);
   }
 
-  template <typename Field>
-  void Place(Field& editor, const EntryField& field) {
-    editor.Column = kFieldColumn;
-    editor.Row = static_cast<std::uint8_t>(field.Row);
-    editor.EditFg = c_.DialogHighlightFg;
-    editor.EditBg = c_.DialogHighlightBg;
-    editor.RestFg = c_.DialogForeground;
-    editor.RestBg = c_.DialogBackground;
-    editor.NavExits = false;
-    editor.NoStatus = false;
-    editor.MaxLen = static_cast<std::uint8_t>(field.MaxLen);
-    editor.Help = FindHelpScreen(field.Help);
+  void Place(tui::FieldSettings& editor, const EntryField& field) {
+    PlaceDialogField(editor, c_, kFieldColumn, field.Row, field.MaxLen, false,
+                     FindHelpScreen(field.Help));
   }
 
   // Edits a number from 0 until it is accepted and passes check (which shows its own

@@ -249,18 +249,9 @@ class UpdateForm {
                           kFields[field - 1].MaxLen + tui::kNumberFieldExtraCells);
   }
 
-  template <typename Field>
-  void Place(Field& editor, int field) {
-    editor.Column = kFieldColumn;
-    editor.Row = static_cast<std::uint8_t>(RowOf(field));
-    editor.EditFg = c_.DialogHighlightFg;
-    editor.EditBg = c_.DialogHighlightBg;
-    editor.RestFg = c_.DialogForeground;
-    editor.RestBg = c_.DialogBackground;
-    editor.NavExits = true;
-    editor.NoStatus = false;
-    editor.MaxLen = static_cast<std::uint8_t>(kFields[field - 1].MaxLen);
-    editor.Help = FindHelpScreen(HelpId::kUpdateRecord);
+  void Place(tui::FieldSettings& editor, int field) {
+    PlaceDialogField(editor, c_, kFieldColumn, RowOf(field), kFields[field - 1].MaxLen, true,
+                     FindHelpScreen(HelpId::kUpdateRecord));
   }
 
   void Prepare(int field) {

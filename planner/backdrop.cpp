@@ -1,6 +1,7 @@
 #include "planner/backdrop.h"
 #include "tui/box_characters.h"
 #include "tui/message_box.h"
+#include "tui/prompt_line.h"
 
 #include <algorithm>
 #include <array>
@@ -87,14 +88,12 @@ void ShowFileName(App& app) {
 }
 
 void ClearPromptLine(App& app) {
-  const int bg = app.Colours.BackdropBackground;
-  app.screen().WriteAt(4, kPromptRow, bg, bg, std::string(75, ' '));
+  tui::ClearPromptLine(app.screen(), app.Colours.BackdropBackground);
 }
 
 void ShowPrompt(App& app, std::string_view text) {
-  ClearPromptLine(app);
-  app.screen().WriteCentered(kPromptRow, app.Colours.BackdropHelpCaption,
-                             app.Colours.BackdropBackground, text);
+  tui::ShowPrompt(app.screen(), app.Colours.BackdropHelpCaption, app.Colours.BackdropBackground,
+                  text);
 }
 
 void PlaceDialogField(tui::FieldSettings& field, const config::ColourScheme& colours, int column,

@@ -6,12 +6,12 @@
 #include "platform/keys.h"
 #include "reports/reports.h"
 #include "tui/help.h"
+#include "tui/prompt_line.h"
 
 namespace reports {
 
 namespace {
 
-constexpr int kPromptRow = 24;
 constexpr int kFirstRow = 4;  // the page lines take rows 4..22, columns 4..77
 constexpr int kFirstColumn = 4;
 constexpr int kPageStep = kViewerRows - 1;  // one line of the previous page stays visible
@@ -38,14 +38,12 @@ void RunReport(ReportContext& context, const ReportEntry& kind, Destination dest
   kind.print(inputs, context.sink, destination);
 }
 
-// Columns 4..78 of the prompt line in the backdrop colour; the frame stays.
+// The viewer's key hints on the prompt line.
 void ShowViewerPrompt(ReportContext& context) {
   const config::ColourScheme& c = context.colours;
-  tui::Screen& screen = context.console.screen();
-  screen.WriteAt(4, kPromptRow, c.BackdropBackground, c.BackdropBackground, std::string(75, ' '));
-  screen.WriteCentered(kPromptRow, c.BackdropHelpCaption, c.BackdropBackground,
-                       "<F1> Help    \x18 \x19 \x1a \x1b  <Pgup>  <Pgdn>  <Home>  <End>  "
-                       "<Alt><P> To Print");
+  tui::ShowPrompt(context.console.screen(), c.BackdropHelpCaption, c.BackdropBackground,
+                  "<F1> Help    \x18 \x19 \x1a \x1b  <Pgup>  <Pgdn>  <Home>  <End>  "
+                  "<Alt><P> To Print");
 }
 
 void ShowNotEnoughMemory(ReportContext& context) {

@@ -1,7 +1,6 @@
 #include "reports/report_export.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "base/numbers.h"
 #include "platform/cp437.h"
@@ -11,9 +10,6 @@
 namespace reports {
 
 namespace {
-
-using PrintFn = void (*)(const ReportInputs&, ReportSink&, Destination);
-constexpr PrintFn kPrintFns[] = {PrintPaymentSchedule, PrintBalanceReport, PrintPriorityReport};
 
 constexpr std::string_view kCsvLineEnd = "\r\n";
 
@@ -55,13 +51,11 @@ std::string CsvMoney(double value) {
 }  // namespace
 
 bool PrintReports(const ReportInputs& inputs, ReportSink& sink, ReportKind kind) {
-  if (kind > ReportKind::kAll) return false;
-  const auto index = static_cast<std::size_t>(kind);
-  const std::size_t first = kind == ReportKind::kAll ? 0 : index;
-  const std::size_t last = kind == ReportKind::kAll ? std::size(kPrintFns) - 1 : index;
+  const ReportRange reports = ReportsOf(kind);
+  if (reports.first == reports.end) return false;
   sink.SinkStopped = false;
-  for (std::size_t i = first; i <= last && !sink.SinkStopped; ++i) {
-    kPrintFns[i](inputs, sink, Destination::kToPrinter);
+  for (std::size_t i = reports.first; i < reports.end && !sink.SinkStopped; ++i) {
+    kReportPrinters[i](inputs, sink, Destination::kToPrinter);
   }
   return !sink.SinkStopped;
 }

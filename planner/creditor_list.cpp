@@ -173,7 +173,7 @@ class UpdateForm {
     const int fg = c_.DialogForeground, bg = c_.DialogBackground;
     screen.WriteAt(kLeft, kTop, fg, bg, RecordNumberLine(k_));
     for (int field = 1; field <= 4; ++field) {
-      screen.WriteAt(kLeft, RowOf(field), fg, bg, kFields[field - 1].Label);
+      screen.WriteAt(kLeft, RowOf(field), fg, bg, kFields[field - 1].label);
       screen.WriteAt(kFieldColumn, RowOf(field), fg, bg, ShownValue(slot, field));
     }
 
@@ -224,9 +224,9 @@ class UpdateForm {
   static constexpr int kFieldColumn = 52;  // 17 + the label width of 35
 
   struct FormField {
-    std::string_view Label;
-    std::string_view Prompt;
-    int MaxLen;
+    std::string_view label;
+    std::string_view prompt;
+    int max_len;
   };
   static constexpr std::array<FormField, 4> kFields = {{
       {" Update Creditor Name............. ",
@@ -246,19 +246,19 @@ class UpdateForm {
     if (field == 1) return slot.Name.substr(0, engine::kNameLength);
     const double value = field == 2 ? slot.Apr : field == 3 ? slot.Balance : slot.MinimumPayment;
     return tui::FitNumber(base::FormatFixed(value, 2),
-                          kFields[field - 1].MaxLen + tui::kNumberFieldExtraCells);
+                          kFields[field - 1].max_len + tui::kNumberFieldExtraCells);
   }
 
   void Place(tui::FieldSettings& editor, int field) {
-    PlaceDialogField(editor, c_, kFieldColumn, RowOf(field), kFields[field - 1].MaxLen, true,
+    PlaceDialogField(editor, c_, kFieldColumn, RowOf(field), kFields[field - 1].max_len, true,
                      FindHelpScreen(HelpId::kUpdateRecord));
   }
 
   void Prepare(int field) {
-    ShowPrompt(app_, kFields[field - 1].Prompt);
+    ShowPrompt(app_, kFields[field - 1].prompt);
     if (field > 1) {
       app_.screen().WriteAt(kLeft, RowOf(field), c_.DialogForeground, c_.DialogBackground,
-                            kFields[field - 1].Label);
+                            kFields[field - 1].label);
     }
   }
 

@@ -6,7 +6,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,20 +52,6 @@ termios RawMode(const termios& saved) {
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
   return raw;
-}
-
-void SleepMilliseconds(int ms) {
-  if (ms <= 0) return;
-  timespec until{};
-  clock_gettime(CLOCK_MONOTONIC, &until);
-  until.tv_sec += ms / 1000;
-  until.tv_nsec += static_cast<long>(ms % 1000) * 1'000'000L;
-  if (until.tv_nsec >= 1'000'000'000L) {
-    until.tv_nsec -= 1'000'000'000L;
-    ++until.tv_sec;
-  }
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-  }
 }
 
 }  // namespace
@@ -326,11 +311,23 @@ void TerminalSession::Tone(int hz, int ms) {
     bell += '\a';
     WriteAll(bell);
   }
-  SleepMilliseconds(ms);
+  PassTime(ms);
 }
 
 void TerminalSession::Wait(int ms) {
-  SleepMilliseconds(ms);
+  PassTime(ms);
+}
+
+void TerminalSession::PassTime(int ms) {
+  // The time passes in the same wait as reading keys: what is typed meanwhile is taken with
+  // the time it came, so that keys typed apart stay apart.
+  const long long deadline = MonotonicMilliseconds() + std::max(ms, 0);
+  for (long long now = MonotonicMilliseconds(); now < deadline; now = MonotonicMilliseconds()) {
+    int wait = static_cast<int>(deadline - now);
+    const int resolve = decoder_.MillisecondsToResolve(now);
+    if (resolve >= 0 && resolve < wait) wait = std::max(resolve, 1);
+    Pump(wait);
+  }
 }
 
 }  // namespace platform

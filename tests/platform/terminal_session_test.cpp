@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -329,6 +330,34 @@ TEST_F(TerminalSessionTest, EachToneIsOneBellAndLastsItsDuration) {
     EXPECT_EQ(session->profile().linux_console, console);
     EXPECT_EQ(pty.Output(), console ? "\x1b[10;777]\x1b[11;50]\a" : "\a") << term;
   }
+}
+
+// Keys typed during a tone are taken as they arrive: an Esc before it and a key typed while
+// it sounds are two keys, not Alt with the key.
+TEST_F(TerminalSessionTest, KeysTypedDuringAToneKeepTheirOwnTimes) {
+  Pty pty;
+  std::string error;
+  auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+  ASSERT_TRUE(session) << error;
+  pty.Output();
+  pty.Type("\x1b");
+  std::thread typist([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pty.Type("x");
+  });
+  session->Tone(777, 600);
+  typist.join();
+  EXPECT_EQ(session->ReadKey(1000), platform::keys::kEsc);
+  EXPECT_EQ(session->ReadKey(1000), (platform::Key{'x', 45}));
+  pty.Type("\x1b");
+  typist = std::thread([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pty.Type("q");
+  });
+  session->Wait(600);
+  typist.join();
+  EXPECT_EQ(session->ReadKey(1000), platform::keys::kEsc) << "and during a pause";
+  EXPECT_EQ(session->ReadKey(1000), (platform::Key{'q', 16}));
 }
 
 // A stop gives the terminal back; continuing takes it again and redraws.

@@ -156,7 +156,7 @@ TEST_F(SetupMenuTest, APrinterPickedCountsAsAChange) {
 }
 
 TEST_F(SetupMenuTest, FactoryDefaultsRepaintTheMiniatureAndKeepThePrinterBeingEdited) {
-  const config::PrinterDefinition manual{"Manual", "Manual Override", "", ""};
+  const printer::PrinterDefinition manual{"Manual", "Manual Override", "", ""};
   ScriptManualPrinter(vc);
   vc.Press(keys::kF7).Then([this, manual] {
     config::ColourScheme factory;
@@ -164,7 +164,7 @@ TEST_F(SetupMenuTest, FactoryDefaultsRepaintTheMiniatureAndKeepThePrinterBeingEd
     EXPECT_EQ(app.Colours, factory);
     EXPECT_TRUE(app.ChangesPending);
     EXPECT_EQ(app.WorkingPrinter, manual);
-    EXPECT_EQ(app.ActivePrinter, config::FactoryPrinter());
+    EXPECT_EQ(app.ActivePrinter, printer::FactoryPrinter());
     struct Probe {
       int column, row, fg, bg;
     };
@@ -275,7 +275,7 @@ TEST_P(MonochromeTest, OffersOnlyThePrinterMenu) {
   EXPECT_EQ(files.writes_attempted, writes[static_cast<int>(run)]);
   if (run != MonochromeRun::kNothingChanged) {
     config::ColourScheme colours;
-    config::PrinterDefinition saved;
+    printer::PrinterDefinition saved;
     config::ReadConfigRecord(*config::DecodeConfigRecord(*SavedFile()), colours, saved);
     EXPECT_EQ(saved.PrinterKind, "Manual");
   }

@@ -94,6 +94,24 @@ std::optional<std::string> ExistingPlanFile(platform::FileStore& store,
   return found;
 }
 
+std::vector<std::string> FindPlanFiles(platform::FileStore& store, std::string_view name) {
+  const std::string given(name);
+  for (const std::string& wanted : {given, given + std::string(kPlanFileExtension)}) {
+    if (store.Exists(wanted)) return {wanted};
+    std::vector<std::string> matches;
+    for (const platform::DirectoryEntry& entry : store.ListDirectory()) {
+      if (entry.is_regular_file && UpperCaseName(entry.name) == UpperCaseName(wanted)) {
+        matches.push_back(entry.name);
+      }
+    }
+    if (!matches.empty()) {
+      std::sort(matches.begin(), matches.end());
+      return matches;
+    }
+  }
+  return {};
+}
+
 bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
                    const engine::Plan& plan) {
   if (!IsPlanBaseName(base_name)) return false;

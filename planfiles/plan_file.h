@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/plan.h"
 #include "platform/devices.h"
@@ -57,6 +58,12 @@ PlanFileLoad DecodePlanFile(std::string_view bytes, engine::Plan& plan);
 // The existing file that base_name + ".TDF" names when names are told apart without regard
 // to case (the exact name first), or nothing when there is none.
 std::optional<std::string> ExistingPlanFile(platform::FileStore& store, std::string_view base_name);
+
+// The files a plan named by the user may be, as the program finds a plan: the name as given
+// when it exists; else the regular files that equal it without regard to case; else the same
+// with ".TDF" added (the exact name first). Empty when nothing matches; more than one name is
+// an ambiguous name, the matches sorted.
+std::vector<std::string> FindPlanFiles(platform::FileStore& store, std::string_view name);
 
 // Writes the plan's record to base_name + ".TDF", or onto the existing file of that name in
 // another case, keeping its name; an old file is replaced only once the whole record is on

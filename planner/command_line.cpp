@@ -40,6 +40,8 @@ constexpr std::array<StrategyName, 3> kStrategies = {{
     {"quick", engine::Strategy::kQuickElimination, "Quick Elimination"},
 }};
 
+constexpr std::array<std::string_view, 4> kCommandNames = {"profile", "compare", "report", "chart"};
+
 struct ReportKindName {
   std::string_view option;
   reports::ReportKind kind;
@@ -113,13 +115,10 @@ std::string OpenProblem(const std::string& path) {
   return "cannot be opened";
 }
 
-std::optional<engine::Plan> LoadPlan(const std::string& path, std::string& error) {
-  const std::filesystem::path file(path);
-  std::string directory = file.parent_path().string();
-  if (directory.empty()) directory = ".";
-  platform::PosixFileStore store(directory);
-  const platform::FileRead read =
-      store.ReadFileStart(file.filename().string(), planfiles::kPlanRecordSize);
+std::optional<engine::Plan> LoadPlan(const PlanLocation& location, std::string& error) {
+  const std::string& path = location.path;
+  platform::PosixFileStore store(location.directory);
+  const platform::FileRead read = store.ReadFileStart(location.name, planfiles::kPlanRecordSize);
   if (read.status == platform::ReadStatus::kCannotOpen) {
     error = path + ": " + OpenProblem(path);
     return std::nullopt;
@@ -327,10 +326,13 @@ class CommandLine {
     if (options_.print && options_.format == "csv") {
       return Emit(Failed(kExitUsage, "--print: only the text reports can be printed"), "");
     }
+    std::string error;
+    plan_ = FindPlanArgument(options_.plan_path, error);
+    if (!plan_) return Emit(Failed(kExitFileProblem, error), "");
     // The plan would be lost under its own report.
     std::error_code same_error;
     if (!options_.output.empty() &&
-        std::filesystem::equivalent(options_.output, options_.plan_path, same_error)) {
+        std::filesystem::equivalent(options_.output, plan_->path, same_error)) {
       return Emit(Failed(kExitUsage, options_.output + ": is the plan file itself"), "");
     }
     return Emit(Dispatch(), options_.output);
@@ -390,7 +392,7 @@ class CommandLine {
 
   Outcome Dispatch() {
     std::string error;
-    const std::optional<engine::Plan> plan = LoadPlan(options_.plan_path, error);
+    const std::optional<engine::Plan> plan = LoadPlan(*plan_, error);
     if (!plan) return Failed(kExitFileProblem, error);
     const base::Date today =
         options_.date.empty() ? devices_.clock.Today() : *ParseDate(options_.date);
@@ -425,6 +427,7 @@ class CommandLine {
   CommandLineDevices& devices_;
   CLI::App app_{"", "planner"};
   Options options_;
+  std::optional<PlanLocation> plan_;
   CLI::App* profile_ = nullptr;
   CLI::App* compare_ = nullptr;
   CLI::App* report_ = nullptr;
@@ -434,7 +437,54 @@ class CommandLine {
 }  // namespace
 
 bool StartsFullScreen(const std::vector<std::string>& args) {
-  return args.empty();
+  if (args.empty()) return true;
+  // A lone plan file: a name the lookup finds, or one ending in .TDF, and not a command.
+  const std::string& plan = args.front();
+  if (args.size() > 1 || plan.empty() || plan.starts_with("-") ||
+      std::ranges::find(kCommandNames, plan) != kCommandNames.end()) {
+    return false;
+  }
+  std::string error;
+  const std::optional<PlanLocation> found = FindPlanArgument(plan, error);
+  if (!found) return true;  // ambiguous: the full-screen start names the matches
+  platform::PosixFileStore store(found->directory);
+  return planfiles::UpperCaseName(plan).ends_with(planfiles::kPlanFileExtension) ||
+         store.Exists(found->name);
+}
+
+std::optional<PlanLocation> FindFullScreenPlan(const std::string& argument, std::string& error) {
+  std::optional<PlanLocation> plan = FindPlanArgument(argument, error);
+  if (!plan) return std::nullopt;
+  platform::PosixFileStore store(plan->directory);
+  if (store.ReadFileStart(plan->name, 1).status == platform::ReadStatus::kCannotOpen) {
+    error = plan->path + ": " + OpenProblem(plan->path);
+    return std::nullopt;
+  }
+  return plan;
+}
+
+std::optional<PlanLocation> FindPlanArgument(const std::string& argument, std::string& error) {
+  const std::filesystem::path given(argument);
+  PlanLocation location{given.parent_path().string(), given.filename().string(), argument};
+  if (location.directory.empty()) location.directory = ".";
+  // "dir/", "." and ".." name directories, which the load reports as such.
+  if (location.name.empty() || location.name == "." || location.name == "..") return location;
+  platform::PosixFileStore store(location.directory);
+  const std::vector<std::string> found = planfiles::FindPlanFiles(store, location.name);
+  const auto path_of = [&](const std::string& name) {
+    return given.has_parent_path() ? (given.parent_path() / name).string() : name;
+  };
+  if (found.size() > 1) {
+    std::string names;
+    for (const std::string& name : found) names += (names.empty() ? "" : " and ") + path_of(name);
+    error = argument + ": more than one plan file matches: " + names;
+    return std::nullopt;
+  }
+  if (found.size() == 1 && found.front() != location.name) {
+    location.name = found.front();
+    location.path = path_of(location.name);
+  }
+  return location;
 }
 
 int RunCommandLine(const std::vector<std::string>& args, CommandLineDevices& devices) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,26 @@ struct CommandLineDevices {
   bool out_is_terminal = false;
 };
 
-// Only the program started without arguments is the full-screen planner.
+// The program started without arguments is the full-screen planner, and so is the program
+// started with a plan file alone (a file the plan lookup finds, or a name ending in .TDF).
 bool StartsFullScreen(const std::vector<std::string>& args);
+
+// A plan file argument as found: the directory it is in, its name there, and the path the
+// messages name it by.
+struct PlanLocation {
+  std::string directory;  // "." for the current directory
+  std::string name;
+  std::string path;
+};
+
+// The plan file an argument names: the path as given, or the one file of its directory that
+// the plan lookup finds for its last part (case, then .TDF). Nothing, with the reason in error,
+// when more than one file matches. A name that matches nothing stays as given.
+std::optional<PlanLocation> FindPlanArgument(const std::string& argument, std::string& error);
+
+// The plan file a lone argument asks the full-screen program to open, or nothing, with the
+// reason in error, when no file of that name can be opened or more than one matches.
+std::optional<PlanLocation> FindFullScreenPlan(const std::string& argument, std::string& error);
 
 // Runs the command the arguments (without the program name) ask for and returns the exit
 // status. Never touches the terminal, the configuration or the plan file.

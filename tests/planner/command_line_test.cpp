@@ -145,8 +145,6 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
         << r.out;
   }
   EXPECT_NE(Run({"report", "--help"}).out.find("--kind"), std::string::npos);
-  EXPECT_TRUE(planner::StartsFullScreen({}));
-  EXPECT_FALSE(planner::StartsFullScreen({"--help"}));
 }
 
 // The text report is the printed stream without the printer's sequences, for every kind
@@ -321,6 +319,72 @@ TEST_F(CommandLineTest, ReportToATerminalCarriesNoControlBytes) {
   ASSERT_EQ(Run({"report", plan, "--output", Path("out.txt")}).status, 0);
   std::ifstream in(Path("out.txt"), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printed);
+}
+
+// A plan named as the program saved it is found whatever its case, with or without .TDF; the
+// messages then name the file found.
+TEST_F(CommandLineTest, PlanArgumentsAreFoundAsTheProgramNamesThem) {
+  const std::string plan = SavePlan("HOME", MakePlan(7, 150.75, kThreeCreditors));
+  const std::string profile = Run({"profile", plan}).out;
+  for (const char* typed : {"home", "home.tdf", "HOME", "Home.Tdf"}) {
+    const Result r = Run({"profile", Path(typed)});
+    EXPECT_EQ(r.status, 0) << typed << r.err;
+    EXPECT_EQ(r.out, profile) << typed;
+  }
+  // Writing over the plan found is refused as writing over the plan named exactly is.
+  const Result over = Run({"chart", Path("home"), "-o", Path("HOME.TDF")});
+  EXPECT_EQ(over.status, planner::kExitUsage);
+  EXPECT_EQ(over.err, "planner: " + Path("HOME.TDF") + ": is the plan file itself\n");
+  SaveBytes("SHORT.tdf", "short");
+  EXPECT_EQ(Run({"profile", Path("short")}).err,
+            "planner: " + Path("SHORT.tdf") + ": not a plan file (5 bytes, a plan has 1121)\n");
+
+  SaveBytes("home.tdf", "another");
+  const Result two = Run({"report", Path("Home")});
+  EXPECT_EQ(two.status, planner::kExitFileProblem);
+  EXPECT_EQ(two.err, "planner: " + Path("Home") + ": more than one plan file matches: " +
+                         Path("HOME.TDF") + " and " + Path("home.tdf") + "\n");
+  EXPECT_EQ(two.out, "");
+  // The exact name is no question.
+  EXPECT_EQ(Run({"profile", plan}).out, profile);
+}
+
+// A plan file alone starts the full-screen program; anything else stays a command.
+TEST_F(CommandLineTest, APlanFileAloneStartsTheFullScreenProgram) {
+  SavePlan("HOME", MakePlan(7, 150.75, kThreeCreditors));
+  SaveBytes("NOTES", "not a plan");
+  std::filesystem::create_directory(Path("PLANS"));
+  const struct {
+    std::vector<std::string> args;
+    bool full_screen;
+    std::string problem;  // why the full-screen program does not start, when it does not
+  } cases[] = {
+      {{}, true, ""},
+      {{Path("HOME.TDF")}, true, ""},
+      {{Path("home")}, true, ""},
+      {{Path("NOTES")}, true, ""},  // refused by the file screens' own message
+      {{Path("MISSING.TDF")}, true, Path("MISSING.TDF") + ": no such file"},
+      {{Path("missing.tdf")}, true, Path("missing.tdf") + ": no such file"},
+      {{Path("PLANS")}, true, Path("PLANS") + ": is a directory"},
+      {{Path("missing")}, false, ""},
+      {{"profile"}, false, ""},
+      {{"--help"}, false, ""},
+      {{Path("HOME.TDF"), "extra"}, false, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_EQ(planner::StartsFullScreen(c.args), c.full_screen) << what;
+    if (c.args.size() != 1 || !c.full_screen) continue;
+    std::string error;
+    const std::optional<planner::PlanLocation> plan = planner::FindFullScreenPlan(c.args[0], error);
+    EXPECT_EQ(error, c.problem) << what;
+    EXPECT_EQ(plan.has_value(), c.problem.empty()) << what;
+    if (plan) {
+      EXPECT_EQ(plan->directory, dir_.string()) << what;
+    }
+  }
+  std::string error;
+  EXPECT_EQ(planner::FindFullScreenPlan(Path("home"), error)->name, "HOME.TDF");
 }
 
 TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {

@@ -255,11 +255,16 @@ Outcome ReportCommand(const Options& options, const engine::Plan& loaded, const 
     return {};
   }
   if (options.format == "csv") {
-    return {kExitSuccess,
-            kind == reports::ReportKind::kPriority
-                ? reports::PriorityCsv(run->plan)
-                : reports::ScheduleCsv(run->plan, run->schedule, today),
-            {}};
+    switch (kind) {
+      case reports::ReportKind::kPriority:
+        return {kExitSuccess, reports::PriorityCsv(run->plan), {}};
+      case reports::ReportKind::kAll:
+        return {kExitSuccess, reports::ScheduleCsv(run->plan, run->schedule, today), {}};
+      case reports::ReportKind::kPaymentSchedule:
+      case reports::ReportKind::kBalance:
+        break;
+    }
+    return {kExitSuccess, reports::MonthGridCsv(run->plan, run->schedule, today, kind), {}};
   }
   const config::PrinterDefinition unused;
   const std::string text = reports::ReportText({run->plan, run->schedule, unused, today}, kind);

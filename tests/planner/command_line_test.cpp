@@ -294,6 +294,17 @@ TEST_F(CommandLineTest, CsvQuotesNamesAndConvertsThemToUtf8) {
             "Month,Creditor,Priority,Payment,Balance\r\n"
             "2026-01,\"Bank, Inc\",1,100.00,408.33\r\n");
   EXPECT_NE(schedule.out.find("\r\n2026-01,'-2,6,50.00,50.17\r\n"), std::string::npos);
+  // Payments and balances alone come in the printed reports' shape, a column per month.
+  for (const char* kind : {"payments", "balances"}) {
+    const Result grid = Run({"report", path, "--kind", kind, "--format", "csv"});
+    EXPECT_TRUE(grid.out.starts_with(
+        "Priority,Creditor,APR,Starting Balance,Monthly Payment,2026-01,2026-02,"))
+        << grid.out;
+    EXPECT_NE(grid.out.find(std::string("\r\n6,'-2,2.00,100.00,50.00,") +
+                            (kind == std::string("payments") ? "50.00," : "50.17,")),
+              std::string::npos)
+        << kind;
+  }
 }
 
 // A hand-made plan's name may hold any byte. A terminal gets the report as the screen shows

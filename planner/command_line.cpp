@@ -278,14 +278,7 @@ Outcome ReportCommand(const Options& options, const engine::Plan& loaded, const 
 std::string ChartSvg(const Options& options, const engine::Plan& loaded, const base::Date& today) {
   const StrategyName& strategy = Strategy(options);
   const std::unique_ptr<PlanRun> run = RunStrategy(loaded, strategy.strategy);
-  const std::array<std::string, 9> values = ProfileValues(run->plan, run->schedule);
-  const std::string title = "Months required: " + Trimmed(values[7]) +
-                            " \u00b7 Interest paid: " + Trimmed(values[5]) +
-                            " \u00b7 Savings: " + Trimmed(values[8]);
-  const std::string subtitle =
-      std::string(strategy.title) + " \u00b7 total debts " + Trimmed(values[4]) +
-      " \u00b7 dashed line: minimum payments only, months required: " + Trimmed(values[3]);
-  return reports::PayoffChartSvg(run->plan, run->schedule, today, title, subtitle);
+  return reports::PayoffChartSvg(run->plan, run->schedule, today, strategy.title);
 }
 
 class CommandLine {

@@ -340,8 +340,9 @@ class CommandLine {
   void Define() {
     app_.description(
         "Debt-liquidation planner. Without arguments (or with only --no-mouse, which "
-        "leaves the mouse to the terminal) it runs full-screen; with a command it answers "
-        "from a plan file (.TDF) on standard output.");
+        "leaves the mouse to the terminal) it runs full-screen, and with a plan file alone "
+        "it runs full-screen with that plan loaded; with a command it answers from a plan "
+        "file (.TDF) on standard output.");
     app_.set_help_flag("-h,--help", "Print this usage and exit");
     app_.set_version_flag("--version", std::string("planner ") + PLANNER_VERSION,
                           "Print the version and exit");

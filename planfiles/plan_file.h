@@ -59,10 +59,11 @@ PlanFileLoad DecodePlanFile(std::string_view bytes, engine::Plan& plan);
 // to case (the exact name first), or nothing when there is none.
 std::optional<std::string> ExistingPlanFile(platform::FileStore& store, std::string_view base_name);
 
-// The files a plan named by the user may be, as the program finds a plan: the name as given
-// when it exists; else the regular files that equal it without regard to case; else the same
-// with ".TDF" added (the exact name first). Empty when nothing matches; more than one name is
-// an ambiguous name, the matches sorted.
+// The files a plan the user names by a path may be, as the program finds a plan: the path as
+// given when it leads somewhere; else the regular files of its directory whose names equal its
+// last part without regard to case; else the same with ".TDF" added (the exact name first).
+// Each found path keeps the directory part as given. Empty when nothing matches; more than
+// one path is an ambiguous name, the matches sorted.
 std::vector<std::string> FindPlanFiles(platform::FileStore& store, std::string_view name);
 
 // Writes the plan's record to base_name + ".TDF", or onto the existing file of that name in

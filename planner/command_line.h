@@ -1,5 +1,6 @@
-// The planner from the shell: subcommands that answer from a plan file without the terminal
-// (profile, compare, report, chart), and the usage and version texts.
+// The planner from the shell: the dispatcher of the subcommands (each in its own
+// *_command.cpp) that answer from a plan file without the terminal, and the usage and version
+// texts.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,7 @@ inline constexpr int kExitUsage = 2;        // a bad option or value
 struct CommandLineDevices {
   const platform::Clock& clock;  // today's date, unless --date fixes it
   platform::Printer& printer;    // LPT1, written only by report --print
-  platform::FileStore& files;    // the current directory, for the configuration
+  platform::FileStore& files;    // the current directory: plans, -o and the configuration
   std::function<platform::StreamWrite(std::string_view)> write_out;
   std::function<void(std::string_view)> write_err;
   // Standard output is a terminal: the text reports go to it as the screen shows them.
@@ -30,25 +31,23 @@ struct CommandLineDevices {
 };
 
 // The program started without arguments is the full-screen planner, and so is the program
-// started with a plan file alone (a file the plan lookup finds, or a name ending in .TDF).
-bool StartsFullScreen(const std::vector<std::string>& args);
+// started with a plan file alone: not a command or an option, and a path the plan lookup
+// finds in files or one ending in .TDF.
+bool StartsFullScreen(const std::vector<std::string>& args, platform::FileStore& files);
 
-// A plan file argument as found: the directory it is in, its name there, and the path the
+// A plan file to open full-screen: the directory it is in, its name there, the path the
 // messages name it by.
 struct PlanLocation {
-  std::string directory;  // "." for the current directory
+  std::string directory;  // "." for the directory of files
   std::string name;
   std::string path;
 };
 
-// The plan file an argument names: the path as given, or the one file of its directory that
-// the plan lookup finds for its last part (case, then .TDF). Nothing, with the reason in error,
-// when more than one file matches. A name that matches nothing stays as given.
-std::optional<PlanLocation> FindPlanArgument(const std::string& argument, std::string& error);
-
-// The plan file a lone argument asks the full-screen program to open, or nothing, with the
-// reason in error, when no file of that name can be opened or more than one matches.
-std::optional<PlanLocation> FindFullScreenPlan(const std::string& argument, std::string& error);
+// The plan file a lone argument asks the full-screen program to open, found as the commands
+// find a plan; nothing, with the reason in error, when no file of that name can be opened or
+// more than one matches.
+std::optional<PlanLocation> FindFullScreenPlan(platform::FileStore& files,
+                                               const std::string& argument, std::string& error);
 
 // Runs the command the arguments (without the program name) ask for and returns the exit
 // status. Never touches the terminal, the configuration or the plan file.

@@ -51,32 +51,31 @@ class CommandLineTest : public PlannerTest {
   void SetUp() override {
     config::SetFactoryColours(app.Colours);
     vc.SetDate(2026, 3, 7);
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("command_line." + std::to_string(::getpid()) + "." +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
+  // A path in the real directory of the test, for the cases that need one.
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-  // Stores the plan as BASE.TDF in the test's directory and returns its path.
+  // Stores the plan as BASE.TDF in the current directory and returns its name.
   std::string SavePlan(const std::string& base, const engine::Plan& plan) {
-    platform::PosixFileStore store(dir_.string());
-    EXPECT_TRUE(planfiles::StorePlanFile(store, base, plan));
-    return Path(base + ".TDF");
+    EXPECT_TRUE(planfiles::StorePlanFile(*files, base, plan));
+    return base + ".TDF";
   }
   std::string SaveBytes(const std::string& name, const std::string& bytes) {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
+    EXPECT_TRUE(files->WriteFileAtomic(name, bytes));
+    return name;
   }
+  // Commands from here on work in the test's real directory.
+  void UseRealDirectory() { files = &real_directory; }
 
   Result Run(const std::vector<std::string>& args) {
     Result result;
     planner::CommandLineDevices devices{vc,
                                         lpt,
-                                        current_directory,
+                                        *files,
                                         [&](std::string_view bytes) {
                                           result.out += bytes;
                                           return stdout_state;
@@ -106,11 +105,15 @@ class CommandLineTest : public PlannerTest {
   }
 
   testsupport::RecordingPrinter lpt;               // LPT1 of the command line
-  testsupport::MemoryFileStore current_directory;  // where Tulmo.Cfg is looked for
+  testsupport::MemoryFileStore current_directory;  // plans, -o and Tulmo.Cfg
+  std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) /
+                               ("command_line." + std::to_string(::getpid()) + "." +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  platform::PosixFileStore real_directory{dir_.string()};
+  platform::FileStore* files = &current_directory;
   platform::StreamWrite stdout_state = platform::StreamWrite::kOk;
   bool stdout_is_terminal = false;
   std::string profile_rows;
-  std::filesystem::path dir_;
 };
 
 // The printer's stream as plain text: the factory printer's sequences removed, CR LF as LF.
@@ -174,8 +177,7 @@ TEST_F(CommandLineTest, TextReportsProfileAndPrintMatchTheScreenProgram) {
     const std::string strategy = StrategyOption(c.plan.Strategy);
     // The screen works on the plan as loaded, with the file's 40-bit reals.
     engine::Plan loaded;
-    platform::PosixFileStore store(dir_.string());
-    ASSERT_EQ(planfiles::FetchPlanFile(store, "PLAN.TDF", loaded),
+    ASSERT_EQ(planfiles::FetchPlanFile(current_directory, "PLAN.TDF", loaded),
               planfiles::PlanFileLoad::kLoaded);
     loaded.Strategy = c.plan.Strategy;
     const std::string printed = PrintedFromProfile(loaded, c.key);
@@ -327,41 +329,50 @@ TEST_F(CommandLineTest, ReportToATerminalCarriesNoControlBytes) {
   EXPECT_EQ(std::ranges::count(shown.out, '\f'), std::ranges::count(printed, '\f'));
 
   // --output keeps the printed bytes whatever standard output is.
-  ASSERT_EQ(Run({"report", plan, "--output", Path("out.txt")}).status, 0);
-  std::ifstream in(Path("out.txt"), std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printed);
+  ASSERT_EQ(Run({"report", plan, "--output", "out.txt"}).status, 0);
+  EXPECT_EQ(current_directory.Content("out.txt"), printed);
 }
 
-// A plan named as the program saved it is found whatever its case, with or without .TDF; the
-// messages then name the file found.
+// A plan named as the program saved it is found whatever its case, with or without .TDF, in
+// the current directory or another; the messages then name the file found.
 TEST_F(CommandLineTest, PlanArgumentsAreFoundAsTheProgramNamesThem) {
-  const std::string plan = SavePlan("HOME", MakePlan(7, 150.75, kThreeCreditors));
-  const std::string profile = Run({"profile", plan}).out;
+  const engine::Plan plan = MakePlan(7, 150.75, kThreeCreditors);
+  SavePlan("HOME", plan);
+  const std::string profile = Run({"profile", "HOME.TDF"}).out;
+  ASSERT_NE(profile, "");
   for (const char* typed : {"home", "home.tdf", "HOME", "Home.Tdf"}) {
-    const Result r = Run({"profile", Path(typed)});
+    const Result r = Run({"profile", typed});
     EXPECT_EQ(r.status, 0) << typed << r.err;
     EXPECT_EQ(r.out, profile) << typed;
   }
   // Writing over the plan found is refused as writing over the plan named exactly is.
-  const Result over = Run({"chart", Path("home"), "-o", Path("HOME.TDF")});
+  const Result over = Run({"chart", "home", "-o", "HOME.TDF"});
   EXPECT_EQ(over.status, planner::kExitUsage);
-  EXPECT_EQ(over.err, "planner: " + Path("HOME.TDF") + ": is the plan file itself\n");
+  EXPECT_EQ(over.err, "planner: HOME.TDF: is the plan file itself\n");
   SaveBytes("SHORT.tdf", "short");
-  EXPECT_EQ(Run({"profile", Path("short")}).err,
-            "planner: " + Path("SHORT.tdf") + ": not a plan file (5 bytes, a plan has 1121)\n");
+  EXPECT_EQ(Run({"profile", "short"}).err,
+            "planner: SHORT.tdf: not a plan file (5 bytes, a plan has 1121)\n");
 
   SaveBytes("home.tdf", "another");
-  const Result two = Run({"report", Path("Home")});
+  const Result two = Run({"report", "Home"});
   EXPECT_EQ(two.status, planner::kExitFileProblem);
-  EXPECT_EQ(two.err, "planner: " + Path("Home") + ": more than one plan file matches: " +
-                         Path("HOME.TDF") + " and " + Path("home.tdf") + "\n");
+  EXPECT_EQ(two.err, "planner: Home: more than one plan file matches: HOME.TDF and home.tdf\n");
   EXPECT_EQ(two.out, "");
-  // The exact name is no question.
-  EXPECT_EQ(Run({"profile", plan}).out, profile);
+  EXPECT_EQ(Run({"profile", "HOME.TDF"}).out, profile);  // the exact name is no question
+
+  // In another directory, named by its path.
+  UseRealDirectory();
+  SavePlan("HOME", plan);
+  const Result elsewhere = Run({"profile", Path("home")});
+  EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
+  EXPECT_EQ(elsewhere.out, profile);
+  EXPECT_EQ(Run({"report", Path("nothing")}).err,
+            "planner: " + Path("nothing") + ": no such file\n");
 }
 
 // A plan file alone starts the full-screen program; anything else stays a command.
 TEST_F(CommandLineTest, APlanFileAloneStartsTheFullScreenProgram) {
+  UseRealDirectory();
   SavePlan("HOME", MakePlan(7, 150.75, kThreeCreditors));
   SaveBytes("NOTES", "not a plan");
   std::filesystem::create_directory(Path("PLANS"));
@@ -369,33 +380,35 @@ TEST_F(CommandLineTest, APlanFileAloneStartsTheFullScreenProgram) {
     std::vector<std::string> args;
     bool full_screen;
     std::string problem;  // why the full-screen program does not start, when it does not
+    std::string directory, name;
   } cases[] = {
-      {{}, true, ""},
-      {{Path("HOME.TDF")}, true, ""},
-      {{Path("home")}, true, ""},
-      {{Path("NOTES")}, true, ""},  // refused by the file screens' own message
-      {{Path("MISSING.TDF")}, true, Path("MISSING.TDF") + ": no such file"},
-      {{Path("missing.tdf")}, true, Path("missing.tdf") + ": no such file"},
-      {{Path("PLANS")}, true, Path("PLANS") + ": is a directory"},
-      {{Path("missing")}, false, ""},
-      {{"profile"}, false, ""},
-      {{"--help"}, false, ""},
-      {{Path("HOME.TDF"), "extra"}, false, ""},
+      {{}, true, "", "", ""},
+      {{"HOME.TDF"}, true, "", ".", "HOME.TDF"},
+      {{"home"}, true, "", ".", "HOME.TDF"},
+      {{Path("home")}, true, "", dir_.string(), "HOME.TDF"},
+      {{"NOTES"}, true, "", ".", "NOTES"},  // refused by the file screens' own message
+      {{"MISSING.TDF"}, true, "MISSING.TDF: no such file", "", ""},
+      {{"missing.tdf"}, true, "missing.tdf: no such file", "", ""},
+      {{"PLANS"}, true, "PLANS: is a directory", "", ""},
+      {{"missing"}, false, "", "", ""},
+      {{"profile"}, false, "", "", ""},
+      {{"--help"}, false, "", "", ""},
+      {{"HOME.TDF", "extra"}, false, "", "", ""},
   };
   for (const auto& c : cases) {
     const std::string what = c.args.empty() ? "(none)" : c.args[0];
-    EXPECT_EQ(planner::StartsFullScreen(c.args), c.full_screen) << what;
+    EXPECT_EQ(planner::StartsFullScreen(c.args, *files), c.full_screen) << what;
     if (c.args.size() != 1 || !c.full_screen) continue;
     std::string error;
-    const std::optional<planner::PlanLocation> plan = planner::FindFullScreenPlan(c.args[0], error);
+    const std::optional<planner::PlanLocation> plan =
+        planner::FindFullScreenPlan(*files, c.args[0], error);
     EXPECT_EQ(error, c.problem) << what;
-    EXPECT_EQ(plan.has_value(), c.problem.empty()) << what;
+    ASSERT_EQ(plan.has_value(), c.problem.empty()) << what;
     if (plan) {
-      EXPECT_EQ(plan->directory, dir_.string()) << what;
+      EXPECT_EQ(plan->directory, c.directory) << what;
+      EXPECT_EQ(plan->name, c.name) << what;
     }
   }
-  std::string error;
-  EXPECT_EQ(planner::FindFullScreenPlan(Path("home"), error)->name, "HOME.TDF");
 }
 
 TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
@@ -416,8 +429,8 @@ TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
       {{"report", plan, "--format", "pdf"}, "--format: pdf not in {text,csv}"},
       {{"report", plan, "--date", "2026-02-29"}, "--date: not a date of the form YYYY-MM-DD"},
       {{"report", plan, "--date", "7/3/2026"}, "--date: not a date of the form YYYY-MM-DD"},
-      {{"report", plan, "--print", "-o", Path("x")}, "--output excludes --print"},
-      {{"chart", plan, "-o", Path("./DEMO.TDF")}, Path("./DEMO.TDF") + ": is the plan file itself"},
+      {{"report", plan, "--print", "-o", "x"}, "--output excludes --print"},
+      {{"chart", plan, "-o", "DEMO.TDF"}, "DEMO.TDF: is the plan file itself"},
       {{"report", plan, "--print", "--format", "csv"},
        "--print: only the text reports can be printed"},
   };
@@ -428,18 +441,19 @@ TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
     EXPECT_EQ(r.out, "");
   }
   EXPECT_EQ(lpt.attempts(), 0);
-  EXPECT_EQ(std::filesystem::file_size(plan), planfiles::kPlanRecordSize);
+  EXPECT_EQ(current_directory.Content(plan)->size(), planfiles::kPlanRecordSize);
 }
 
 TEST_F(CommandLineTest, FileProblemsAreExitStatusOneNamingTheFile) {
   std::string foreign(planfiles::kPlanRecordSize, 'x');
+  UseRealDirectory();
   std::filesystem::create_directory(Path("DIR.TDF"));
   const struct {
     std::string path;
     std::string problem;
   } cases[] = {
-      {Path("MISSING.TDF"), "no such file"},
-      {Path("DIR.TDF"), "is a directory"},
+      {"MISSING.TDF", "no such file"},
+      {"DIR.TDF", "is a directory"},
       {SaveBytes("SHORT.TDF", "short"), "not a plan file (5 bytes, a plan has 1121)"},
       {SaveBytes("FOREIGN.TDF", foreign), "not a plan file (its markers are wrong)"},
       {SavePlan("EMPTY", engine::Plan{}), "there are no records to print"},
@@ -454,10 +468,15 @@ TEST_F(CommandLineTest, FileProblemsAreExitStatusOneNamingTheFile) {
   }
 
   const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
-  const std::string unwritable = Path("no/such/dir/out.txt");
+  const std::string unwritable = "no/such/dir/out.txt";
   const Result output = Run({"report", plan, "-o", unwritable});
   EXPECT_EQ(output.status, planner::kExitFileProblem);
   EXPECT_EQ(output.err, "planner: " + unwritable + ": No such file or directory\n");
+
+  // The plan file under another spelling of its path is still the plan file.
+  const Result itself = Run({"chart", plan, "-o", Path("./DEMO.TDF")});
+  EXPECT_EQ(itself.status, planner::kExitUsage);
+  EXPECT_EQ(itself.err, "planner: " + Path("./DEMO.TDF") + ": is the plan file itself\n");
 
   stdout_state = platform::StreamWrite::kFailed;
   const Result full = Run({"profile", plan});
@@ -472,13 +491,18 @@ TEST_F(CommandLineTest, FileProblemsAreExitStatusOneNamingTheFile) {
 
 TEST_F(CommandLineTest, OutputOptionWritesTheFileAndNothingToStandardOutput) {
   const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
-  const Result r = Run({"chart", plan, "--output", Path("plan.svg")});
+  const Result r = Run({"chart", plan, "--output", "plan.svg"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out + r.err, "");
-  std::ifstream in(Path("plan.svg"));
-  const std::string svg{std::istreambuf_iterator<char>(in), {}};
+  const std::string svg = current_directory.Content("plan.svg").value_or("");
   EXPECT_EQ(svg, Run({"chart", plan}).out);
   EXPECT_TRUE(svg.starts_with("<?xml"));
+
+  // "-" is standard output, as for every tool of the shell, and no file of that name.
+  const Result dash = Run({"chart", plan, "-o", "-"});
+  EXPECT_EQ(dash.status, 0);
+  EXPECT_EQ(dash.out, svg);
+  EXPECT_FALSE(current_directory.Exists("-"));
 }
 
 TEST_F(CommandLineTest, PrintUsesTheConfiguredPrinterAndWritesNoConfiguration) {
@@ -486,7 +510,7 @@ TEST_F(CommandLineTest, PrintUsesTheConfiguredPrinterAndWritesNoConfiguration) {
   ASSERT_EQ(Run({"report", plan, "--kind", "priority", "--print"}).status, 0);
   EXPECT_TRUE(lpt.received().starts_with(printer::FactoryPrinter().CompressedSequence +
                                          std::string(132, ' ') + "\r\n"));
-  EXPECT_TRUE(current_directory.files().empty());
+  EXPECT_EQ(current_directory.files().size(), 1u);  // the plan alone: no configuration written
 
   printer::PrinterDefinition laser{"Laser", "Custom",
                                    "\x1b"

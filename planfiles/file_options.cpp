@@ -168,16 +168,22 @@ PlanFileLoad ReadPlanFile(FileContext& context, const std::string& file_name) {
   return load;
 }
 
+PlanFileLoad LoadChosenPlanFile(FileContext& context, const std::string& file_name) {
+  // The plan takes the chosen file's name before the file is read, refused or not.
+  const std::string base = file_name.substr(0, file_name.rfind('.'));
+  context.plan.FileName = UpperCaseName(base.substr(0, engine::kFileNameLength));
+  const PlanFileLoad load = ReadPlanFile(context, file_name);
+  context.ShowFileName();
+  return load;
+}
+
 FileOptionsResult LoadPlanFlow(FileContext& context) {
   const std::string chosen = PickFile(context.console, context.files, kPlanFilePattern);
   if (chosen.empty()) return context.Result = FileOptionsResult::kAbandon;
-  // The plan takes the chosen file's name before the file is read, refused or not.
-  const std::string base = chosen.substr(0, chosen.rfind('.'));
-  context.plan.FileName = UpperCaseName(base.substr(0, engine::kFileNameLength));
   context.Result = FileOptionsResult::kLoad;
-  const PlanFileLoad load = ReadPlanFile(context, chosen);
-  context.ShowFileName();
-  if (load != PlanFileLoad::kLoaded) context.Result = FileOptionsResult::kAbandon;
+  if (LoadChosenPlanFile(context, chosen) != PlanFileLoad::kLoaded) {
+    context.Result = FileOptionsResult::kAbandon;
+  }
   return context.Result;
 }
 

@@ -94,6 +94,32 @@ std::optional<std::string> ExistingPlanFile(platform::FileStore& store,
   return found;
 }
 
+std::vector<std::string> FindPlanFiles(platform::FileStore& store, std::string_view path) {
+  const std::string given(path);
+  if (store.KindOfPath(given) != platform::PathKind::kMissing) return {given};
+  const std::size_t slash = given.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : given.substr(0, slash + 1);
+  const std::string name = given.substr(directory.size());
+  if (name.empty() || name == "." || name == "..") return {};
+  const std::vector<platform::DirectoryEntry> entries = store.ListPathDirectory(directory);
+  for (const std::string& wanted : {name, name + std::string(kPlanFileExtension)}) {
+    if (wanted != name && store.KindOfPath(directory + wanted) != platform::PathKind::kMissing) {
+      return {directory + wanted};
+    }
+    std::vector<std::string> matches;
+    for (const platform::DirectoryEntry& entry : entries) {
+      if (entry.is_regular_file && UpperCaseName(entry.name) == UpperCaseName(wanted)) {
+        matches.push_back(directory + entry.name);
+      }
+    }
+    if (!matches.empty()) {
+      std::sort(matches.begin(), matches.end());
+      return matches;
+    }
+  }
+  return {};
+}
+
 bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
                    const engine::Plan& plan) {
   if (!IsPlanBaseName(base_name)) return false;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/plan.h"
 #include "platform/devices.h"
@@ -54,6 +55,13 @@ PlanFileLoad DecodePlanFile(std::string_view bytes, engine::Plan& plan);
 // The existing file that base_name + ".TDF" names when names are told apart without regard
 // to case (the exact name first), or nothing when there is none.
 std::optional<std::string> ExistingPlanFile(platform::FileStore& store, std::string_view base_name);
+
+// The files a plan the user names by a path may be, as the program finds a plan: the path as
+// given when it leads somewhere; else the regular files of its directory whose names equal its
+// last part without regard to case; else the same with ".TDF" added (the exact name first).
+// Each found path keeps the directory part as given. Empty when nothing matches; more than
+// one path is an ambiguous name, the matches sorted.
+std::vector<std::string> FindPlanFiles(platform::FileStore& store, std::string_view name);
 
 // Writes the plan's record to base_name + ".TDF", or onto the existing file of that name in
 // another case, keeping its name; an old file is replaced only once the whole record is on

@@ -48,6 +48,17 @@ std::string CsvMoney(double value) {
   return base::FormatFixed(value, 2);
 }
 
+constexpr std::string_view kPriorityHeader =
+    "Priority,Creditor,APR,Starting Balance,Monthly Payment";
+
+// The priority report's columns of the creditor in slot k.
+std::string PriorityFields(const engine::Plan& plan, int k) {
+  const engine::Creditor& creditor = plan.Creditors[k];
+  return std::to_string(k + 1) + "," + CsvField(Utf8Name(creditor.Name)) + "," +
+         CsvMoney(creditor.Apr) + "," + CsvMoney(creditor.Balance) + "," +
+         CsvMoney(creditor.MinimumPayment);
+}
+
 }  // namespace
 
 bool PrintReports(const ReportInputs& inputs, ReportSink& sink, ReportKind kind) {
@@ -121,14 +132,29 @@ std::string ScheduleCsv(const engine::Plan& plan, const engine::PayoffSchedule& 
   return csv;
 }
 
-std::string PriorityCsv(const engine::Plan& plan) {
-  std::string csv = "Priority,Creditor,APR,Starting Balance,Monthly Payment";
+std::string MonthGridCsv(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
+                         const base::Date& today, ReportKind kind) {
+  const auto& values =
+      kind == ReportKind::kBalance ? schedule.MonthlyBalances : schedule.MonthlyPayments;
+  const int first = engine::FirstPlanMonth(plan);
+  const int last = LastActiveMonth(plan, schedule);
+  const int base = FirstYearBase(today, first);
+  std::string csv(kPriorityHeader);
+  for (int m = first; m <= last; ++m) csv += "," + CalendarMonth(base, m);
   csv += kCsvLineEnd;
   for (int k = 0; k < engine::CreditorsInUse(plan); ++k) {
-    const engine::Creditor& creditor = plan.Creditors[k];
-    csv += std::to_string(k + 1) + "," + CsvField(Utf8Name(creditor.Name)) + "," +
-           CsvMoney(creditor.Apr) + "," + CsvMoney(creditor.Balance) + "," +
-           CsvMoney(creditor.MinimumPayment);
+    csv += PriorityFields(plan, k);
+    for (int m = first; m <= last; ++m) csv += "," + CsvMoney(values[k][m]);
+    csv += kCsvLineEnd;
+  }
+  return csv;
+}
+
+std::string PriorityCsv(const engine::Plan& plan) {
+  std::string csv(kPriorityHeader);
+  csv += kCsvLineEnd;
+  for (int k = 0; k < engine::CreditorsInUse(plan); ++k) {
+    csv += PriorityFields(plan, k);
     csv += kCsvLineEnd;
   }
   return csv;

@@ -170,11 +170,14 @@ PlanFileLoad ReadPlanFile(FileContext& context, const std::string& file_name) {
 FileOptionsResult LoadPlanFlow(FileContext& context) {
   const std::string chosen = PickFile(context.console, context.files, kPlanFilePattern);
   if (chosen.empty()) return context.Result = FileOptionsResult::kAbandon;
-  // The plan takes the chosen file's name before the file is read, refused or not.
-  const std::string base = chosen.substr(0, chosen.rfind('.'));
-  context.plan.FileName = UpperCaseName(base.substr(0, engine::kFileNameLength));
   context.Result = FileOptionsResult::kLoad;
   const PlanFileLoad load = ReadPlanFile(context, chosen);
+  // Only a plan read in takes the file's name: after a refused file the plan and its name
+  // stay as they were, so that a save does not offer the refused file's name.
+  if (load == PlanFileLoad::kLoaded) {
+    const std::string base = chosen.substr(0, chosen.rfind('.'));
+    context.plan.FileName = UpperCaseName(base.substr(0, engine::kFileNameLength));
+  }
   context.ShowFileName();
   if (load != PlanFileLoad::kLoaded) context.Result = FileOptionsResult::kAbandon;
   return context.Result;

@@ -123,6 +123,11 @@ TEST(KeyDecoder, WhatIsNoKeyIsSwallowedWhole) {
       {"\xe2\x82\xacx", {{'x', 45}}},        // € is not in code page 437
       {"\xffx", {{'x', 45}}},                // not UTF-8
       {"\xc3x", {{'x', 45}}},                // UTF-8 cut short
+      {"\xc0\x80x", {{'x', 45}}},            // overlong NUL
+      {"\xc1\x81x", {{'x', 45}}},            // overlong A
+      {"\xc1\xbfx", {{'x', 45}}},            // overlong DEL
+      {"\xe0\x81\x81x", {{'x', 45}}},        // overlong A in three bytes
+      {"\xf0\x80\x81\x81x", {{'x', 45}}},    // and in four
       {"\x1b[1;\x7f", {keys::kBackspace}},   // a sequence cut short
       {"ab\x1b[Bc", {{'a', 30}, {'b', 48}, keys::kDown, {'c', 46}}},
       {"\x1b\x1b", {keys::kEsc, keys::kEsc}},

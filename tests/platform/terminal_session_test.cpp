@@ -124,11 +124,22 @@ platform::ScreenBuffer Frame(char fill) {
 }
 
 // Forks a child that takes the pty's terminal, shows a frame of `fill` (none for 0) and then
-// runs `then`; the child never returns into the test. Returns the child's pid.
+// runs `then`; the child never returns into the test. Returns the child's pid. The child
+// starts as from an interactive shell, no signal ignored or blocked: a suite run under nohup
+// inherits an ignored SIGHUP, which the session rightly leaves ignored.
 pid_t StartSessionChild(Pty& pty, char fill, const std::function<void(TerminalSession&)>& then) {
   const pid_t child = fork();
   if (child != 0) return child;
   close(pty.master());
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    struct sigaction action {};
+    if (sigaction(sig, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) {
+      signal(sig, SIG_DFL);
+    }
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
   std::string error;
@@ -176,7 +187,12 @@ TEST_F(TerminalSessionTest, TakesTheTerminalReadsKeysAndGivesItBack) {
   EXPECT_EQ(session->ReadKey(1000), platform::keys::kAltP);
   EXPECT_EQ(session->ReadKey(1000), platform::keys::kAltF1);
 
+  pty.Type("ls\r");
+  pollfd typed_ahead{pty.slave(), POLLIN, 0};
+  ASSERT_EQ(poll(&typed_ahead, 1, 1000), 1) << "typed while the program ends";
   session.reset();
+  typed_ahead.revents = 0;
+  EXPECT_EQ(poll(&typed_ahead, 1, 0), 0) << "keys typed ahead are not left for the shell";
   const std::string restored = pty.Output();
   EXPECT_NE(restored.find("\x1b[?25h"), std::string::npos);
   ExpectGivenBack(restored, true, "the end");

@@ -38,12 +38,7 @@ rm "$E2E_DIR/Tulmo.Cfg"
 ln -s ../elsewhere/passwd "$E2E_DIR/Tulmo.Cfg"
 e2e_start "$BIN_DIR/install"
 wait_for_install_menu
-send_text b
-wait_for_text "Backdrop Colors Sub Menu"
-send_keys Down
-send_text 4
-send_keys Escape
-wait_for_install_menu
+change_backdrop_border
 send_text s
 wait_for_text " Config file already exists...    Overwrite TULMO.CFG (Y/N) "
 send_text y

@@ -169,6 +169,24 @@ TEST(KeyDecoder, SequencesSplitAcrossReadsStayWhole) {
   EXPECT_FALSE(decoder.HasPending());
 }
 
+// Bytes that came apart are keys apart, however late they are taken out: an Esc and a key
+// typed after it are Esc and the key, not Alt and the key.
+TEST(KeyDecoder, BytesAreDecodedByWhenTheyArrived) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 0);
+  decoder.Feed("x", 100);
+  EXPECT_EQ(decoder.Next(100), keys::kEsc);
+  EXPECT_EQ(decoder.Next(100), (Key{'x', 45}));
+  decoder.Feed("\x1b[", 200);
+  decoder.Feed("A", 260);
+  EXPECT_EQ(decoder.Next(300), (Key{0, 26})) << "Alt-[";
+  EXPECT_EQ(decoder.Next(300), (Key{'A', 30}));
+  decoder.Feed("\x1b", 400);
+  decoder.Feed("[A", 420);
+  EXPECT_EQ(decoder.Next(500), keys::kUp) << "within the wait: one sequence";
+  EXPECT_FALSE(decoder.HasPending());
+}
+
 TEST(KeyDecoder, KeyForSequenceNamesOnlyWholeKeys) {
   EXPECT_EQ(platform::KeyForSequence("\x1b[6~"), keys::kPgDn);
   EXPECT_EQ(platform::KeyForSequence("\x1b[6~a"), std::nullopt);

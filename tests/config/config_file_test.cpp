@@ -232,7 +232,7 @@ TEST_F(ConfigFileOnDiskTest, ALinkIsWrittenThroughOnlyOntoAConfigurationFile) {
   const auto put = [&](const std::string& name, const std::string& content) {
     std::ofstream(dir / "elsewhere" / name, std::ios::binary) << content;
   };
-  const ConfigRecord record = config::MakeConfigRecord({}, config::FactoryPrinter());
+  const ConfigRecord record = config::MakeConfigRecord({}, printer::FactoryPrinter());
   put("authorized_keys", "ssh-ed25519 AAAA user@host\n");  // 28 bytes: read as missing
   put("passwd", std::string(1221, 'p'));                   // long enough to read as a record
   put("TULMO.CFG", std::string(403, 'c'));                 // one byte short of a record

@@ -123,10 +123,21 @@ TEST(KeyDecoder, WhatIsNoKeyIsSwallowedWhole) {
       {"\xe2\x82\xacx", {{'x', 45}}},        // € is not in code page 437
       {"\xffx", {{'x', 45}}},                // not UTF-8
       {"\xc3x", {{'x', 45}}},                // UTF-8 cut short
+      {"\xc0\x80x", {{'x', 45}}},            // overlong NUL
+      {"\xc1\x81x", {{'x', 45}}},            // overlong A
+      {"\xc1\xbfx", {{'x', 45}}},            // overlong DEL
+      {"\xe0\x81\x81x", {{'x', 45}}},        // overlong A in three bytes
+      {"\xf0\x80\x81\x81x", {{'x', 45}}},    // and in four
       {"\x1b[1;\x7f", {keys::kBackspace}},   // a sequence cut short
       {"ab\x1b[Bc", {{'a', 30}, {'b', 48}, keys::kDown, {'c', 46}}},
       {"\x1b\x1b", {keys::kEsc, keys::kEsc}},
       {"\x1b[", {{0, 26}}},  // Alt-[
+      // Malformed: a sign, a point or a blank among the numbers, ended by the final byte
+      {"\x1b[<0;5;-7Mx", {{'x', 45}}},
+      {"\x1b[<0;2.5;3Mx", {{'x', 45}}},
+      {"\x1b[-1Ax", {{'x', 45}}},
+      {"\x1b[1 2;3~x", {{'x', 45}}},
+      {"\x1b[2 qx", {{'x', 45}}},  // intermediates, then the final byte
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Decode(c.bytes), c.keys) << testing::PrintToString(std::string(c.bytes));
@@ -161,6 +172,24 @@ TEST(KeyDecoder, SequencesSplitAcrossReadsStayWhole) {
 
   decoder.Feed("\x1b[1;", 200);
   EXPECT_EQ(decoder.Next(260), std::nullopt) << "cut short and timed out: dropped";
+  EXPECT_FALSE(decoder.HasPending());
+}
+
+// Bytes that came apart are keys apart, however late they are taken out: an Esc and a key
+// typed after it are Esc and the key, not Alt and the key.
+TEST(KeyDecoder, BytesAreDecodedByWhenTheyArrived) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 0);
+  decoder.Feed("x", 100);
+  EXPECT_EQ(decoder.Next(100), keys::kEsc);
+  EXPECT_EQ(decoder.Next(100), (Key{'x', 45}));
+  decoder.Feed("\x1b[", 200);
+  decoder.Feed("A", 260);
+  EXPECT_EQ(decoder.Next(300), (Key{0, 26})) << "Alt-[";
+  EXPECT_EQ(decoder.Next(300), (Key{'A', 30}));
+  decoder.Feed("\x1b", 400);
+  decoder.Feed("[A", 420);
+  EXPECT_EQ(decoder.Next(500), keys::kUp) << "within the wait: one sequence";
   EXPECT_FALSE(decoder.HasPending());
 }
 
@@ -440,6 +469,12 @@ TEST(KeyDecoder, OscStringsAreSwallowedWhole) {
       // Cut short by the next sequence, which comes through
       {"\x1b]0;tit\x1b[A", {keys::kUp}},
       {"\x1b]l" + title + "\x1b[Ax", {keys::kUp, x}},
+      // DCS, APC and PM strings end the same way
+      {"\x1bP1$r0m\x1b\\x", {x}},
+      {"\x1bP>|XTerm(390)\x1b\\\x1b[A", {keys::kUp}},
+      {"\x1b_Gi=31;OK\x1b\\x", {x}},
+      {"\x1b^private\x07x", {x}},
+      {"\x1bP" + title + "\x1b\\x", {x}},
   };
   for (const Case& c : cases) {
     for (const std::vector<std::size_t>& pieces :

@@ -6,7 +6,7 @@
 #include "platform/lpt_printer.h"
 #include "platform/posix_file_store.h"
 #include "platform/posix_terminal.h"
-#include "setup/setup_app.h"
+#include "setup/startup.h"
 #include "tui/console.h"
 
 int main(int argc, char* argv[]) {

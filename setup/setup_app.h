@@ -1,5 +1,4 @@
-// The set-up program's working data, alive from start-up to exit, and its start-up and main
-// body.
+// The set-up program's working data, alive from start-up to exit.
 #pragma once
 
 #include <array>
@@ -23,13 +22,5 @@ struct SetupApp : config::ProgramContext {
 
   tui::SavedWindow StartupWindow;  // the screen as it was when the program started
 };
-
-// The start-up operations, in order: status line and printer channel (the devices exist
-// already), window memory, printer set-up, configuration.
-void StartUp(SetupApp& app);
-
-// Draws the miniature of the planner's main screen and runs the set-up menu until the user
-// quits (only the printer menu on a monochrome display), then restores the screen.
-void RunInstall(SetupApp& app);
 
 }  // namespace setup

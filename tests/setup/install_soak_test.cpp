@@ -8,7 +8,7 @@
 #include "printer/printer_definition.h"
 #include "setup/colour_menus.h"
 #include "setup/main_screen.h"
-#include "setup/setup_app.h"
+#include "setup/startup.h"
 #include "tests/support/soak.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "setup/setup_app.h"
+#include "setup/startup.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace setuptest {

@@ -9,7 +9,7 @@
 #include "config/colour_scheme.h"
 #include "config/config_file.h"
 #include "platform/keys.h"
-#include "setup/setup_app.h"
+#include "setup/startup.h"
 #include "tests/support/memory_file_store.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/screen_test.h"

@@ -1,4 +1,4 @@
-#include "setup/setup_app.h"
+#include "setup/startup.h"
 
 #include "setup/main_screen.h"
 #include "setup/setup_menu.h"

@@ -13,7 +13,9 @@ int main(int argc, char* argv[]) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const platform::TerminalOptions terminal_options = platform::TakeTerminalOptions(args);
 
-  // The terminal with its status line first, then the printer channel.
+  // Nothing opens LPT1 here: the printer opens it on the first byte printed, and since it
+  // hands every byte on unchanged there is no raw mode to set. The terminal session opens
+  // the terminal (raw mode, the alternate screen); the console's status line comes with it.
   std::string error;
   auto terminal = platform::TerminalSession::Open(error, terminal_options);
   if (!terminal) {

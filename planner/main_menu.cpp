@@ -25,13 +25,13 @@ void FileSaveLoad(App& app) {
                                  [&app] { ClearPromptLine(app); },
                                  [&app](std::string_view text) { ShowPrompt(app, text); },
                                  [&app] { ShowFileName(app); }};
-  context.OptionsHelp = FindHelpScreen(HelpId::kFileOptions);
-  context.SaveNameHelp = FindHelpScreen(HelpId::kSaveFileName);
+  context.options_help = FindHelpScreen(HelpId::kFileOptions);
+  context.save_name_help = FindHelpScreen(HelpId::kSaveFileName);
   planfiles::FileOptions(context);
 }
 
 void PrintWorksheet(App& app) {
-  reports::PrintWorksheet(app.console, app.Sink, app.ActivePrinter);
+  reports::PrintWorksheet(app.console, app.Sink, app.config.ActivePrinter);
 }
 
 constexpr std::array<MainMenuEntry, kMainMenuItems> kEntries = {{
@@ -79,7 +79,7 @@ const std::array<MainMenuEntry, kMainMenuItems>& MainMenuEntries() {
 
 void RunMainMenu(App& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   const auto [left, right, bar_column, bar_cells] = tui::CentredBarMenu(LongestLabel());
   const int row_of = kFirstRow - 1;
 

@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 3> kMonthGrid = {
 };
 
 void PaintMonth(App& app, int month, bool highlighted) {
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   const int column = kGridLeft + (month - 1) % 4 * kMonthCells;
   const int row = kGridTop + (month - 1) / 4;
   if (highlighted)
@@ -68,7 +68,7 @@ constexpr std::array<std::string_view, 2> kPlanExplanation = {
 };
 
 void ShowPlan(App& app, int plan, bool highlighted) {
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   tui::Screen& screen = app.screen();
   const int column = kPlanLabelColumn[plan - 1];
   if (highlighted) {
@@ -83,7 +83,7 @@ void ShowPlan(App& app, int plan, bool highlighted) {
 
 void ChooseStartMonth(App& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   // A loaded plan is not range-checked; the grid only knows months 1..12.
   const int stored = engine::FirstPlanMonth(app.Plan);
 
@@ -117,7 +117,7 @@ void ChooseStartMonth(App& app) {
 
 void ChoosePlanKind(App& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
 
   tui::SavedWindow window;
   screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {10, kPlanRow, 65, kPlanRow},
@@ -154,7 +154,7 @@ void ChoosePlanKind(App& app) {
 
 void InputPledgeMoney(App& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   constexpr int kRow = 12;
   constexpr std::string_view kLabel = " Enter Pledge Money....... ";
 

@@ -42,7 +42,7 @@ int LineOf(engine::Strategy strategy) {
 
 void ChooseStrategy(App& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   const engine::Strategy in_force = app.Plan.Strategy;
 
   std::size_t longest_text = 0;

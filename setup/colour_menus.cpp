@@ -141,7 +141,7 @@ void DrawSwatch(SetupApp& app, int element, int colour) {
 
 void DrawSwatches(SetupApp& app, const GroupMenu& menu) {
   for (int k = 1; k <= static_cast<int>(menu.Elements.size()); ++k)
-    DrawSwatch(app, k, app.Colours.*menu.Elements[k - 1].Colour);
+    DrawSwatch(app, k, app.config.Colours.*menu.Elements[k - 1].Colour);
 }
 
 void ClearArea(tui::Screen& screen) {
@@ -172,7 +172,7 @@ void ResetGroup(SetupApp& app, ColourGroup group, bool show_in_sub_menu) {
   config::ColourScheme factory;
   config::SetFactoryColours(factory);
   for (const ColourElement& element : menu.Elements)
-    app.Colours.*element.Colour = factory.*element.Colour;
+    app.config.Colours.*element.Colour = factory.*element.Colour;
   app.ChangesPending = true;
   const bool miniature = menu.Shows == Preview::kBackdrop || menu.Shows == Preview::kMainMenu;
   if (show_in_sub_menu) DrawSwatches(app, menu);
@@ -183,7 +183,7 @@ void RunColourMenu(SetupApp& app, ColourGroup group) {
   tui::Screen& screen = app.screen();
   const GroupMenu& menu = MenuOf(group);
   const int elements = static_cast<int>(menu.Elements.size());
-  int& remembered = app.RememberedElement[static_cast<std::size_t>(group)];
+  int& remembered = app.remembered_element[static_cast<std::size_t>(group)];
 
   ClearArea(screen);
   screen.WriteAt(1, kAreaTop, 15, 0, menu.Title);
@@ -208,7 +208,7 @@ void RunColourMenu(SetupApp& app, ColourGroup group) {
            ShowNotAvailableNotice(app);
          } else if (const int colour = ColourForKey(key); colour >= 0) {
            const ColourElement& element = menu.Elements[current - 1];
-           app.Colours.*element.Colour = static_cast<std::uint8_t>(colour);
+           app.config.Colours.*element.Colour = static_cast<std::uint8_t>(colour);
            DrawSwatch(app, current, colour);
            DrawPreviewParts(app, menu.Shows, element.Redraw);
            app.ChangesPending = true;

@@ -18,9 +18,9 @@ struct SetupApp : config::ProgramContext {
   bool ChangesPending = false;
   int SetupMenuItem = 1;  // the highlighted main-menu item, 1..9
   // Per colour group, the element its sub-menu opens on (1-based).
-  std::array<int, kColourGroups> RememberedElement = {1, 1, 1, 1, 1, 1};
+  std::array<int, kColourGroups> remembered_element = {1, 1, 1, 1, 1, 1};
 
-  tui::SavedWindow StartupWindow;  // the screen as it was when the program started
+  tui::SavedWindow startup_window;  // the screen as it was when the program started
 };
 
 }  // namespace setup

@@ -31,7 +31,7 @@ void CarryOut(SetupApp& app, int item) {
   if (item <= kColourGroups) {
     RunColourMenu(app, static_cast<ColourGroup>(item - 1));
   } else if (item == kPrinterItem) {
-    printer::RunPrinterMenu(app.Printers, app.WorkingPrinter);
+    printer::RunPrinterMenu(app.printer_setup, app.config.WorkingPrinter);
   } else if (item == kSaveItem) {
     SaveSetup(app, true);
   }
@@ -39,7 +39,7 @@ void CarryOut(SetupApp& app, int item) {
 
 // The bar's item plain (its hot letter in the first-letter colour) or highlighted.
 void PaintItem(SetupApp& app, int item, bool highlighted) {
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   const int row = MenuRow(item);
   if (highlighted) {
     app.screen().PaintAttr(kMenuBarColumn, row, c.MenuHighlightFg, c.MenuHighlightBg,
@@ -53,9 +53,9 @@ void PaintItem(SetupApp& app, int item, bool highlighted) {
 }  // namespace
 
 SaveOutcome SaveSetup(SetupApp& app, bool show_message) {
-  app.ActivePrinter = app.WorkingPrinter;
-  if (app.Config.ConfigLoaded && !AskOverwrite(app)) return SaveOutcome::kDeclined;
-  if (!config::SaveConfiguration(app.Config, app.console, app.files, show_message)) {
+  app.config.ActivePrinter = app.config.WorkingPrinter;
+  if (app.config.ConfigLoaded && !AskOverwrite(app)) return SaveOutcome::kDeclined;
+  if (!config::SaveConfiguration(app.config, app.console, app.files, show_message)) {
     ShowNotSavedNotice(app);
     return SaveOutcome::kFailed;
   }
@@ -64,7 +64,7 @@ SaveOutcome SaveSetup(SetupApp& app, bool show_message) {
 }
 
 bool QuitCheck(SetupApp& app) {
-  if (app.WorkingPrinter != app.ActivePrinter) app.ChangesPending = true;
+  if (app.config.WorkingPrinter != app.config.ActivePrinter) app.ChangesPending = true;
   if (!app.ChangesPending) return true;
   tui::SavedWindow question;
   const bool failed =
@@ -76,7 +76,7 @@ bool QuitCheck(SetupApp& app) {
 }
 
 void FactoryDefaults(SetupApp& app) {
-  config::SetFactoryDefaults(app.Config, app.screen());
+  config::SetFactoryDefaults(app.config, app.screen());
   ResetBackdropGroup(app, false);
   ResetMenuGroup(app, false);
   ResetHelpGroup(app, false);

@@ -49,7 +49,7 @@ struct Result {
 class CommandLineTest : public PlannerTest {
  protected:
   void SetUp() override {
-    config::SetFactoryColours(app.Colours);
+    config::SetFactoryColours(app.config.Colours);
     vc.SetDate(2026, 3, 7);
     dir_ = std::filesystem::path(::testing::TempDir()) /
            ("command_line." + std::to_string(::getpid()) + "." +

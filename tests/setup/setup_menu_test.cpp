@@ -262,7 +262,7 @@ TEST_P(MonochromeTest, OffersOnlyThePrinterMenu) {
       });
       vc.Press(keys::kEsc).Then([this] {
         EXPECT_NE(vc.Find(10, " Printer Menu "), 0) << vc.Dump();
-        EXPECT_EQ(app.WorkingPrinter.PrinterKind, "Manual");
+        EXPECT_EQ(app.config.WorkingPrinter.PrinterKind, "Manual");
         files.full_disk = false;
       });
       vc.Press(KeyForChar('5'));

@@ -4,10 +4,8 @@
 
 #include <cstdint>
 
-#include "config/colour_scheme.h"
 #include "config/configuration.h"
 #include "platform/devices.h"
-#include "printer/printer_definition.h"
 #include "printer/printer_setup.h"
 #include "tui/console.h"
 #include "tui/printer_channel.h"

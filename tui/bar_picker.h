@@ -3,8 +3,7 @@
 // own keys do; the picker moves the bar (wrapping around at the ends), unpaints and repaints
 // it, maps clicks to keys, and ends on Enter or Esc.
 //
-//   tui::BarPicker picker({.items = rows, .paint = paint, .help = [&] { ShowHelp(...); }},
-//                         current);
+//   tui::BarPicker picker(console, {.items = rows, .paint = paint, .help = show_help}, 1);
 //   picker.Highlight();
 //   if (picker.Run() == tui::BarOutcome::kChosen) Carry(picker.current());
 //

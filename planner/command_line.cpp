@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "config/config_file.h"
+#include "planfiles/file_names.h"
 #include "planfiles/plan_file.h"
 #include "planner/command.h"
 #include "planner/commands.h"

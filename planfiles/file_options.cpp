@@ -169,10 +169,13 @@ PlanFileLoad ReadPlanFile(FileContext& context, const std::string& file_name) {
 }
 
 PlanFileLoad LoadChosenPlanFile(FileContext& context, const std::string& file_name) {
-  // The plan takes the chosen file's name before the file is read, refused or not.
-  const std::string base = file_name.substr(0, file_name.rfind('.'));
-  context.plan.FileName = UpperCaseName(base.substr(0, engine::kFileNameLength));
   const PlanFileLoad load = ReadPlanFile(context, file_name);
+  // Only a plan read in takes the file's name: after a refused file the plan and its name
+  // stay as they were, so that a save does not offer the refused file's name.
+  if (load == PlanFileLoad::kLoaded) {
+    const std::string base = file_name.substr(0, file_name.rfind('.'));
+    context.plan.FileName = UpperCaseName(base.substr(0, engine::kFileNameLength));
+  }
   context.ShowFileName();
   return load;
 }

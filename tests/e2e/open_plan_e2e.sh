@@ -23,7 +23,7 @@ wait_for_text " Not a TULMO data file.  Press any key to continue... <Esc> to qu
 screen_lacks "[Q] Quit Program" || fail "the main menu came before the message"
 send_keys Space
 wait_for_main_menu
-[[ $(screen_row 2) == *"File:  JUNK"* ]] || fail "the title does not show the file: $(screen_row 2)"
+[[ $(screen_row 2) == *"File:  ????????"* ]] || fail "a refused file named its plan: $(screen_row 2)"
 quit_planner
 e2e_stop
 

@@ -221,7 +221,7 @@ TEST_F(ShellTest, AHotKeyMovesTheBarFirstAndTheBarStaysOnTheItemAfterwards) {
         EXPECT_EQ(app.MainMenuItem, k.item);
       }).Press({keys::kEsc, keys::kEnter});
     RunMenu();
-    console.screen().CloseWindow(app.Backdrop);
+    console.screen().CloseWindow(app.backdrop);
   }
 }
 
@@ -278,12 +278,12 @@ TEST_F(ShellTest, StartUpSetsFactoryColoursOrTheMonochromeScheme) {
   config::SetMonochromeColours(monochrome);
 
   planner::StartUp(app);
-  EXPECT_EQ(app.Colours, factory);
-  EXPECT_EQ(app.ActivePrinter, printer::FactoryPrinter());
+  EXPECT_EQ(app.config.Colours, factory);
+  EXPECT_EQ(app.config.ActivePrinter, printer::FactoryPrinter());
 
   vc.SetMonochrome(true);
   planner::StartUp(app);
-  EXPECT_EQ(app.Colours, monochrome);
+  EXPECT_EQ(app.config.Colours, monochrome);
 }
 
 class PlannerRunTest : public PlannerTest {};
@@ -325,7 +325,7 @@ TEST_F(PlannerRunTest, RunsFromTheMainScreenToAClearedScreen) {
 
 // A plan file named on the command line is loaded as the file picker's Load does: the title
 // shows its name; one that does not load gets Load's message over the main screen and leaves
-// the plan empty.
+// the plan empty and unnamed.
 TEST_F(PlannerRunTest, StartsWithThePlanFileNamedOnTheCommandLine) {
   engine::Plan stored =
       reportstest::MakePlan(4, 120, {{"Visa", 18.5, 3200, 60}, {"Car", 7, 9000, 250}});
@@ -341,9 +341,9 @@ TEST_F(PlannerRunTest, StartsWithThePlanFileNamedOnTheCommandLine) {
     int creditors;
   } cases[] = {
       {"home.tdf", "HOME    ", "", 2},
-      {"NOTES.TXT", "NOTES   ",
+      {"NOTES.TXT", "????????",
        " Not a TULMO data file.  Press any key to continue... <Esc> to quit ", 0},
-      {"GONE.TDF", "GONE    ", " Error During Read  Press any key to continue... <Esc> to quit ",
+      {"GONE.TDF", "????????", " Error During Read  Press any key to continue... <Esc> to quit ",
        0},
   };
   for (const auto& c : cases) {

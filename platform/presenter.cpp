@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -81,25 +82,22 @@ constexpr Cell kMargin{' ', 0x07};
 class Target {
  public:
   Target(const PresenterState& state, const ScreenBuffer& frame)
-      : columns_(state.columns),
-        cells_(static_cast<std::size_t>(state.columns) * static_cast<std::size_t>(state.rows),
-               kMargin) {
-    const int left = state.ColumnOffset(), top = state.RowOffset();
-    for (int row = 1; row <= kScreenRows; ++row) {
-      for (int column = 1; column <= kScreenColumns; ++column) {
-        cells_[Index(column + left, row + top)] = frame.at(column, row);
-      }
-    }
+      : frame_(frame), left_(state.ColumnOffset()), top_(state.RowOffset()) {}
+  const Cell& at(int column, int row) const {
+    const int c = column - left_, r = row - top_;
+    if (c < 1 || c > kScreenColumns || r < 1 || r > kScreenRows) return kMargin;
+    return frame_.at(c, r);
   }
-  std::size_t Index(int column, int row) const {
-    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) +
-           static_cast<std::size_t>(column - 1);
+  // The screen's cells of a terminal row, or nullptr for a row above or below the screen.
+  const Cell* ScreenRow(int row) const {
+    const int r = row - top_;
+    return r < 1 || r > kScreenRows ? nullptr : &frame_.at(1, r);
   }
-  const Cell& at(int column, int row) const { return cells_[Index(column, row)]; }
+  int left() const { return left_; }
 
  private:
-  int columns_;
-  std::vector<Cell> cells_;
+  const ScreenBuffer& frame_;
+  int left_, top_;
 };
 
 std::size_t StateIndex(const PresenterState& state, int column, int row) {
@@ -121,6 +119,27 @@ void Record(PresenterState& state, int column, int row, const Cell& cell) {
   const std::size_t index = StateIndex(state, column, row);
   state.shown[index] = cell;
   state.known[index] = 1;
+}
+
+// Whether the terminal is known to show a whole row exactly as the target has it.
+bool RowShown(const PresenterState& state, const Target& target, int row) {
+  const std::size_t from = StateIndex(state, 1, row);
+  const auto width = static_cast<std::size_t>(state.columns);
+  if (std::memchr(&state.known[from], 0, width) != nullptr) return false;
+  const Cell* screen = target.ScreenRow(row);
+  for (int column = 1; column <= state.columns; ++column) {
+    if (screen != nullptr && column == target.left() + 1) {
+      static_assert(sizeof(Cell) == 2);
+      if (std::memcmp(&state.shown[from + static_cast<std::size_t>(column - 1)], screen,
+                      sizeof(Cell) * kScreenColumns) != 0) {
+        return false;
+      }
+      column += kScreenColumns - 1;
+    } else if (state.shown[from + static_cast<std::size_t>(column - 1)] != kMargin) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // Moves the terminal cursor to (column, row) by the shortest of the moves every terminal
@@ -197,6 +216,7 @@ int Digits(int n) {
 void Paint(std::string& out, PresenterState& state, const Target& target,
            const TerminalProfile& profile) {
   for (int row = 1; row <= state.rows; ++row) {
+    if (RowShown(state, target, row)) continue;
     for (int column = 1; column <= state.columns; ++column) {
       const Cell& cell = target.at(column, row);
       if (ShowsAlready(state, StateIndex(state, column, row), cell, profile)) continue;
@@ -320,29 +340,63 @@ std::string ScrollBytes(const PresenterState& state, const Scroll& scroll,
 }
 
 // The scroll of the screen's rows that saves the most bytes, counting the rows it leaves
-// blank; nothing when none saves enough to pay for itself.
+// blank; nothing when none saves enough to pay for itself. Only distances at which the changed
+// part of a row stood before in another row are tried.
 std::optional<Scroll> FindScroll(const PresenterState& state, const Target& target,
                                  const TerminalProfile& profile) {
   // About what a cursor move costs before a run of cells.
   constexpr int kMoveCost = 4;
   const int base = state.RowOffset();
-  // cost[i][j]: about the bytes that put the target's screen row i over the terminal's row j:
-  // each cell that differs and a move for each run of them.
-  std::array<std::array<int, kScreenRows>, kScreenRows> cost{};
+  const auto width = static_cast<std::size_t>(state.columns);
+  // The screen's rows as what they look like: the target's and the terminal's, where a cell
+  // the terminal may show anything matches nothing.
+  std::vector<std::uint32_t> wanted(width * kScreenRows), shown(width * kScreenRows);
   for (int i = 0; i < kScreenRows; ++i) {
-    for (int j = 0; j < kScreenRows; ++j) {
-      int bytes = 0;
-      bool in_run = false;
-      const std::size_t from = StateIndex(state, 1, base + 1 + j);
-      for (int column = 1; column <= state.columns; ++column) {
-        const std::size_t index = from + static_cast<std::size_t>(column - 1);
-        const bool differs =
-            state.known[index] == 0 ||
-            !LooksAlike(state.shown[index], target.at(column, base + 1 + i), profile);
-        if (differs) bytes += in_run ? 1 : 1 + kMoveCost;
-        in_run = differs;
+    const std::size_t from = StateIndex(state, 1, base + 1 + i);
+    for (std::size_t c = 0; c < width; ++c) {
+      const Cell& cell = target.at(static_cast<int>(c) + 1, base + 1 + i);
+      const Cell& old = state.shown[from + c];
+      wanted[i * width + c] = cell.ch << 8 | Visible(cell.attr, profile);
+      shown[i * width + c] =
+          state.known[from + c] == 0 ? 0x10000u : (old.ch << 8 | Visible(old.attr, profile));
+    }
+  }
+  // About the bytes that put the target's screen row i over the terminal's row j: each cell
+  // that differs and a move for each run of them.
+  const auto row_cost = [&](int i, int j) {
+    const std::uint32_t* want = &wanted[static_cast<std::size_t>(i) * width];
+    const std::uint32_t* have = &shown[static_cast<std::size_t>(j) * width];
+    int bytes = 0;
+    bool in_run = false;
+    for (std::size_t c = 0; c < width; ++c) {
+      const bool different = want[c] != have[c];
+      if (different) bytes += in_run ? 1 : 1 + kMoveCost;
+      in_run = different;
+    }
+    return bytes;
+  };
+  std::array<int, kScreenRows> stay{};
+  std::array<std::size_t, kScreenRows> first{}, last{};  // the changed columns of each row
+  for (int i = 0; i < kScreenRows; ++i) {
+    stay[i] = row_cost(i, i);
+    first[i] = width;
+    for (std::size_t c = 0; c < width; ++c) {
+      if (wanted[i * width + c] != shown[i * width + c]) {
+        if (first[i] == width) first[i] = c;
+        last[i] = c;
       }
-      cost[i][j] = bytes;
+    }
+  }
+  // Distances (up when positive) at which a changed row's changed part stood before.
+  std::array<int, 2 * kScreenRows> votes{};
+  for (int i = 0; i < kScreenRows; ++i) {
+    if (first[i] == width) continue;
+    const std::size_t length = (last[i] - first[i] + 1) * sizeof(std::uint32_t);
+    for (int j = 0; j < kScreenRows; ++j) {
+      if (j != i &&
+          std::memcmp(&wanted[i * width + first[i]], &shown[j * width + first[i]], length) == 0) {
+        ++votes[static_cast<std::size_t>(j - i + kScreenRows)];
+      }
     }
   }
   const int blank_row = state.columns + kMoveCost;  // a row left blank is written whole
@@ -350,33 +404,43 @@ std::optional<Scroll> FindScroll(const PresenterState& state, const Target& targ
   constexpr int kWorthwhile = 16;
   std::optional<Scroll> best;
   int best_benefit = kWorthwhile;
-  for (int n = 1; n < kScreenRows; ++n) {
-    for (const bool up : {true, false}) {
-      // gain[i]: what moving into target row i saves over leaving the row as it is; loss[i]:
-      // what leaving row i blank costs.
-      std::array<int, kScreenRows + 1> gain_sum{}, loss_sum{};
-      for (int i = 0; i < kScreenRows; ++i) {
-        const int source = up ? i + n : i - n;
-        const int gain = source >= 0 && source < kScreenRows ? cost[i][i] - cost[i][source] : 0;
-        gain_sum[i + 1] = gain_sum[i] + gain;
-        loss_sum[i + 1] = loss_sum[i] + blank_row - cost[i][i];
-      }
-      for (int a = 0; a < kScreenRows; ++a) {
-        for (int b = a + n; b < kScreenRows; ++b) {
-          // Up: rows a..b-n take rows a+n..b, rows b-n+1..b are left blank. Down: rows
-          // a+n..b take rows a..b-n, rows a..a+n-1 are left blank.
-          const int benefit =
-              up ? gain_sum[b - n + 1] - gain_sum[a] - (loss_sum[b + 1] - loss_sum[b - n + 1])
-                 : gain_sum[b + 1] - gain_sum[a + n] - (loss_sum[a + n] - loss_sum[a]);
-          if (benefit > best_benefit) {
-            best_benefit = benefit;
-            best = Scroll{base + 1 + a, base + 1 + b, n, up};
-          }
+  for (int distance = 1 - kScreenRows; distance < kScreenRows; ++distance) {
+    if (distance == 0 || votes[static_cast<std::size_t>(distance + kScreenRows)] == 0) continue;
+    const bool up = distance > 0;
+    const int n = up ? distance : -distance;
+    // gain[i]: what moving into target row i saves over leaving the row as it is; loss[i]:
+    // what leaving row i blank costs.
+    std::array<int, kScreenRows + 1> gain_sum{}, loss_sum{};
+    for (int i = 0; i < kScreenRows; ++i) {
+      const int source = i + distance;
+      const int gain = source >= 0 && source < kScreenRows ? stay[i] - row_cost(i, source) : 0;
+      gain_sum[i + 1] = gain_sum[i] + gain;
+      loss_sum[i + 1] = loss_sum[i] + blank_row - stay[i];
+    }
+    for (int a = 0; a < kScreenRows; ++a) {
+      for (int b = a + n; b < kScreenRows; ++b) {
+        // Up: rows a..b-n take rows a+n..b, rows b-n+1..b are left blank. Down: rows a+n..b
+        // take rows a..b-n, rows a..a+n-1 are left blank.
+        const int benefit =
+            up ? gain_sum[b - n + 1] - gain_sum[a] - (loss_sum[b + 1] - loss_sum[b - n + 1])
+               : gain_sum[b + 1] - gain_sum[a + n] - (loss_sum[a + n] - loss_sum[a]);
+        if (benefit > best_benefit) {
+          best_benefit = benefit;
+          best = Scroll{base + 1 + a, base + 1 + b, n, up};
         }
       }
     }
   }
   return best;
+}
+
+// How many rows of the screen the terminal does not show as the target has them.
+int ChangedRows(const PresenterState& state, const Target& target) {
+  int changed = 0;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if (!RowShown(state, target, row + state.RowOffset())) ++changed;
+  }
+  return changed;
 }
 
 }  // namespace
@@ -477,12 +541,14 @@ std::string RenderFrame(PresenterState& state, const ScreenBuffer& next,
       out += "\x1b[2J";
     }
     Paint(out, state, target, profile);
-  } else if (profile.scroll_region || profile.insert_delete_line) {
+  } else if ((profile.scroll_region || profile.insert_delete_line) &&
+             ChangedRows(state, target) >= 2) {
     // Drawn as it is, and with the rows that moved scrolled first: the shorter wins.
     PresenterState best_state = state;
     std::string best;
     Paint(best, best_state, target, profile);
-    if (best.size() > 16) {
+    // A scroll leaves at least one row to be written whole.
+    if (best.size() > static_cast<std::size_t>(state.columns)) {
       PresenterState scrolled = state;
       std::string scrolls;
       for (int round = 0; round < 3; ++round) {

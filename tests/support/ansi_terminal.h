@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,7 +107,7 @@ class AnsiTerminal {
         i += length;
         if (cp >= 0x80 && cp < 0xA0) Fault("C1 control");
         std::uint8_t ch = 0;
-        if (!platform::UnicodeToCp437(cp, ch)) Fault("glyph outside CP437");
+        if (!ToCp437(cp, ch)) Fault("glyph outside CP437");
         last_ = ch;
         last_ascii_ = length == 1;
         after_glyph_ = true;
@@ -121,9 +122,14 @@ class AnsiTerminal {
     const int left = (columns_ - platform::kScreenColumns) / 2;
     const int top = (rows_ - platform::kScreenRows) / 2;
     for (int row = 1; row <= rows_; ++row) {
+      const int r = row - top;
+      if (r >= 1 && r <= platform::kScreenRows && columns_ == platform::kScreenColumns &&
+          std::memcmp(&at(1, row), &frame.at(1, r), sizeof(platform::Cell) * 80) == 0) {
+        continue;  // the same cells exactly
+      }
       for (int column = 1; column <= columns_; ++column) {
         const platform::Cell& cell = at(column, row);
-        const int c = column - left, r = row - top;
+        const int c = column - left;
         if (c >= 1 && c <= platform::kScreenColumns && r >= 1 && r <= platform::kScreenRows) {
           const platform::Cell& wanted = frame.at(c, r);
           if (Blank(cell.ch) != Blank(wanted.ch) || cell.attr != wanted.attr) return false;
@@ -139,6 +145,21 @@ class AnsiTerminal {
   static constexpr int kLost = -1000;
 
   static std::uint8_t Blank(std::uint8_t ch) { return ch == 0 ? ' ' : ch; }
+  // The code page's character for a code point, by a table made once.
+  static bool ToCp437(char32_t cp, std::uint8_t& ch) {
+    static const std::vector<std::int16_t> table = [] {
+      std::vector<std::int16_t> codes(0x10000, -1);
+      for (int code = 0; code < 256; ++code) {
+        const char32_t point = platform::Cp437ToUnicode(static_cast<std::uint8_t>(code));
+        std::uint8_t back = 0;
+        if (point < codes.size() && platform::UnicodeToCp437(point, back)) codes[point] = back;
+      }
+      return codes;
+    }();
+    if (cp >= table.size() || table[cp] < 0) return platform::UnicodeToCp437(cp, ch);
+    ch = static_cast<std::uint8_t>(table[cp]);
+    return true;
+  }
   std::size_t Index(int column, int row) const {
     return static_cast<std::size_t>((row - 1) * columns_ + (column - 1));
   }

@@ -1,10 +1,12 @@
 // The plan held in memory and the payoff schedule computed from it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/date.h"
 
@@ -53,11 +55,17 @@ void ResetPlan(Plan& plan, const base::Date& today);
 
 // The creditors in use: CreditorCount, clamped to the 30 slots (a loaded plan is not
 // range-checked).
-int CreditorsInUse(const Plan& plan);
+inline int CreditorsInUse(const Plan& plan) {
+  return std::min<int>(plan.CreditorCount, kMaxCreditors);
+}
 // The schedule month the plan starts in: StartMonth, or 1 when it lies outside 1..12.
-int FirstPlanMonth(const Plan& plan);
+inline int FirstPlanMonth(const Plan& plan) {
+  return plan.StartMonth >= 1 && plan.StartMonth <= 12 ? plan.StartMonth : 1;
+}
 // Plan 2, the deferred plan; any other stored kind runs as Plan 1.
-bool IsDeferredPlan(const Plan& plan);
+inline bool IsDeferredPlan(const Plan& plan) {
+  return plan.PlanKind == PlanKind::kDeferred;
+}
 
 // Rounds to cents by writing the value with two decimals and reading it back.
 double RoundToCents(double value);
@@ -89,7 +97,8 @@ struct BaselineProgress {
 using BaselineProgressFn = std::function<void(const BaselineProgress&)>;
 
 // The engine steps, in the order RunEngine calls them when the plan has at least one
-// creditor.
+// creditor, each in the file named after it: baseline, clear_schedule, elimination_ratios,
+// creditor_sort, simulation, year_flags, plan_totals (run_engine runs them).
 void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
                      const BaselineProgressFn& progress = {});
 void ClearSchedule(const Plan& plan, PayoffSchedule& schedule);
@@ -111,6 +120,16 @@ struct EngineObserver {
 
 // All seven steps in order: the one way a plan is run.
 void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer = {});
+
+// Priority orders beside the three strategies, which only the command line runs: no plan
+// stores them. An order lists slots (0-based), each slot in use once, first priority first.
+using SlotOrder = std::vector<int>;
+// Smallest starting balance first; equal balances by the higher Apr, then in slot order.
+SlotOrder SmallestBalanceOrder(const Plan& plan);
+// RunEngine with the creditors put into `order` in place of the strategy's sort; every month
+// they are paid in that order, as under Highest Annual Percentage Rate, whose number the
+// plan's Strategy then holds. An order that is not one of the slots in use runs nothing.
+void RunEngineInOrder(Plan& plan, PayoffSchedule& schedule, const SlotOrder& order);
 
 // Some creditor reached the 1000-month cap of the baseline, so its figures are not known;
 // the running totals tell it as the finished schedule does.

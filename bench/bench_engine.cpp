@@ -253,6 +253,7 @@ BENCHMARK(BM_EngineOrdinaryToReference)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineBaselineCappedToReference)
     ->Arg(0)
+    ->Arg(1)
     ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

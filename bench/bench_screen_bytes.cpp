@@ -16,7 +16,6 @@
 
 #include "config/colour_scheme.h"
 #include "config/config_file.h"
-#include "config/printer_definition.h"
 #include "engine/plan.h"
 #include "planner/app.h"
 #include "planner/help_screens.h"
@@ -24,6 +23,7 @@
 #include "platform/cp437.h"
 #include "platform/devices.h"
 #include "platform/presenter.h"
+#include "printer/printer_definition.h"
 #include "reports/report_sink.h"
 #include "reports/viewer.h"
 #include "tui/console.h"
@@ -109,7 +109,9 @@ std::vector<ScreenBuffer> Frames(std::vector<Key> script,
 }
 
 std::vector<ScreenBuffer> ViewerFrames() {
-  return Frames({keys::kDown, keys::kPgDn, keys::kEnd, keys::kHome},
+  // A page down from the top, a line down among the creditors' rows, then End and Home (the
+  // viewer's last and first columns).
+  return Frames({keys::kPgDn, keys::kDown, keys::kEnd, keys::kHome},
                 [](ScriptedDevices& devices, tui::Console& console) {
                   engine::Plan plan;
                   plan.StartMonth = 1;
@@ -130,7 +132,7 @@ std::vector<ScreenBuffer> ViewerFrames() {
                   config::SetFactoryColours(colours);
                   tui::PrinterChannel channel(devices, console);
                   reports::ReportSink sink(channel);
-                  const config::PrinterDefinition printer = config::FactoryPrinter();
+                  const printer::PrinterDefinition printer = printer::FactoryPrinter();
                   reports::ReportContext context{console, colours, sink, plan, schedule, printer};
                   reports::ShowReports(context, reports::ReportKind::kPaymentSchedule);
                 });
@@ -152,7 +154,7 @@ std::vector<ScreenBuffer> MainMenuFrames() {
     config::ColourScheme colours;
     config::SetFactoryColours(colours);
     devices.WriteFileAtomic(config::kConfigFileName,
-                            config::MakeConfigRecord(colours, config::FactoryPrinter()).View());
+                            config::MakeConfigRecord(colours, printer::FactoryPrinter()).View());
     planner::App app(console, devices, devices);
     planner::RunPlanner(app);
   });
@@ -261,10 +263,10 @@ void ReportStep(benchmark::State& state, const std::vector<ScreenBuffer>& frames
 }
 
 void BM_ViewerLineDown(benchmark::State& state) {
-  ReportStep(state, ViewerFrames(), 0);
+  ReportStep(state, ViewerFrames(), 1);
 }
 void BM_ViewerPageDown(benchmark::State& state) {
-  ReportStep(state, ViewerFrames(), 1);
+  ReportStep(state, ViewerFrames(), 0);
 }
 void BM_ViewerEnd(benchmark::State& state) {
   ReportStep(state, ViewerFrames(), 2);

@@ -23,14 +23,14 @@ struct FileContext {
   tui::Console& console;
   platform::FileStore& files;
   engine::Plan& plan;
-  std::function<void()> ClearPromptLine;
-  // ClearPromptLine, then the text centred on the prompt line in the prompt colours.
-  std::function<void(std::string_view)> ShowPrompt;
-  std::function<void()> ShowFileName;
-  FileOptionsResult Result = FileOptionsResult::kAbandon;
+  std::function<void()> clear_prompt_line;
+  // clear_prompt_line, then the text centred on the prompt line in the prompt colours.
+  std::function<void(std::string_view)> show_prompt;
+  std::function<void()> show_file_name;
+  FileOptionsResult result = FileOptionsResult::kAbandon;
   // What F1 opens in the File Options box and in the save file-name field.
-  const tui::HelpScreen* OptionsHelp = nullptr;
-  const tui::HelpScreen* SaveNameHelp = nullptr;
+  const tui::HelpScreen* options_help = nullptr;
+  const tui::HelpScreen* save_name_help = nullptr;
 };
 
 // The main-menu action: the one-line box, then the chosen flow.
@@ -39,6 +39,11 @@ FileOptionsResult FileOptions(FileContext& context);
 // One save or load; kSave or kLoad when the plan was written or replaced, else kAbandon.
 FileOptionsResult SavePlanFlow(FileContext& context);
 FileOptionsResult LoadPlanFlow(FileContext& context);
+
+// Loads a file as Load does once the picker has chosen it: a plan read in takes the file's base
+// name (upper case, at most 8 characters); a refused file gets its error box and leaves the plan
+// and its name as they were.
+PlanFileLoad LoadChosenPlanFile(FileContext& context, const std::string& file_name);
 
 // The cleaned, accepted base name of 1 to 8 characters, or nothing for Abandon.
 std::optional<std::string> EnterFileName(FileContext& context);

@@ -30,21 +30,6 @@ bool ToStandardOutput(const Command& command) {
 
 namespace {
 
-// Why a plan file could not be opened, as far as the file system tells.
-std::string OpenProblem(platform::FileStore& files, const std::string& path) {
-  switch (files.KindOfPath(path)) {
-    case platform::PathKind::kMissing:
-      return "no such file";
-    case platform::PathKind::kDirectory:
-      return "is a directory";
-    case platform::PathKind::kOther:
-      return "not a regular file";
-    case platform::PathKind::kRegularFile:
-      break;
-  }
-  return "cannot be opened";
-}
-
 std::optional<base::Date> ParseDate(std::string_view text) {
   const auto digits = [&](std::size_t from, std::size_t count) {
     int value = 0;
@@ -65,6 +50,30 @@ std::optional<base::Date> ParseDate(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::string> FindPlan(platform::FileStore& files, const std::string& path,
+                                    std::string& error) {
+  const std::vector<std::string> found = planfiles::FindPlanFiles(files, path);
+  if (found.size() <= 1) return found.empty() ? path : found.front();
+  std::string names;
+  for (const std::string& name : found) names += (names.empty() ? "" : " and ") + name;
+  error = path + ": more than one plan file matches: " + names;
+  return std::nullopt;
+}
+
+std::string OpenProblem(platform::FileStore& files, const std::string& path) {
+  switch (files.KindOfPath(path)) {
+    case platform::PathKind::kMissing:
+      return "no such file";
+    case platform::PathKind::kDirectory:
+      return "is a directory";
+    case platform::PathKind::kOther:
+      return "not a regular file";
+    case platform::PathKind::kRegularFile:
+      break;
+  }
+  return "cannot be opened";
+}
 
 std::optional<engine::Plan> LoadPlan(platform::FileStore& files, const std::string& path,
                                      std::string& error) {

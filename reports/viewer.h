@@ -8,18 +8,11 @@
 #include "engine/plan.h"
 #include "printer/printer_definition.h"
 #include "reports/report_sink.h"
+#include "reports/reports.h"
 #include "tui/console.h"
 #include "tui/help_page.h"
 
 namespace reports {
-
-// The reports the viewer shows: one of the three, or all three in order.
-enum class ReportKind : std::uint8_t {
-  kPaymentSchedule = 0,
-  kBalance = 1,
-  kPriority = 2,
-  kAll = 3
-};
 
 inline constexpr int kViewerRows = 19;
 inline constexpr int kViewerColumns = 74;
@@ -33,7 +26,7 @@ struct ReportContext {
   const engine::Plan& plan;
   const engine::PayoffSchedule& schedule;
   const printer::PrinterDefinition& printer;
-  const tui::HelpScreen* Help = nullptr;  // what F1 opens
+  const tui::HelpScreen* help = nullptr;  // what F1 opens
 };
 
 // Returns with the window closed; the caller redraws its prompt line. A kind outside the

@@ -9,15 +9,15 @@ namespace planner::commands {
 
 std::unique_ptr<Command> DefineProfileCommand(CLI::App& planner);
 std::unique_ptr<Command> DefineCompareCommand(CLI::App& planner);
+std::unique_ptr<Command> DefinePayoffCommand(CLI::App& planner);
+std::unique_ptr<Command> DefineWhatIfCommand(CLI::App& planner);
 std::unique_ptr<Command> DefineReportCommand(CLI::App& planner);
 std::unique_ptr<Command> DefineChartCommand(CLI::App& planner);
 
 // The subcommands in the order the usage lists them.
 inline constexpr std::unique_ptr<Command> (*kCommandDefinitions[])(CLI::App&) = {
-    DefineProfileCommand,
-    DefineCompareCommand,
-    DefineReportCommand,
-    DefineChartCommand,
+    DefineProfileCommand, DefineCompareCommand, DefinePayoffCommand,
+    DefineWhatIfCommand,  DefineReportCommand,  DefineChartCommand,
 };
 
 }  // namespace planner::commands

@@ -44,8 +44,11 @@ std::string CsvField(std::string_view raw) {
   return quoted + "\"";
 }
 
+// A value that is not a finite number, which only a crafted plan file brings about, is said
+// in words: a spreadsheet would read "Inf" as a number.
 std::string CsvMoney(double value) {
-  return base::FormatFixed(value, 2);
+  const std::string words = base::NotFiniteWords(value);
+  return words.empty() ? base::FormatFixed(value, 2) : words;
 }
 
 constexpr std::string_view kPriorityHeader =
@@ -158,6 +161,14 @@ std::string PriorityCsv(const engine::Plan& plan) {
     csv += kCsvLineEnd;
   }
   return csv;
+}
+
+std::string CsvText(std::string_view text) {
+  return CsvField(text);
+}
+
+std::string CsvAmount(double value) {
+  return CsvMoney(value);
 }
 
 }  // namespace reports

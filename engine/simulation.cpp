@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "engine/lanes.h"
 #include "engine/sort_key.h"
@@ -18,7 +19,8 @@ bool StillOwes(double balance) {
   return !(balance <= 0);
 }
 
-// The creditors still owing, by place in the processing order: the month's opening balance,
+// The creditors still owing, by place in the processing order (under the finance-charge
+// order, as it stood when last needed in full): the month's opening balance,
 // monthly rate, minimum payment, the finance charge as a sort key, the slot and its two
 // schedule rows. A creditor whose opening balance is not above 0 (NaN included) meets the last
 // case of the step rule every month from then on: paid nothing, its balance kept, Extra and
@@ -48,9 +50,9 @@ class OwingCreditors {
   }
 
   // Descending by finance charge, equal charges in slot order: a total order, so an insertion
-  // sort from last month's order gives exactly the stable bubble sort from slot order. It runs
-  // from the back, as the creditor the extra money went to is the one whose charge fell: it
-  // moves down past the others in one shift.
+  // sort from the order the places hold gives exactly the stable bubble sort from slot order.
+  // It runs from the back, as the creditor the extra money went to is the one whose charge
+  // fell: it moves down past the others in one shift.
   void OrderByFinanceCharge() {
     for (int i = 0; i < count; ++i) key[i] = SortKey(balance[i] * rate[i]);
     for (int i = count - 2; i >= 0; --i) {
@@ -60,6 +62,84 @@ class OwingCreditors {
       for (; j + 1 < count && !Before(kHeld, j + 1); ++j) Move(j, j + 1);
       Move(j, kHeld);
     }
+  }
+
+  // The usual month under the finance-charge order: the creditor with the largest charge
+  // (first in the order) owes more than its minimum payment plus `extra`, and every other
+  // owes more than its minimum. Then the first takes `extra` and each the first case of the
+  // step rule, Extra staying at +0, whatever the order of the others: the order need not be
+  // known. Returns false, with nothing changed, in any other month; else sets `settled` when
+  // a closing balance is not above 0.
+  bool PayFirstAndMinimums(int m, double extra, bool& settled) {
+    // The charges as sort keys (NaN lowest) and their largest, two at a time; whether every
+    // creditor owes more than its minimum payment.
+    const double zero = 0, lowest = -std::numeric_limits<double>::infinity();
+    const Lanes none = Lanes{} + lowest;
+    Lanes top = none;
+    LaneMask above = ~LaneMask{};
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+      Lanes b, r, mp;
+      std::memcpy(&b, &balance[i], sizeof b);
+      std::memcpy(&r, &rate[i], sizeof r);
+      std::memcpy(&mp, &minimum[i], sizeof mp);
+      Lanes charge = b * r;
+      charge = charge == charge ? charge : none;
+      std::memcpy(&key[i], &charge, sizeof charge);
+      top = charge > top ? charge : top;
+      above &= b > mp + zero;
+    }
+    double largest = top[0] > top[1] ? top[0] : top[1];
+    bool all_above = above[0] & above[1];
+    if (i < count) {
+      key[i] = SortKey(balance[i] * rate[i]);
+      largest = key[i] > largest ? key[i] : largest;
+      all_above &= balance[i] > minimum[i] + zero;
+    }
+    if (!all_above) return false;
+    // First in the order: the largest charge, equal charges by slot; found with no branch
+    // as the least slot * 64 + place among the largest.
+    static_assert(kMaxCreditors < 64);
+    int least = 64 * kMaxCreditors;
+    for (int j = 0; j < count; ++j) {
+      const int code = key[j] == largest ? 64 * slot[j] + j : 64 * kMaxCreditors;
+      least = std::min(least, code);
+    }
+    const int first = least % 64;
+    const double opening = balance[first], available = minimum[first] + extra;
+    if (!(opening > available)) return false;
+    const double closing = opening + opening * rate[first] - available;
+    LaneMask owes = ~LaneMask{};
+    for (i = 0; i + 1 < count; i += 2) {
+      Lanes b, r, mp;
+      std::memcpy(&b, &balance[i], sizeof b);
+      std::memcpy(&r, &rate[i], sizeof r);
+      std::memcpy(&mp, &minimum[i], sizeof mp);
+      const Lanes due = mp + zero;
+      const Lanes left = b + b * r - due;
+      std::memcpy(&balance[i], &left, sizeof left);
+      owes &= left > Lanes{};
+      for (int lane = 0; lane < 2; ++lane) {
+        paid[i + lane][m] = due[lane];
+        owed[i + lane][m] = left[lane];
+      }
+    }
+    bool ended = !(owes[0] & owes[1]);
+    if (i < count) {
+      const double due = minimum[i] + zero;
+      const double left = balance[i] + balance[i] * rate[i] - due;
+      paid[i][m] = due;
+      owed[i][m] = left;
+      balance[i] = left;
+      ended |= !(left > 0);
+    }
+    // The first's lane above took no extra; its own step replaces it. A wrong lane can only
+    // make `settled` true for nothing, which Retire finds.
+    paid[first][m] = available;
+    owed[first][m] = closing;
+    balance[first] = closing;
+    settled = ended || !(closing > 0);
+    return true;
   }
 
   // Takes out the creditors paid off in month m, filling their rows from month m + 1.
@@ -120,13 +200,20 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
   const double* const minimum = owing.minimum;
   double pool = plan.PledgeMoney;
 
+  const bool by_charge = plan.Strategy == Strategy::kHighestFinanceCharge;
   for (int m = start; m <= kLastMonth && owing.count > 0; ++m) {
-    if (plan.Strategy == Strategy::kHighestFinanceCharge) owing.OrderByFinanceCharge();
-
     double extra = (IsDeferredPlan(plan) && m == start) ? 0 : pool;
+    bool settled = false;
+    if (by_charge) {
+      if (owing.PayFirstAndMinimums(m, extra, settled)) {
+        if (settled) owing.Retire(m);
+        continue;
+      }
+      owing.OrderByFinanceCharge();
+    }
+
     // All ones in a lane while every creditor the pair loop stepped through it still owes.
     LaneMask owes = ~LaneMask{};
-    bool settled = false;
     for (int i = 0; i < owing.count;) {
       if (std::bit_cast<std::uint64_t>(extra) == 0) {
         // With Extra at +0, each creditor that owes more than its minimum payment takes the

@@ -97,9 +97,15 @@ std::optional<std::string> ExistingPlanFile(platform::FileStore& store,
 bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
                    const engine::Plan& plan) {
   if (!IsPlanBaseName(base_name)) return false;
+  return StorePlanFileAs(store,
+                         ExistingPlanFile(store, base_name)
+                             .value_or(std::string(base_name) + std::string(kPlanFileExtension)),
+                         plan);
+}
+
+bool StorePlanFileAs(platform::FileStore& store, const std::string& file_name,
+                     const engine::Plan& plan) {
   const PlanFileRecord record = MakePlanFileRecord(plan);
-  const std::string path = ExistingPlanFile(store, base_name)
-                               .value_or(std::string(base_name) + std::string(kPlanFileExtension));
   // A link elsewhere is followed only onto what the planner itself would list and load.
   const auto is_plan_file = [](std::string_view target_name, std::string_view content) {
     engine::Plan scratch;
@@ -107,7 +113,8 @@ bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
            DecodePlanFile(content, scratch) == PlanFileLoad::kLoaded;
   };
   return store.WriteFileAtomicThroughLink(
-      path, std::string_view(reinterpret_cast<const char*>(record.Bytes.data()), kPlanRecordSize),
+      file_name,
+      std::string_view(reinterpret_cast<const char*>(record.Bytes.data()), kPlanRecordSize),
       is_plan_file);
 }
 

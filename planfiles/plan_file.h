@@ -63,6 +63,9 @@ std::optional<std::string> ExistingPlanFile(platform::FileStore& store, std::str
 // disk. A symbolic link is saved through only onto a plan file. FileName is not changed.
 bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
                    const engine::Plan& plan);
+// As StorePlanFile, onto exactly the named file (a full name with its extension).
+bool StorePlanFileAs(platform::FileStore& store, const std::string& file_name,
+                     const engine::Plan& plan);
 // Reads the first record of the named file (a full name with its extension).
 PlanFileLoad FetchPlanFile(platform::FileStore& store, const std::string& file_name,
                            engine::Plan& plan);

@@ -12,6 +12,8 @@
 #include "config/config_file.h"
 #include "engine/plan.h"
 #include "planfiles/plan_file.h"
+#include "planner/command_export.h"
+#include "planner/command_import.h"
 #include "planner/financial_profile.h"
 #include "platform/cp437.h"
 #include "platform/posix_file_store.h"
@@ -297,9 +299,11 @@ class CommandLine {
         return Emit(Failed(kExitUsage, first + ": no such option"), "");
       }
       if (!first.starts_with("-") &&
-          std::ranges::none_of(std::array{profile_, compare_, report_, chart_}, is_command)) {
-        return Emit(
-            Failed(kExitUsage, first + ": no such command (profile, compare, report, chart)"), "");
+          std::ranges::none_of(std::array{profile_, compare_, report_, chart_, import_, export_},
+                               is_command)) {
+        return Emit(Failed(kExitUsage, first + ": no such command (profile, compare, report, "
+                                               "chart, import, export)"),
+                    "");
       }
     }
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them so
@@ -333,6 +337,7 @@ class CommandLine {
         std::filesystem::equivalent(options_.output, options_.plan_path, same_error)) {
       return Emit(Failed(kExitUsage, options_.output + ": is the plan file itself"), "");
     }
+    if (import_->parsed()) return RunImport(import_options_, devices_);
     return Emit(Dispatch(), options_.output);
   }
 
@@ -386,6 +391,8 @@ class CommandLine {
                    "Send the reports to LPT1 with the printer's sequences")
         ->excludes(output);
     chart_->add_option("-o,--output", options_.output, "Write the SVG to this file");
+    import_ = AddImportCommand(app_, import_options_);
+    export_ = AddExportCommand(app_, export_options_, options_.plan_path, options_.output);
   }
 
   Outcome Dispatch() {
@@ -398,6 +405,7 @@ class CommandLine {
       return {kExitSuccess, ProfileText(*RunStrategy(*plan, Strategy(options_).strategy)), {}};
     if (compare_->parsed()) return {kExitSuccess, CompareText(*plan), {}};
     if (report_->parsed()) return ReportCommand(options_, *plan, today, devices_);
+    if (export_->parsed()) return {kExitSuccess, ExportText(export_options_, *plan), {}};
     return {kExitSuccess, ChartSvg(options_, *plan, today), {}};
   }
 
@@ -429,6 +437,10 @@ class CommandLine {
   CLI::App* compare_ = nullptr;
   CLI::App* report_ = nullptr;
   CLI::App* chart_ = nullptr;
+  ImportOptions import_options_;
+  CLI::App* import_ = nullptr;
+  ExportOptions export_options_;
+  CLI::App* export_ = nullptr;
 };
 
 }  // namespace

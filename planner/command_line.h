@@ -2,7 +2,9 @@
 // (profile, compare, report, chart), and the usage and version texts.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,8 @@ struct CommandLineDevices {
   std::function<void(std::string_view)> write_err;
   // Standard output is a terminal: the text reports go to it as the screen shows them.
   bool out_is_terminal = false;
+  // Standard input up to its end, but no more than the bytes asked; nothing when it fails.
+  std::function<std::optional<std::string>(std::size_t)> read_in;
 };
 
 // Only the program started without arguments is the full-screen planner.

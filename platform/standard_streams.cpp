@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -39,6 +40,22 @@ StreamWrite WriteStandardOutput(std::string_view bytes) {
 
 void WriteStandardError(std::string_view bytes) {
   WriteAll(STDERR_FILENO, bytes);
+}
+
+std::optional<std::string> ReadStandardInput(std::size_t max_bytes) {
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() < max_bytes) {
+    const std::size_t want = std::min(sizeof buffer, max_bytes - bytes.size());
+    const ssize_t got = ::read(STDIN_FILENO, buffer, want);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return bytes;
 }
 
 bool StandardOutputIsTerminal() {

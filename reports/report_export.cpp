@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/csv_field.h"
 #include "base/numbers.h"
 #include "platform/cp437.h"
 #include "reports/viewer.h"
@@ -29,24 +30,6 @@ class CapturePrinter : public platform::Printer {
  private:
   std::string bytes_;
 };
-
-// A text field: quoted when it holds a separator, a quote, a line break or a blank at either
-// end. One a spreadsheet would take for a formula starts with an apostrophe.
-std::string CsvField(std::string_view raw) {
-  const bool formula =
-      !raw.empty() && std::string_view("=+-@\t\r").find(raw.front()) != std::string_view::npos;
-  const std::string guarded = (formula ? "'" : "") + std::string(raw);
-  const std::string_view text = guarded;
-  const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
-                     (text.empty() || (text.front() != ' ' && text.back() != ' '));
-  if (plain) return std::string(text);
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 std::string CsvMoney(double value) {
   return base::FormatFixed(value, 2);
@@ -118,7 +101,7 @@ std::string ScheduleCsv(const engine::Plan& plan, const engine::PayoffSchedule& 
   for (int m = engine::FirstPlanMonth(plan); m <= LastActiveMonth(plan, schedule); ++m) {
     const std::string month = CalendarMonth(base, m);
     for (int k = 0; k < count; ++k) {
-      csv += month + "," + CsvField(Utf8Name(plan.Creditors[k].Name)) + "," +
+      csv += month + "," + base::CsvField(Utf8Name(plan.Creditors[k].Name)) + "," +
              std::to_string(k + 1) + "," + CsvMoney(schedule.MonthlyPayments[k][m]) + "," +
              CsvMoney(schedule.MonthlyBalances[k][m]);
       csv += kCsvLineEnd;
@@ -132,7 +115,7 @@ std::string PriorityCsv(const engine::Plan& plan) {
   csv += kCsvLineEnd;
   for (int k = 0; k < engine::CreditorsInUse(plan); ++k) {
     const engine::Creditor& creditor = plan.Creditors[k];
-    csv += std::to_string(k + 1) + "," + CsvField(Utf8Name(creditor.Name)) + "," +
+    csv += std::to_string(k + 1) + "," + base::CsvField(Utf8Name(creditor.Name)) + "," +
            CsvMoney(creditor.Apr) + "," + CsvMoney(creditor.Balance) + "," +
            CsvMoney(creditor.MinimumPayment);
     csv += kCsvLineEnd;

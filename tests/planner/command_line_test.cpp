@@ -82,7 +82,8 @@ class CommandLineTest : public PlannerTest {
                                           return stdout_state;
                                         },
                                         [&](std::string_view bytes) { result.err += bytes; },
-                                        stdout_is_terminal};
+                                        stdout_is_terminal,
+                                        [](std::size_t) { return std::optional<std::string>(); }};
     result.status = planner::RunCommandLine(args, devices);
     return result;
   }

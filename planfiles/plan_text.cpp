@@ -51,7 +51,7 @@ std::string_view Trimmed(std::string_view text) {
 
 // Text from the file as a problem shows it: cut short, and every control character or byte
 // that is not UTF-8 as "?", so that nothing the file holds reaches the terminal as a command.
-std::string Printable(std::string_view text);
+std::string Printable(std::string_view text, std::size_t shown_characters = 40);
 
 std::string Quoted(std::string_view text) {
   return "\"" + Printable(text) + "\"";
@@ -110,12 +110,11 @@ std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text) {
   return {cp, length};
 }
 
-std::string Printable(std::string_view text) {
-  constexpr std::size_t kShown = 40;
+std::string Printable(std::string_view text, std::size_t shown_characters) {
   std::string shown;
   std::size_t characters = 0;
   for (std::size_t at = 0; at < text.size(); ++characters) {
-    if (characters == kShown) return shown + "...";
+    if (characters == shown_characters) return shown + "...";
     const auto [cp, length] = NextCodePoint(text.substr(at));
     const bool control = cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0);
     shown += length == 0 || control ? std::string("?") : std::string(text.substr(at, length));
@@ -299,6 +298,12 @@ class CsvReader {
 
   // The next record, or nothing at the end of the text or after a problem that ends reading.
   std::optional<CsvRecord> Next() {
+    // Empty lines are passed over here, where they cost nothing.
+    while (!stopped_ && at_ < text_.size() && (text_[at_] == '\n' || text_[at_] == '\r')) {
+      if (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++at_;
+      ++at_;
+      NewLine();
+    }
     if (stopped_ || at_ >= text_.size()) return std::nullopt;
     CsvRecord record;
     record.line = line_;
@@ -429,9 +434,14 @@ std::optional<std::array<int, kColumns>> ReadHeader(const CsvRecord& header, Pro
     }
   }
   if (!any) {
+    const bool other_separator =
+        header.fields.size() == 1 && header.fields[0].find_first_of(";\t") != std::string::npos;
     problems.Add(header.line, "",
-                 "no header row: the first row must name the columns name, apr, balance and "
-                 "payment");
+                 other_separator
+                     ? "the columns are not separated by commas: save the file as CSV with "
+                       "commas between the fields"
+                     : "no header row: the first row must name the columns name, apr, balance "
+                       "and payment");
     return std::nullopt;
   }
   for (int c = 0; c < kRequiredColumns; ++c) {
@@ -450,7 +460,8 @@ void ReadCsv(std::string_view text, PlanText& result, Problems& problems) {
   while ((header = reader.Next()) && BlankRecord(*header)) {
   }
   // A spreadsheet may name its separator on a line of its own before the header.
-  if (header && header->fields.size() == 1 && LowerCaseHeader(header->fields[0]) == "sep=") {
+  if (header && header->fields.size() == 2 && LowerCaseHeader(header->fields[0]) == "sep=" &&
+      header->fields[1].empty()) {
     while ((header = reader.Next()) && BlankRecord(*header)) {
     }
   }
@@ -560,8 +571,7 @@ class LineCounter {
 Figure JsonFigure(const json* value, bool rate) {
   if (value == nullptr) return {std::nullopt, ""};
   if (value->is_number()) {
-    const double number = value->get<double>();
-    return {number, ExactNumber(number)};
+    return {value->get<double>(), Shown(*value)};
   }
   if (value->is_string()) {
     const std::string written(Trimmed(value->get_ref<const std::string&>()));
@@ -619,7 +629,7 @@ std::string LibraryWords(std::string what) {
   } else if (const std::size_t prefix = what.find("] "); prefix != std::string::npos) {
     what = what.substr(prefix + 2);
   }
-  return Printable(what.substr(0, what.find("; last read")));
+  return Printable(what.substr(0, what.find("; last read")), 200);
 }
 
 void ReadJson(std::string_view text, PlanText& result, Problems& problems) {
@@ -639,10 +649,13 @@ void ReadJson(std::string_view text, PlanText& result, Problems& problems) {
       key_lines.emplace(root_key, line);
     }
     const bool in_creditors = root_key == "creditors";
-    if (event == json::parse_event_t::object_start && depth == 2 && in_creditors) {
+    const bool starts_value = event == json::parse_event_t::object_start ||
+                              event == json::parse_event_t::array_start ||
+                              event == json::parse_event_t::value;
+    if (starts_value && depth == 2 && in_creditors) {
+      if (creditor_starts.size() > engine::kMaxCreditors) return false;
       creditor_starts.push_back(line);
       creditor_lines.emplace_back();
-      if (creditor_starts.size() > engine::kMaxCreditors + 1) return false;
     }
     if (event == json::parse_event_t::key && depth == 3 && in_creditors &&
         !creditor_lines.empty()) {

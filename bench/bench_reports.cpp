@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "config/printer_definition.h"
 #include "engine/plan.h"
+#include "printer/printer_definition.h"
 #include "reports/report_sink.h"
 #include "reports/reports.h"
 #include "tui/console.h"
@@ -60,7 +60,7 @@ void AllReports(benchmark::State& state, reports::Destination destination) {
   engine::Plan plan = FullPlan();
   engine::PayoffSchedule schedule;
   engine::RunEngine(plan, schedule);
-  const config::PrinterDefinition printer = config::FactoryPrinter();
+  const printer::PrinterDefinition printer = printer::FactoryPrinter();
   const reports::ReportInputs inputs{plan, schedule, printer, devices.Today()};
   std::size_t lines = 0;
   for (auto _ : state) {

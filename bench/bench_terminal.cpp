@@ -17,7 +17,7 @@
 
 #include "config/colour_scheme.h"
 #include "config/config_file.h"
-#include "config/printer_definition.h"
+#include "printer/printer_definition.h"
 
 #include "platform/cp437.h"
 #include "platform/posix_terminal.h"
@@ -128,7 +128,8 @@ class PlannerDirectory {
     path_ = name;
     config::ColourScheme colours;
     config::SetFactoryColours(colours);
-    const config::ConfigRecord record = config::MakeConfigRecord(colours, config::FactoryPrinter());
+    const config::ConfigRecord record =
+        config::MakeConfigRecord(colours, printer::FactoryPrinter());
     std::ofstream(path_ + "/" + config::kConfigFileName, std::ios::binary) << record.View();
   }
   ~PlannerDirectory() {

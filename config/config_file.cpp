@@ -22,16 +22,16 @@ constexpr std::array<std::size_t, kColourSlots> kSlotOffsets = {
 // clang-format on
 
 struct StringField {
-  std::string PrinterDefinition::*member;
+  std::string printer::PrinterDefinition::*member;
   std::size_t offset;  // of the length byte
   std::size_t capacity;
 };
 
 constexpr std::array<StringField, 4> kStringFields = {{
-    {&PrinterDefinition::PrinterKind, 38, kPrinterKindLength},
-    {&PrinterDefinition::PrinterModel, 49, kPrinterModelLength},
-    {&PrinterDefinition::NormalSequence, 130, kSequenceLength},
-    {&PrinterDefinition::CompressedSequence, 267, kSequenceLength},
+    {&printer::PrinterDefinition::PrinterKind, 38, printer::kPrinterKindLength},
+    {&printer::PrinterDefinition::PrinterModel, 49, printer::kPrinterModelLength},
+    {&printer::PrinterDefinition::NormalSequence, 130, printer::kSequenceLength},
+    {&printer::PrinterDefinition::CompressedSequence, 267, printer::kSequenceLength},
 }};
 
 char Lower(char ch) {
@@ -57,7 +57,8 @@ std::optional<std::string> OtherCaseName(platform::FileStore& files) {
 
 }  // namespace
 
-ConfigRecord MakeConfigRecord(const ColourScheme& colours, const PrinterDefinition& printer) {
+ConfigRecord MakeConfigRecord(const ColourScheme& colours,
+                              const printer::PrinterDefinition& printer) {
   ConfigRecord record;
   for (int n = 1; n <= kColourSlots; ++n) record.Bytes[kSlotOffsets[n - 1]] = Slot(colours, n);
   for (const StringField& field : kStringFields) {
@@ -72,7 +73,7 @@ ConfigRecord MakeConfigRecord(const ColourScheme& colours, const PrinterDefiniti
 }
 
 void ReadConfigRecord(const ConfigRecord& record, ColourScheme& colours,
-                      PrinterDefinition& printer) {
+                      printer::PrinterDefinition& printer) {
   for (int n = 1; n <= kColourSlots; ++n) Slot(colours, n) = record.Bytes[kSlotOffsets[n - 1]];
   for (const StringField& field : kStringFields) {
     const std::size_t length = std::min<std::size_t>(record.Bytes[field.offset], field.capacity);

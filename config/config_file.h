@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "config/colour_scheme.h"
-#include "config/printer_definition.h"
 #include "platform/devices.h"
+#include "printer/printer_definition.h"
 
 namespace config {
 
@@ -27,12 +27,13 @@ struct ConfigRecord {
 
 // The record a save writes: the 31 slots, the four strings cut to their fields with 0xFF in
 // every position after the last character, the reserved bytes zero.
-ConfigRecord MakeConfigRecord(const ColourScheme& colours, const PrinterDefinition& printer);
+ConfigRecord MakeConfigRecord(const ColourScheme& colours,
+                              const printer::PrinterDefinition& printer);
 
 // Takes any record as stored: colour bytes unchanged, a length byte beyond its field read as
 // the whole field.
 void ReadConfigRecord(const ConfigRecord& record, ColourScheme& colours,
-                      PrinterDefinition& printer);
+                      printer::PrinterDefinition& printer);
 
 // The first record of a file's bytes; nothing when they are fewer than a record.
 std::optional<ConfigRecord> DecodeConfigRecord(std::string_view bytes);

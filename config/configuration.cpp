@@ -5,7 +5,7 @@ namespace config {
 
 void SetFactoryDefaults(Configuration& config, const tui::Screen& screen) {
   SetFactoryColours(config.Colours);
-  config.ActivePrinter = FactoryPrinter();
+  config.ActivePrinter = printer::FactoryPrinter();
   ApplyMonochromeOverride(config.Colours, screen.IsMonochrome());
 }
 
@@ -65,7 +65,8 @@ bool SaveConfiguration(Configuration& config, tui::Console& console, platform::F
   return true;
 }
 
-void LoadConfiguration(Configuration& config, PrinterSetup& setup, platform::FileStore& files) {
+void LoadConfiguration(Configuration& config, printer::PrinterSetup& setup,
+                       platform::FileStore& files) {
   tui::Screen& screen = setup.console.screen();
   const std::optional<ConfigRecord> record = ReadConfigFile(files);
   config.ConfigLoaded = record.has_value();
@@ -77,7 +78,7 @@ void LoadConfiguration(Configuration& config, PrinterSetup& setup, platform::Fil
   screen.CursorHidden();
   ShowConfigMissing(setup.console);
   config.WorkingPrinter = config.ActivePrinter;
-  RunPrinterMenu(setup, config.WorkingPrinter);
+  printer::RunPrinterMenu(setup, config.WorkingPrinter);
   SaveConfiguration(config, setup.console, files, false);
   screen.CursorNormal();
 }

@@ -7,9 +7,9 @@
 
 #include "config/colour_scheme.h"
 #include "config/config_file.h"
-#include "config/printer_definition.h"
-#include "config/printer_setup.h"
 #include "platform/devices.h"
+#include "printer/printer_definition.h"
+#include "printer/printer_setup.h"
 #include "tui/console.h"
 #include "tui/message_box.h"
 #include "tui/screen.h"
@@ -19,9 +19,11 @@ namespace config {
 // One per program run; a test creates its own.
 struct Configuration {
   ColourScheme Colours;
-  PrinterDefinition ActivePrinter = FactoryPrinter();   // the one report printing sends
-  PrinterDefinition WorkingPrinter = FactoryPrinter();  // the one the printer menu edits
-  bool ConfigLoaded = false;  // the file was read at start-up; never changes afterwards
+  printer::PrinterDefinition ActivePrinter =
+      printer::FactoryPrinter();  // the one report printing sends
+  printer::PrinterDefinition WorkingPrinter =
+      printer::FactoryPrinter();  // the one the printer menu edits
+  bool ConfigLoaded = false;      // the file was read at start-up; never changes afterwards
 };
 
 // Factory colours and printer, then the monochrome override.
@@ -47,6 +49,7 @@ bool SaveConfiguration(Configuration& config, tui::Console& console, platform::F
 
 // The start-up: colours and ActivePrinter from the configuration file, or, when there is none
 // to read, the factory values, the notice, the printer menu on WorkingPrinter and a new file.
-void LoadConfiguration(Configuration& config, PrinterSetup& setup, platform::FileStore& files);
+void LoadConfiguration(Configuration& config, printer::PrinterSetup& setup,
+                       platform::FileStore& files);
 
 }  // namespace config

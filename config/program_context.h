@@ -6,9 +6,9 @@
 
 #include "config/colour_scheme.h"
 #include "config/configuration.h"
-#include "config/printer_definition.h"
-#include "config/printer_setup.h"
 #include "platform/devices.h"
+#include "printer/printer_definition.h"
+#include "printer/printer_setup.h"
 #include "tui/console.h"
 #include "tui/printer_channel.h"
 #include "tui/screen.h"
@@ -27,11 +27,11 @@ struct ProgramContext {
   Configuration Config;
   // The configuration under the names the screens read.
   ColourScheme& Colours = Config.Colours;
-  PrinterDefinition& ActivePrinter = Config.ActivePrinter;
-  PrinterDefinition& WorkingPrinter = Config.WorkingPrinter;
+  printer::PrinterDefinition& ActivePrinter = Config.ActivePrinter;
+  printer::PrinterDefinition& WorkingPrinter = Config.WorkingPrinter;
 
   tui::PrinterChannel Channel{printer, console};
-  PrinterSetup Printers{console, Channel};
+  printer::PrinterSetup Printers{console, Channel};
 
   std::uint8_t StartTextAttr = 0x07;  // the text attribute in force when the program started
 

@@ -1,6 +1,7 @@
 // The plan held in memory and the payoff schedule computed from it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -53,11 +54,17 @@ void ResetPlan(Plan& plan, const base::Date& today);
 
 // The creditors in use: CreditorCount, clamped to the 30 slots (a loaded plan is not
 // range-checked).
-int CreditorsInUse(const Plan& plan);
+inline int CreditorsInUse(const Plan& plan) {
+  return std::min<int>(plan.CreditorCount, kMaxCreditors);
+}
 // The schedule month the plan starts in: StartMonth, or 1 when it lies outside 1..12.
-int FirstPlanMonth(const Plan& plan);
+inline int FirstPlanMonth(const Plan& plan) {
+  return plan.StartMonth >= 1 && plan.StartMonth <= 12 ? plan.StartMonth : 1;
+}
 // Plan 2, the deferred plan; any other stored kind runs as Plan 1.
-bool IsDeferredPlan(const Plan& plan);
+inline bool IsDeferredPlan(const Plan& plan) {
+  return plan.PlanKind == PlanKind::kDeferred;
+}
 
 // Rounds to cents by writing the value with two decimals and reading it back.
 double RoundToCents(double value);
@@ -89,7 +96,8 @@ struct BaselineProgress {
 using BaselineProgressFn = std::function<void(const BaselineProgress&)>;
 
 // The engine steps, in the order RunEngine calls them when the plan has at least one
-// creditor.
+// creditor, each in the file named after it: baseline, clear_schedule, elimination_ratios,
+// creditor_sort, simulation, year_flags, plan_totals (run_engine runs them).
 void ComputeBaseline(const Plan& plan, PayoffSchedule& schedule,
                      const BaselineProgressFn& progress = {});
 void ClearSchedule(const Plan& plan, PayoffSchedule& schedule);

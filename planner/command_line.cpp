@@ -249,7 +249,7 @@ Outcome ReportCommand(const Options& options, const engine::Plan& loaded, const 
   const std::unique_ptr<PlanRun> run = RunStrategy(loaded, Strategy(options).strategy);
   const reports::ReportKind kind = ReportKind(options);
   if (options.print) {
-    const config::PrinterDefinition printer = CommandLinePrinter(devices.files);
+    const printer::PrinterDefinition printer = CommandLinePrinter(devices.files);
     tui::PrinterChannel channel(devices.printer);
     reports::ReportSink sink(channel);
     if (!reports::PrintReports({run->plan, run->schedule, printer, today}, sink, kind)) {
@@ -264,7 +264,7 @@ Outcome ReportCommand(const Options& options, const engine::Plan& loaded, const 
                 : reports::ScheduleCsv(run->plan, run->schedule, today),
             {}};
   }
-  const config::PrinterDefinition unused;
+  const printer::PrinterDefinition unused;
   const std::string text = reports::ReportText({run->plan, run->schedule, unused, today}, kind);
   // A terminal would take a name's bytes as its own controls; a file or a pipe keeps them.
   if (devices.out_is_terminal && options.output.empty()) {
@@ -453,8 +453,8 @@ int RunCommandLine(const std::vector<std::string>& args, CommandLineDevices& dev
   return CommandLine(devices).Run(args);
 }
 
-config::PrinterDefinition CommandLinePrinter(platform::FileStore& files) {
-  config::PrinterDefinition printer = config::FactoryPrinter();
+printer::PrinterDefinition CommandLinePrinter(platform::FileStore& files) {
+  printer::PrinterDefinition printer = printer::FactoryPrinter();
   if (const std::optional<config::ConfigRecord> record = config::ReadConfigFile(files)) {
     config::ColourScheme colours;  // the screen's business, not the printer's
     config::ReadConfigRecord(*record, colours, printer);

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config/printer_definition.h"
 #include "platform/devices.h"
 #include "platform/standard_streams.h"
+#include "printer/printer_definition.h"
 
 namespace planner {
 
@@ -41,6 +41,6 @@ int RunCommandLine(const std::vector<std::string>& args, CommandLineDevices& dev
 
 // The printer definition report --print frames the reports with: the configuration file's,
 // or the factory printer when there is none to read.
-config::PrinterDefinition CommandLinePrinter(platform::FileStore& files);
+printer::PrinterDefinition CommandLinePrinter(platform::FileStore& files);
 
 }  // namespace planner

@@ -17,7 +17,7 @@ void StartReportSink(App& app) {
 void StartUp(App& app) {
   // The window save buffers live in the screen object, located when the console was built.
   app.StartTextAttr = app.screen().TextAttr();
-  config::StartPrinterSetup(app.Printers);
+  printer::StartPrinterSetup(app.Printers);
   config::LoadConfiguration(app.Config, app.Printers, app.files);
   StartReportSink(app);
 }

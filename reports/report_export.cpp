@@ -50,7 +50,7 @@ bool PrintReports(const ReportInputs& inputs, ReportSink& sink, ReportKind kind)
 }
 
 std::string ReportText(const ReportInputs& inputs, ReportKind kind) {
-  const config::PrinterDefinition no_sequences;
+  const printer::PrinterDefinition no_sequences;
   const ReportInputs plain{inputs.plan, inputs.schedule, no_sequences, inputs.today};
   CapturePrinter capture;
   tui::PrinterChannel channel(capture);

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "config/printer_definition.h"
 #include "engine/plan.h"
 #include "platform/devices.h"
+#include "printer/printer_definition.h"
 #include "reports/report_sink.h"
 
 namespace reports {
@@ -18,7 +18,7 @@ namespace reports {
 struct ReportInputs {
   const engine::Plan& plan;
   const engine::PayoffSchedule& schedule;
-  const config::PrinterDefinition& printer;
+  const printer::PrinterDefinition& printer;
   base::Date today;
 };
 

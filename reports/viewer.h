@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "config/colour_scheme.h"
-#include "config/printer_definition.h"
 #include "engine/plan.h"
+#include "printer/printer_definition.h"
 #include "reports/report_sink.h"
 #include "tui/console.h"
 #include "tui/help_page.h"
@@ -32,7 +32,7 @@ struct ReportContext {
   ReportSink& sink;
   const engine::Plan& plan;
   const engine::PayoffSchedule& schedule;
-  const config::PrinterDefinition& printer;
+  const printer::PrinterDefinition& printer;
   const tui::HelpScreen* Help = nullptr;  // what F1 opens
 };
 

@@ -66,7 +66,7 @@ bool AskPaperReady(tui::Console& console) {
 }
 
 void PrintWorksheet(tui::Console& console, ReportSink& sink,
-                    const config::PrinterDefinition& printer) {
+                    const printer::PrinterDefinition& printer) {
   sink.SinkStopped = !AskPaperReady(console);
   SendPrinterSequence(sink, printer.NormalSequence);
   const auto send = [&sink](std::string_view line) {

@@ -1,7 +1,7 @@
 // The blank data-entry worksheet, printed after the paper question.
 #pragma once
 
-#include "config/printer_definition.h"
+#include "printer/printer_definition.h"
 #include "reports/report_sink.h"
 
 namespace tui {
@@ -16,6 +16,6 @@ bool AskPaperReady(tui::Console& console);
 // Asks for the paper, then prints the worksheet page and its closing form feed; nothing
 // after an Esc or an Abort in the printer error box.
 void PrintWorksheet(tui::Console& console, ReportSink& sink,
-                    const config::PrinterDefinition& printer);
+                    const printer::PrinterDefinition& printer);
 
 }  // namespace reports

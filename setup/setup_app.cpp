@@ -9,7 +9,7 @@ void StartUp(SetupApp& app) {
   // The status line came with the console and the window save buffers live in the screen
   // object; then the printer set-up and the configuration.
   app.StartTextAttr = app.screen().TextAttr();
-  config::StartPrinterSetup(app.Printers);
+  printer::StartPrinterSetup(app.Printers);
   config::LoadConfiguration(app.Config, app.Printers, app.files);
 }
 
@@ -24,7 +24,7 @@ void RunInstall(SetupApp& app) {
   screen.CursorHidden();
   if (screen.IsMonochrome()) {
     // Colours cannot be chosen on a monochrome display: the printer menu is all there is.
-    do config::RunPrinterMenu(app.Printers, app.WorkingPrinter);
+    do printer::RunPrinterMenu(app.Printers, app.WorkingPrinter);
     while (!QuitCheck(app));
   } else {
     DrawPalette(app);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "config/configuration.h"
-#include "config/printer_setup.h"
 #include "platform/keys.h"
+#include "printer/printer_setup.h"
 #include "setup/colour_menus.h"
 #include "setup/main_screen.h"
 #include "setup/notices.h"
@@ -29,7 +29,7 @@ void CarryOut(SetupApp& app, int item) {
   if (item <= kColourGroups) {
     RunColourMenu(app, static_cast<ColourGroup>(item - 1));
   } else if (item == kPrinterItem) {
-    config::RunPrinterMenu(app.Printers, app.WorkingPrinter);
+    printer::RunPrinterMenu(app.Printers, app.WorkingPrinter);
   } else if (item == kSaveItem) {
     SaveSetup(app, true);
   }

@@ -10,7 +10,7 @@
 
 #include "config/colour_scheme.h"
 #include "config/config_file.h"
-#include "config/printer_definition.h"
+#include "printer/printer_definition.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-bool FitsItsFields(const config::PrinterDefinition& printer) {
-  return printer.PrinterKind.size() <= config::kPrinterKindLength &&
-         printer.PrinterModel.size() <= config::kPrinterModelLength &&
-         printer.NormalSequence.size() <= config::kSequenceLength &&
-         printer.CompressedSequence.size() <= config::kSequenceLength;
+bool FitsItsFields(const printer::PrinterDefinition& printer) {
+  return printer.PrinterKind.size() <= printer::kPrinterKindLength &&
+         printer.PrinterModel.size() <= printer::kPrinterModelLength &&
+         printer.NormalSequence.size() <= printer::kSequenceLength &&
+         printer.CompressedSequence.size() <= printer::kSequenceLength;
 }
 
 // Every position after a string's last character holds 0xFF.
@@ -45,14 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!record) return 0;
 
   config::ColourScheme colours;
-  config::PrinterDefinition printer;
+  printer::PrinterDefinition printer;
   config::ReadConfigRecord(*record, colours, printer);
   Check(FitsItsFields(printer));
 
   const config::ConfigRecord saved = config::MakeConfigRecord(colours, printer);
   Check(PaddedWithFf(saved));
   config::ColourScheme colours_again;
-  config::PrinterDefinition printer_again;
+  printer::PrinterDefinition printer_again;
   config::ReadConfigRecord(saved, colours_again, printer_again);
   Check(colours_again == colours && printer_again == printer);
   return 0;

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "config/printer_definition.h"
 #include "engine/format.h"
 #include "engine/plan.h"
 #include "planfiles/plan_file.h"
+#include "printer/printer_definition.h"
 #include "reports/report_sink.h"
 #include "reports/reports.h"
 #include "tests/support/recording_printer.h"
@@ -99,7 +99,7 @@ void CheckEngineAndReports(const engine::Plan& loaded) {
   testsupport::RecordingPrinter printer;
   tui::PrinterChannel channel{printer, console};
   reports::ReportSink sink{channel};
-  const config::PrinterDefinition active = config::FactoryPrinter();
+  const printer::PrinterDefinition active = printer::FactoryPrinter();
   const reports::ReportInputs inputs{plan, schedule, active, {2026, 12, 20}};
   CheckReports(inputs, sink, reports::Destination::kToScreen);
   Check(!sink.Lines.Empty());

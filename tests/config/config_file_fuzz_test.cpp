@@ -13,7 +13,7 @@ TEST(ConfigFileFuzz, RandomAndMutatedBuffersNeverBreakTheReader) {
   int read = 0, refused = 0;
   std::mt19937 random(20261220);
   const config::ConfigRecord valid =
-      config::MakeConfigRecord(config::ColourScheme{}, config::FactoryPrinter());
+      config::MakeConfigRecord(config::ColourScheme{}, printer::FactoryPrinter());
   auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xFF); };
 
   for (int run = 0; run < 3000; ++run) {

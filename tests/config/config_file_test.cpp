@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using config::ConfigRecord;
-using config::PrinterDefinition;
+using printer::PrinterDefinition;
 
 std::string Ff(std::size_t count) {
   return std::string(count, '\xFF');
@@ -36,7 +36,7 @@ config::ColourScheme NumberedSlots() {
 }
 
 TEST(ConfigRecordTest, FactoryFileLayout) {
-  const ConfigRecord record = config::MakeConfigRecord(NumberedSlots(), config::FactoryPrinter());
+  const ConfigRecord record = config::MakeConfigRecord(NumberedSlots(), printer::FactoryPrinter());
   const std::string bytes = Bytes(record);
   ASSERT_EQ(bytes.size(), 404u);
   // The slots with the reserved byte at 4 and the reserved words at 12, 20 and 27, as zeros.
@@ -166,7 +166,7 @@ TEST(ConfigFileTest, ReadsTheFirstRecordOfTheFileOrNothing) {
 }
 
 TEST(ConfigFileTest, AFailedWriteKeepsWhatWasThere) {
-  const ConfigRecord record = config::MakeConfigRecord({}, config::FactoryPrinter());
+  const ConfigRecord record = config::MakeConfigRecord({}, printer::FactoryPrinter());
   testsupport::MemoryFileStore store;
   store.Put("Tulmo.Cfg", "old");
   store.full_disk = true;
@@ -205,7 +205,7 @@ TEST_F(ConfigFileOnDiskTest, ReadsADosCopyAndWritesTheOwnName) {
   std::ofstream(dir / "TULMO.CFG", std::ios::binary) << FileFor("D");
   platform::PosixFileStore store(dir.string());
   ASSERT_TRUE(config::ReadConfigFile(store));
-  const ConfigRecord record = config::MakeConfigRecord({}, config::FactoryPrinter());
+  const ConfigRecord record = config::MakeConfigRecord({}, printer::FactoryPrinter());
   ASSERT_TRUE(config::WriteConfigFile(store, record));
   EXPECT_EQ(Read("Tulmo.Cfg"), Bytes(record));
   EXPECT_EQ(Read("TULMO.CFG"), FileFor("D"));

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "config/config_file.h"
-#include "config/printer_setup.h"
 #include "platform/keys.h"
+#include "printer/printer_setup.h"
 #include "tests/support/memory_file_store.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/screen_test.h"
@@ -16,7 +16,7 @@
 namespace {
 
 namespace keys = platform::keys;
-using config::PrinterDefinition;
+using printer::PrinterDefinition;
 using testsupport::MakeAttr;
 using Sound = testsupport::VirtualConsole::Sound;
 
@@ -46,7 +46,7 @@ class ConfigurationTest : public testsupport::ScreenTest {
 
   testsupport::RecordingPrinter printer;
   tui::PrinterChannel channel{printer, console};
-  config::PrinterSetup setup{console, channel};
+  printer::PrinterSetup setup{console, channel};
   testsupport::MemoryFileStore files;
   config::Configuration configuration;
 };
@@ -78,10 +78,10 @@ TEST_P(FirstStartTest, ShowsTheNoticeThenWritesTheFactoryFile) {
   Load();
 
   EXPECT_FALSE(configuration.ConfigLoaded);
-  EXPECT_EQ(configuration.ActivePrinter, config::FactoryPrinter());
+  EXPECT_EQ(configuration.ActivePrinter, printer::FactoryPrinter());
   const config::ColourScheme colours = c.monochrome ? Monochrome() : config::ColourScheme{};
   EXPECT_EQ(configuration.Colours, colours);
-  EXPECT_EQ(files.Content(config::kConfigFileName), File(colours, config::FactoryPrinter()));
+  EXPECT_EQ(files.Content(config::kConfigFileName), File(colours, printer::FactoryPrinter()));
   EXPECT_EQ(screen.buffer().cells, before.cells);
   EXPECT_EQ(screen.buffer().cursor_shape, platform::CursorShape::kNormal);
 }
@@ -116,7 +116,7 @@ TEST_F(ConfigurationTest, AShortFileCountsAsMissingAndIsReplaced) {
   EXPECT_FALSE(configuration.ConfigLoaded);
   EXPECT_EQ(vc.Tones().size(), 3u);
   EXPECT_EQ(files.Content(config::kConfigFileName),
-            File(config::ColourScheme{}, config::FactoryPrinter()));
+            File(config::ColourScheme{}, printer::FactoryPrinter()));
 }
 
 TEST_F(ConfigurationTest, AFailingDiskKeepsTheOldFileAndTheSettingsInMemory) {
@@ -126,7 +126,7 @@ TEST_F(ConfigurationTest, AFailingDiskKeepsTheOldFileAndTheSettingsInMemory) {
   Load();
   EXPECT_EQ(files.writes_attempted, 1);
   EXPECT_EQ(files.Content(config::kConfigFileName), "short");
-  EXPECT_EQ(configuration.ActivePrinter, config::FactoryPrinter());
+  EXPECT_EQ(configuration.ActivePrinter, printer::FactoryPrinter());
   EXPECT_EQ(configuration.Colours, config::ColourScheme{});
 
   // A save that fails shows no confirmation, yet the working printer is in force.
@@ -157,11 +157,11 @@ TEST_F(ConfigurationTest, SaveConfirmsInAFixedColourWindow) {
   EXPECT_EQ(screen.buffer().cells, before.cells);
 
   // Without the message nothing is drawn and no key is awaited.
-  configuration.WorkingPrinter = config::FactoryPrinter();
+  configuration.WorkingPrinter = printer::FactoryPrinter();
   const int presents = vc.presents();
   EXPECT_TRUE(config::SaveConfiguration(configuration, console, files, false));
   EXPECT_EQ(vc.presents(), presents);
-  EXPECT_EQ(files.Content(config::kConfigFileName), File(Numbered(), config::FactoryPrinter()));
+  EXPECT_EQ(files.Content(config::kConfigFileName), File(Numbered(), printer::FactoryPrinter()));
 }
 
 }  // namespace

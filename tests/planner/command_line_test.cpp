@@ -117,7 +117,7 @@ class CommandLineTest : public PlannerTest {
 // The printer's stream as plain text: the factory printer's sequences removed, CR LF as LF.
 std::string WithoutPrinterSequences(std::string bytes) {
   for (const std::string& sequence :
-       {config::FactoryPrinter().CompressedSequence, config::FactoryPrinter().NormalSequence}) {
+       {printer::FactoryPrinter().CompressedSequence, printer::FactoryPrinter().NormalSequence}) {
     for (std::size_t at; (at = bytes.find(sequence)) != std::string::npos;)
       bytes.erase(at, sequence.size());
   }
@@ -410,14 +410,14 @@ TEST_F(CommandLineTest, OutputOptionWritesTheFileAndNothingToStandardOutput) {
 TEST_F(CommandLineTest, PrintUsesTheConfiguredPrinterAndWritesNoConfiguration) {
   const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
   ASSERT_EQ(Run({"report", plan, "--kind", "priority", "--print"}).status, 0);
-  EXPECT_TRUE(lpt.received().starts_with(config::FactoryPrinter().CompressedSequence +
+  EXPECT_TRUE(lpt.received().starts_with(printer::FactoryPrinter().CompressedSequence +
                                          std::string(132, ' ') + "\r\n"));
   EXPECT_TRUE(current_directory.files().empty());
 
-  config::PrinterDefinition laser{"Laser", "Custom",
-                                  "\x1b"
-                                  "E",
-                                  "\x1b(s16.67H"};
+  printer::PrinterDefinition laser{"Laser", "Custom",
+                                   "\x1b"
+                                   "E",
+                                   "\x1b(s16.67H"};
   config::WriteConfigFile(current_directory,
                           config::MakeConfigRecord(config::ColourScheme{}, laser));
   lpt.ClearReceived();

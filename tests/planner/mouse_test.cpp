@@ -26,7 +26,7 @@ struct Planner : testsupport::TestConsole, testsupport::ScreenShots {
 
   explicit Planner(const std::function<void(Planner&)>& script) {
     files.Put(config::kConfigFileName,
-              std::string(config::MakeConfigRecord({}, config::FactoryPrinter()).View()));
+              std::string(config::MakeConfigRecord({}, printer::FactoryPrinter()).View()));
     planner::StartUp(app);
     for (int k = 1; k <= 3; ++k) {
       engine::Creditor& creditor = app.Plan.Creditors[k - 1];

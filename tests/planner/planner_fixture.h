@@ -29,7 +29,7 @@ class PlannerTest : public testsupport::ScreenTest {
   // the main screen; a test of the first start removes it.
   PlannerTest() {
     files.Put(config::kConfigFileName,
-              std::string(config::MakeConfigRecord({}, config::FactoryPrinter()).View()));
+              std::string(config::MakeConfigRecord({}, printer::FactoryPrinter()).View()));
   }
 
   // Slot n holds n mod 16, so that neighbouring slots of a group differ and a cell painted

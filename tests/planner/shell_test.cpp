@@ -277,7 +277,7 @@ TEST_F(ShellTest, StartUpSetsFactoryColoursOrTheMonochromeScheme) {
 
   planner::StartUp(app);
   EXPECT_EQ(app.Colours, factory);
-  EXPECT_EQ(app.ActivePrinter, config::FactoryPrinter());
+  EXPECT_EQ(app.ActivePrinter, printer::FactoryPrinter());
 
   vc.SetMonochrome(true);
   planner::StartUp(app);

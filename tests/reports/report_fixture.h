@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "config/printer_definition.h"
 #include "engine/plan.h"
+#include "printer/printer_definition.h"
 #include "reports/report_sink.h"
 #include "reports/reports.h"
 #include "tests/support/recording_printer.h"
@@ -120,7 +120,7 @@ class ReportTest : public testsupport::ScreenTest {
   testsupport::RecordingPrinter printer;
   tui::PrinterChannel channel{printer, console};
   reports::ReportSink sink{channel};
-  config::PrinterDefinition printer_def = config::FactoryPrinter();
+  printer::PrinterDefinition printer_def = printer::FactoryPrinter();
   engine::Plan plan;
   engine::PayoffSchedule schedule;
 };

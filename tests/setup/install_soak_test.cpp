@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "config/printer_definition.h"
+#include "printer/printer_definition.h"
 #include "setup/colour_menus.h"
 #include "setup/main_screen.h"
 #include "setup/setup_app.h"
@@ -31,11 +31,11 @@ std::vector<WeightedKey> InstallKeys() {
   return mix;
 }
 
-bool FitsItsFields(const config::PrinterDefinition& printer) {
-  return printer.PrinterKind.size() <= config::kPrinterKindLength &&
-         printer.PrinterModel.size() <= config::kPrinterModelLength &&
-         printer.NormalSequence.size() <= config::kSequenceLength &&
-         printer.CompressedSequence.size() <= config::kSequenceLength;
+bool FitsItsFields(const printer::PrinterDefinition& printer) {
+  return printer.PrinterKind.size() <= printer::kPrinterKindLength &&
+         printer.PrinterModel.size() <= printer::kPrinterModelLength &&
+         printer.NormalSequence.size() <= printer::kSequenceLength &&
+         printer.CompressedSequence.size() <= printer::kSequenceLength;
 }
 
 // What always holds for install's state: the menu bar on one of its items, the remembered

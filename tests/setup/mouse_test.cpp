@@ -20,7 +20,7 @@ struct Install : testsupport::TestConsole, testsupport::ScreenShots {
 
   explicit Install(const std::function<void(Install&)>& script) {
     files.Put(config::kConfigFileName,
-              std::string(config::MakeConfigRecord({}, config::FactoryPrinter()).View()));
+              std::string(config::MakeConfigRecord({}, printer::FactoryPrinter()).View()));
     setup::StartUp(app);
     script(*this);
     setup::RunInstall(app);

@@ -26,7 +26,7 @@ class SetupTest : public testsupport::ScreenTest {
   // A configuration file with the factory settings, as if written by an earlier run.
   void PutConfigFile() {
     files.Put(config::kConfigFileName,
-              std::string(config::MakeConfigRecord({}, config::FactoryPrinter()).View()));
+              std::string(config::MakeConfigRecord({}, printer::FactoryPrinter()).View()));
   }
 
   // Start-up on a directory that holds a configuration file.

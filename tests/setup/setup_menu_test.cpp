@@ -150,7 +150,7 @@ TEST_F(SetupMenuTest, APrinterPickedCountsAsAChange) {
 }
 
 TEST_F(SetupMenuTest, FactoryDefaultsRepaintTheMiniatureAndKeepThePrinterBeingEdited) {
-  const config::PrinterDefinition manual{"Manual", "Manual Override", "", ""};
+  const printer::PrinterDefinition manual{"Manual", "Manual Override", "", ""};
   ScriptManualPrinter(vc);
   vc.Press(keys::kF7).Then([this, manual] {
     config::ColourScheme factory;
@@ -158,7 +158,7 @@ TEST_F(SetupMenuTest, FactoryDefaultsRepaintTheMiniatureAndKeepThePrinterBeingEd
     EXPECT_EQ(app.Colours, factory);
     EXPECT_TRUE(app.ChangesPending);
     EXPECT_EQ(app.WorkingPrinter, manual);
-    EXPECT_EQ(app.ActivePrinter, config::FactoryPrinter());
+    EXPECT_EQ(app.ActivePrinter, printer::FactoryPrinter());
     struct Probe {
       int column, row, fg, bg;
     };

@@ -11,7 +11,7 @@
 
 #include "config/colour_scheme.h"
 #include "config/config_file.h"
-#include "config/printer_definition.h"
+#include "printer/printer_definition.h"
 
 namespace testsupport {
 
@@ -310,14 +310,14 @@ void ChurnConfigFile(SoakWorld& world) {
       files.Remove(name);
       break;
     case 1:
-      files.Put(name, std::string(config::MakeConfigRecord({}, config::FactoryPrinter()).View()));
+      files.Put(name, std::string(config::MakeConfigRecord({}, printer::FactoryPrinter()).View()));
       break;
     case 2: {
       // Any colours and any printer strings, as another program could have saved them.
       config::ColourScheme colours;
       for (int n = 1; n <= config::kColourSlots; ++n)
         config::Slot(colours, n) = static_cast<std::uint8_t>(world.Uniform(0, 255));
-      const config::PrinterDefinition printer{
+      const printer::PrinterDefinition printer{
           world.Bytes(world.Uniform(0, 12)), world.Bytes(world.Uniform(0, 90)),
           world.Bytes(world.Uniform(0, 140)), world.Bytes(world.Uniform(0, 140))};
       files.Put(name, std::string(config::MakeConfigRecord(colours, printer).View()));
@@ -325,7 +325,7 @@ void ChurnConfigFile(SoakWorld& world) {
     }
     case 3: {
       // A record with some bytes changed, the length bytes among them.
-      std::string bytes(config::MakeConfigRecord({}, config::FactoryPrinter()).View());
+      std::string bytes(config::MakeConfigRecord({}, printer::FactoryPrinter()).View());
       for (int n = world.Uniform(1, 20); n > 0; --n)
         bytes[world.Uniform(0, static_cast<int>(bytes.size()) - 1)] =
             static_cast<char>(world.Uniform(0, 255));

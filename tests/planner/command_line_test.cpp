@@ -330,7 +330,7 @@ TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"bogus"}, "bogus: no such command (profile, compare, report, chart)"},
+      {{"bogus"}, "bogus: no such command (profile, compare, report, chart, import, export)"},
       {{"--bogus"}, "--bogus: no such option"},
       {{"report"}, "PLAN.TDF is required"},
       {{"profile", plan, "extra"}, "extra: not expected by profile"},

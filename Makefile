@@ -5,10 +5,11 @@
 #             SOAK_SEED set the count and the seed; the seed is printed with the figures)
 # make fuzz  - build the plan-file, configuration-file and key-decoder fuzzers with clang and
 #             run each FUZZ_SECONDS (default 60); FUZZERS=key_decoder_fuzz runs just one
+# make deb   - build the release programs and the Debian package planner_VERSION_ARCH.deb here
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: all run install-run test bench soak fuzz deps format build build-test clean
+.PHONY: all run install-run test bench soak fuzz deps format build build-test deb clean
 
 all: build
 
@@ -33,6 +34,16 @@ build-test: deps
 
 test: build-test build
 	@bash scripts/run-tests build-test -j $(JOBS)
+
+# The package is made from the release tree's install rules; dpkg-shlibdeps (dpkg-dev) works
+# out its dependencies.
+deb: build
+	@command -v dpkg-shlibdeps >/dev/null || { \
+	  echo "make deb needs the Debian package dpkg-dev: sudo apt-get install dpkg-dev" >&2; exit 1; }
+	rm -rf build/package
+	cd build && cpack -B $(CURDIR)/build/package
+	rm -f planner_*.deb
+	cp build/package/planner_*.deb .
 
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DPLANNER_TESTS=OFF \

@@ -107,7 +107,12 @@ bool WriteConfigFile(platform::FileStore& files, const ConfigRecord& record) {
       if (entry.name == kConfigFileName && !entry.is_regular_file) return false;
     }
   }
-  return files.WriteFileAtomic(kConfigFileName, record.View());
+  // A link elsewhere is followed only onto what a program would read as its configuration.
+  const auto is_config_file = [](std::string_view target_name, std::string_view content) {
+    return SameNameIgnoringCase(target_name, kConfigFileName) &&
+           DecodeConfigRecord(content).has_value();
+  };
+  return files.WriteFileAtomicThroughLink(kConfigFileName, record.View(), is_config_file);
 }
 
 }  // namespace config

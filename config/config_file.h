@@ -44,7 +44,9 @@ std::optional<ConfigRecord> DecodeConfigRecord(std::string_view bytes);
 std::optional<ConfigRecord> ReadConfigFile(platform::FileStore& files);
 
 // Replaces the configuration file atomically: on failure the old file stays as it was. An
-// entry of that name that is not a regular file (a directory, a device) is never replaced.
+// entry of that name that is not a regular file (a directory, a device) is never replaced; a
+// symbolic link is written through only onto a regular file of the configuration file's name
+// in any letter case that holds a whole record.
 bool WriteConfigFile(platform::FileStore& files, const ConfigRecord& record);
 
 }  // namespace config

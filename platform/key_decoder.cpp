@@ -395,6 +395,16 @@ std::optional<Key> KeyForSequence(std::string_view sequence) {
 
 void KeyDecoder::Feed(std::string_view bytes, std::int64_t now_ms) {
   if (bytes.empty()) return;
+  // Bytes that had waited out the timeout before these came stand alone: an Esc typed before
+  // a pause is the Esc key, however late the bytes after it are read.
+  if (!pending_.empty() && now_ms - last_feed_ms_ >= kEscapeTimeoutMs) {
+    const std::int64_t timed_out = last_feed_ms_ + kEscapeTimeoutMs;
+    while (!pending_.empty()) {
+      const std::optional<InputEvent> event = NextPendingEvent(timed_out);
+      if (!event) break;
+      settled_.push_back(*event);
+    }
+  }
   // After a pause a runaway sequence or OSC string has ended: what comes now is typed anew.
   if (pending_.empty() && now_ms - last_feed_ms_ >= kEscapeTimeoutMs) {
     discarding_ = false;
@@ -412,6 +422,15 @@ std::optional<Key> KeyDecoder::Next(std::int64_t now_ms) {
 }
 
 std::optional<InputEvent> KeyDecoder::NextEvent(std::int64_t now_ms) {
+  if (!settled_.empty()) {
+    const InputEvent event = settled_.front();
+    settled_.pop_front();
+    return event;
+  }
+  return NextPendingEvent(now_ms);
+}
+
+std::optional<InputEvent> KeyDecoder::NextPendingEvent(std::int64_t now_ms) {
   while (!pending_.empty()) {
     if (mouse_tail_until_ms_ >= 0 && mouse_tail_bytes_ > 0) {
       // Button, column and row bytes, each 32 or more; anything else is a key again.
@@ -533,6 +552,7 @@ void KeyDecoder::ArmSgrTail(std::int64_t now_ms, std::string_view lead) {
 }
 
 int KeyDecoder::MillisecondsToResolve(std::int64_t now_ms) const {
+  if (!settled_.empty()) return 0;
   if (pending_.empty()) return -1;
   const std::int64_t left = last_feed_ms_ + kEscapeTimeoutMs - now_ms;
   return left < 0 ? 0 : static_cast<int>(left);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@ class KeyDecoder {
   // The rest of a mouse report cut short by that timeout is dropped when it comes this soon.
   static constexpr int kMouseTailMs = 1000;
 
-  // Bytes read from the terminal at now_ms (any monotonic millisecond count).
+  // Bytes read from the terminal at now_ms (any monotonic millisecond count). Bytes still
+  // waiting that had timed out before these came are settled first, on their own.
   void Feed(std::string_view bytes, std::int64_t now_ms);
   // The next key, if the bytes so far make one. Bytes that have waited kEscapeTimeoutMs
   // without completing a sequence are taken as they stand. Sequences that are no key are
@@ -32,9 +34,10 @@ class KeyDecoder {
   std::optional<InputEvent> NextEvent(std::int64_t now_ms);
   // Milliseconds until waiting bytes resolve by time alone; -1 when none wait.
   int MillisecondsToResolve(std::int64_t now_ms) const;
-  bool HasPending() const { return !pending_.empty(); }
+  bool HasPending() const { return !pending_.empty() || !settled_.empty(); }
   void Clear() {
     pending_.clear();
+    settled_.clear();
     discarding_ = false;
     dropping_osc_ = false;
     mouse_tail_until_ms_ = -1;
@@ -43,9 +46,13 @@ class KeyDecoder {
   }
 
  private:
+  // NextEvent over the bytes still waiting.
+  std::optional<InputEvent> NextPendingEvent(std::int64_t now_ms);
   // The rest of an SGR report cut short, lead first, is dropped when it comes soon.
   void ArmSgrTail(std::int64_t now_ms, std::string_view lead);
 
+  // What the bytes that had timed out when more came made, in order.
+  std::deque<InputEvent> settled_;
   std::string pending_;
   // A sequence grew past any key: its remaining parameter bytes are dropped as they come.
   bool discarding_ = false;

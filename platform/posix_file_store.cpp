@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -67,12 +69,28 @@ bool WriteAll(FileSystemCalls& calls, int fd, std::string_view content) {
   return true;
 }
 
-// The process id in a temporary's name ("." name ".tmp" pid "-" attempt), or 0 for a name of
-// another pattern.
-pid_t TemporaryOwner(std::string_view name) {
-  const std::size_t tmp = name.rfind(".tmp");
-  if (name.size() < 2 || name[0] != '.' || tmp == std::string_view::npos || tmp < 2) return 0;
-  const std::string_view numbers = name.substr(tmp + 4);
+// The start of the names of a file's temporaries, "." stem ".tmp", followed by the saving
+// process's id, "-" and the attempt. A name too long to leave room for that within NAME_MAX
+// gives its stem as its start and a hash of the whole name.
+std::string TemporaryPrefix(const std::string& file_name) {
+  constexpr std::size_t kNumbersRoom = 10 + 1 + 2;  // pid, "-", attempt
+  constexpr std::size_t kStemRoom = NAME_MAX - 1 - 4 - kNumbersRoom;
+  std::string stem = file_name;
+  if (stem.size() > kStemRoom) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : file_name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", hash);
+    stem = file_name.substr(0, kStemRoom - 9) + "~" + hex;
+  }
+  return "." + stem + ".tmp";
+}
+
+// The process id in the name of one of the temporaries that start with prefix, or 0 for
+// any other name.
+pid_t TemporaryOwner(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  const std::string_view numbers = name.substr(prefix.size());
   const std::size_t dash = numbers.find('-');
   if (dash == 0 || dash == std::string_view::npos || dash + 1 == numbers.size()) return 0;
   const auto digits = [](std::string_view text) {
@@ -82,13 +100,14 @@ pid_t TemporaryOwner(std::string_view name) {
   return static_cast<pid_t>(std::stol(std::string(numbers.substr(0, dash))));
 }
 
-// A save killed before its rename leaves its temporary file; nothing else ever removes it.
-void RemoveStaleTemporaries(const std::string& directory) {
+// A save killed before its rename leaves its temporary file; the next save of the same file
+// removes it. Hidden files of other names are left alone, whatever they look like.
+void RemoveStaleTemporaries(const std::string& directory, std::string_view prefix) {
   DIR* dir = ::opendir(directory.c_str());
   if (dir == nullptr) return;
   const int dir_fd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
-    const pid_t owner = TemporaryOwner(entry->d_name);
+    const pid_t owner = TemporaryOwner(entry->d_name, prefix);
     if (owner <= 0 || owner == ::getpid()) continue;
     // A process that still runs may be saving; only one that no longer exists has left it.
     if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
@@ -147,7 +166,10 @@ bool PosixFileStore::WriteFileAtomicThroughLink(const std::string& name, std::st
 
 bool PosixFileStore::Replace(const std::string& name, std::string_view content,
                              const LinkTargetCheck* may_replace) {
-  if (!IsPlainName(name)) return false;
+  if (!IsPlainName(name)) {
+    errno = EINVAL;
+    return false;
+  }
   std::string target = PathOf(name);
 
   // A link to a regular file is saved through: the file the user linked is the one replaced,
@@ -169,19 +191,22 @@ bool PosixFileStore::Replace(const std::string& name, std::string_view content,
       if (fd >= 0) ::close(fd);
       if (!replaces_file || !read ||
           !(*may_replace)(std::filesystem::path(target).filename().string(), start)) {
+        errno = EACCES;
         return false;
       }
     }
   }
   // The rename would replace a file that may not be written; such a file stays as it is.
   if (replaces_file && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+    errno = EACCES;
     return false;
   }
   const std::filesystem::path target_path(target);
   const std::string target_dir =
       target_path.has_parent_path() ? target_path.parent_path().string() : directory_;
+  const std::string prefix = TemporaryPrefix(target_path.filename().string());
 
-  RemoveStaleTemporaries(target_dir);
+  RemoveStaleTemporaries(target_dir, prefix);
 
   // A hidden name beside the target, so that the rename stays within one file system and no
   // file list shows it.
@@ -189,8 +214,7 @@ bool PosixFileStore::Replace(const std::string& name, std::string_view content,
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary = (std::filesystem::path(target_dir) /
-                 ("." + target_path.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                  "-" + std::to_string(attempt)))
+                 (prefix + std::to_string(::getpid()) + "-" + std::to_string(attempt)))
                     .string();
     fd = Calls().Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0 && errno != EEXIST) return false;
@@ -200,15 +224,16 @@ bool PosixFileStore::Replace(const std::string& name, std::string_view content,
   // A replaced file keeps its permissions.
   if (replaces_file) ::fchmod(fd, old.st_mode & 07777);
 
-  bool ok = false;
+  int failure = 0;  // the errno of the first step that failed
   {
     const WriteSignalGuard guard;
-    ok = WriteAll(Calls(), fd, content) && Calls().Fsync(fd) == 0;
+    if (!WriteAll(Calls(), fd, content) || Calls().Fsync(fd) != 0) failure = errno;
   }
-  ok = (Calls().Close(fd) == 0) && ok;
-  ok = ok && Calls().Rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
+  if (Calls().Close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && Calls().Rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
+  if (failure != 0) {
     ::unlink(temporary.c_str());
+    errno = failure;
     return false;
   }
   // The rename itself reaches the disk with the directory.

@@ -38,7 +38,8 @@ class PosixFileStore : public FileStore {
   // the target; on any failure the temporary file is removed and the target is untouched. A
   // read-only target (no write permission, or none for anyone) is refused and kept. A symbolic
   // link to a regular file is written through and stays; a dangling one is replaced. Before
-  // that, temporaries that saves of processes no longer running left behind are removed.
+  // that, temporaries of the same file that saves of processes no longer running left behind
+  // are removed. On failure errno tells why.
   bool WriteFileAtomic(const std::string& name, std::string_view content) override;
   bool WriteFileAtomicThroughLink(const std::string& name, std::string_view content,
                                   const LinkTargetCheck& may_replace) override;

@@ -6,7 +6,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,13 +23,19 @@ constexpr std::string_view kEnterScreen = "\x1b[?1049h";
 // past column 95 and stay apart from typed bytes.
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
+// Alt with a letter as Esc and the letter, where the terminal would send the letter with its
+// eighth bit set (xterm's default): xterm's "Meta sends Esc", the terminal's own setting
+// saved first and restored on the way out. The Linux console sends Esc for Alt itself.
+constexpr std::string_view kMetaSendsEscOn = "\x1b[?1036s\x1b[?1036h";
+constexpr std::string_view kMetaSendsEscBack = "\x1b[?1036r";
 
-// Written on every way out: cancel any sequence cut short, mouse reporting off, default
-// colours, the cursor shown in the terminal's own shape, the screen cleared and the
-// alternate screen left.
+// Written on every way out: cancel any sequence cut short, mouse reporting off, Meta as the
+// terminal had it, default colours, the cursor shown in the terminal's own shape, the screen
+// cleared and the alternate screen left.
 std::string RestoreBytes(const TerminalProfile& profile, bool mouse) {
   std::string bytes = "\x18";
   if (mouse) bytes += kMouseOff;
+  if (!profile.linux_console) bytes += kMetaSendsEscBack;
   bytes += "\x1b[0m\x1b[?25h";
   bytes += profile.linux_console ? "\x1b[?0c\x1b[10]\x1b[11]" : "\x1b[0 q";
   bytes += "\x1b[H\x1b[2J\x1b[?1049l";
@@ -47,20 +52,6 @@ termios RawMode(const termios& saved) {
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
   return raw;
-}
-
-void SleepMilliseconds(int ms) {
-  if (ms <= 0) return;
-  timespec until{};
-  clock_gettime(CLOCK_MONOTONIC, &until);
-  until.tv_sec += ms / 1000;
-  until.tv_nsec += static_cast<long>(ms % 1000) * 1'000'000L;
-  if (until.tv_nsec >= 1'000'000'000L) {
-    until.tv_nsec -= 1'000'000'000L;
-    ++until.tv_sec;
-  }
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-  }
 }
 
 }  // namespace
@@ -137,6 +128,7 @@ void TerminalSession::EnterScreen() {
   tcsetattr(in_fd_, TCSANOW, &raw_);
   std::string enter(kEnterScreen);
   if (mouse_) enter += kMouseOn;
+  if (!profile_.linux_console) enter += kMetaSendsEscOn;
   WriteAll(enter);
   presenter_ = PresenterState{};
   CheckSize();
@@ -319,11 +311,23 @@ void TerminalSession::Tone(int hz, int ms) {
     bell += '\a';
     WriteAll(bell);
   }
-  SleepMilliseconds(ms);
+  PassTime(ms);
 }
 
 void TerminalSession::Wait(int ms) {
-  SleepMilliseconds(ms);
+  PassTime(ms);
+}
+
+void TerminalSession::PassTime(int ms) {
+  // The time passes in the same wait as reading keys: what is typed meanwhile is taken with
+  // the time it came, so that keys typed apart stay apart.
+  const long long deadline = MonotonicMilliseconds() + std::max(ms, 0);
+  for (long long now = MonotonicMilliseconds(); now < deadline; now = MonotonicMilliseconds()) {
+    int wait = static_cast<int>(deadline - now);
+    const int resolve = decoder_.MillisecondsToResolve(now);
+    if (resolve >= 0 && resolve < wait) wait = std::max(resolve, 1);
+    Pump(wait);
+  }
 }
 
 }  // namespace platform

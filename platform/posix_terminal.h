@@ -65,7 +65,7 @@ class TerminalSession final : public Display, public Keyboard, public Speaker {
   bool NumLock() const override;
 
   // Speaker: one terminal bell per tone (on the Linux console at the tone's pitch and
-  // length), then the tone's duration passes.
+  // length), then the tone's duration passes. Keys typed meanwhile wait to be read.
   void Tone(int hz, int ms) override;
   void Wait(int ms) override;
 
@@ -77,6 +77,8 @@ class TerminalSession final : public Display, public Keyboard, public Speaker {
   // Reads what the terminal and the signal pipe have, waiting at most wait_ms (-1: no
   // limit); decodes complete keys and mouse events into ready_.
   void Pump(int wait_ms);
+  // Blocks for ms milliseconds, pumping what arrives meanwhile.
+  void PassTime(int ms);
   void HandleWake();
   void CheckSize();
   void Redraw();

@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
-
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
+#include "platform/posix_file_store.h"
 #include "platform/write_signal_guard.h"
 
 namespace platform {
@@ -77,30 +76,16 @@ bool WriteFileAtPath(const std::string& path, std::string_view bytes, std::strin
     return ok;
   }
   // A regular file is replaced only once the new content is wholly on disk, so a full disk
-  // leaves the old one as it was. Through a symbolic link the file it points to is replaced.
-  char resolved[PATH_MAX];
-  const std::string target = exists && ::realpath(path.c_str(), resolved) ? resolved : path;
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
+  // leaves the old one as it was; a read-only one is refused, as the shell's > refuses it.
+  // Through a symbolic link the file it points to is replaced. The file store's hidden
+  // temporary, which a kill may leave, is cleared by the next write of the same file.
+  const std::filesystem::path file(path);
+  PosixFileStore store(file.has_parent_path() ? file.parent_path().string() : ".");
+  if (!store.WriteFileAtomic(file.filename().string(), bytes)) {
     error = std::strerror(errno);
     return false;
   }
-  const mode_t umask_now = ::umask(0);
-  ::umask(umask_now);
-  bool ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~umask_now)) == 0 &&
-            WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (!ok) error = std::strerror(errno);
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = std::strerror(errno);
-  }
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    error = std::strerror(errno);
-  }
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  return true;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // The set-up program for the planner's colours and printer.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,17 @@
 
 int main(int argc, char* argv[]) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  // Messages name the program as it was started: "install" in the build tree, the installed
+  // name on the PATH.
+  const std::string name =
+      argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("install");
   const platform::TerminalOptions terminal_options = platform::TakeTerminalOptions(args);
 
   // The terminal with its status line first, then the printer channel.
   std::string error;
   auto terminal = platform::TerminalSession::Open(error, terminal_options);
   if (!terminal) {
-    std::fprintf(stderr, "install: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
     return 1;
   }
   tui::Console console({*terminal, *terminal, terminal->clock(), *terminal});

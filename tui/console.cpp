@@ -60,6 +60,7 @@ platform::Key Console::WaitKey(bool no_status, const ClickMap& clicks) {
 }
 
 platform::Key Console::Delivered(platform::Key key) {
+  ++delivered_;
   if (key == platform::keys::kIns) insert_active_ = !insert_active_;
   return key;
 }
@@ -80,7 +81,11 @@ void Console::Wait(int ms) {
 }
 
 void Console::ShortBeep() {
-  Tone(1100, 15);
+  // A paste into a full field refuses key after key with the rest already waiting: one beep
+  // for the burst, not a blocking beep for each key.
+  const bool same_burst = burst_refused_at_ != 0 && burst_refused_at_ + 1 == delivered_;
+  if (!same_burst) Tone(1100, 15);
+  burst_refused_at_ = KeyAvailable() ? delivered_ : 0;
 }
 
 void Console::ErrorBeeps() {

@@ -48,7 +48,8 @@ class Console {
   // Speaker; the screen is presented first.
   void Tone(int hz, int ms);
   void Wait(int ms);
-  // The field editors' error beep: 1100 Hz for 15 ms.
+  // The field editors' error beep: 1100 Hz for 15 ms. Keys refused while more input was
+  // already waiting (a paste into a full field) get one beep for the whole burst.
   void ShortBeep();
   // The three beeps of every error box: 777 Hz for 50 ms, then 25 ms of silence.
   void ErrorBeeps();
@@ -65,6 +66,10 @@ class Console {
   std::unique_ptr<StatusLine> status_;
   std::deque<platform::Key> clicked_;  // the keys of a click not yet read
   bool insert_active_ = false;
+  // Keys delivered so far, and the count when a key was last refused with more input
+  // waiting: the next key refused right after it belongs to the same burst and is silent.
+  unsigned long long delivered_ = 0;
+  unsigned long long burst_refused_at_ = 0;
   HelpColours help_colours_;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,6 +222,52 @@ TEST_F(ConfigFileOnDiskTest, ADirectoryOfTheNameIsMissingAndStays) {
   EXPECT_EQ(Read("Tulmo.Cfg/inside"), "kept");
   // No temporary file is left beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A link of the configuration file's name is written through only onto a configuration file
+// (its name in any letter case, a whole record); anything else fails the save and its target,
+// and the target's directory, stay as they were.
+TEST_F(ConfigFileOnDiskTest, ALinkIsWrittenThroughOnlyOntoAConfigurationFile) {
+  fs::create_directory(dir / "elsewhere");
+  const auto put = [&](const std::string& name, const std::string& content) {
+    std::ofstream(dir / "elsewhere" / name, std::ios::binary) << content;
+  };
+  const ConfigRecord record = config::MakeConfigRecord({}, printer::FactoryPrinter());
+  put("authorized_keys", "ssh-ed25519 AAAA user@host\n");  // 28 bytes: read as missing
+  put("passwd", std::string(1221, 'p'));                   // long enough to read as a record
+  put("TULMO.CFG", std::string(403, 'c'));                 // one byte short of a record
+  put("tulmo.cfg", FileFor("L"));
+  // A stale temporary beside a refused target is no business of this save.
+  put(".passwd.tmp999999999-0", "stale");
+  fs::create_directory(dir / "elsewhere" / "Tulmo.Cfg");
+  const std::map<std::string, std::string> refused = {{"keys", "authorized_keys"},
+                                                      {"passwd", "passwd"},
+                                                      {"short", "TULMO.CFG"},
+                                                      {"directory", "Tulmo.Cfg"}};
+  std::map<std::string, std::string> before;
+  for (const auto& entry : fs::directory_iterator(dir / "elsewhere"))
+    if (entry.is_regular_file()) before[entry.path().filename()] = Read(fs::relative(entry, dir));
+
+  for (const auto& [what, target] : refused) {
+    fs::create_directory(dir / what);
+    fs::create_symlink("../elsewhere/" + target, dir / what / "Tulmo.Cfg");
+    platform::PosixFileStore store((dir / what).string());
+    EXPECT_FALSE(config::WriteConfigFile(store, record)) << what;
+    EXPECT_TRUE(fs::is_symlink(dir / what / "Tulmo.Cfg")) << what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / what), fs::directory_iterator()), 1)
+        << what;
+  }
+  fs::create_directory(dir / "good");
+  fs::create_symlink("../elsewhere/tulmo.cfg", dir / "good" / "Tulmo.Cfg");
+  platform::PosixFileStore store((dir / "good").string());
+  ASSERT_TRUE(config::WriteConfigFile(store, record));
+  EXPECT_TRUE(fs::is_symlink(dir / "good" / "Tulmo.Cfg"));
+  before["tulmo.cfg"] = Bytes(record);
+
+  std::map<std::string, std::string> after;
+  for (const auto& entry : fs::directory_iterator(dir / "elsewhere"))
+    if (entry.is_regular_file()) after[entry.path().filename()] = Read(fs::relative(entry, dir));
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace

@@ -123,6 +123,11 @@ TEST(KeyDecoder, WhatIsNoKeyIsSwallowedWhole) {
       {"\xe2\x82\xacx", {{'x', 45}}},        // € is not in code page 437
       {"\xffx", {{'x', 45}}},                // not UTF-8
       {"\xc3x", {{'x', 45}}},                // UTF-8 cut short
+      {"\xc0\x80x", {{'x', 45}}},            // overlong NUL
+      {"\xc1\x81x", {{'x', 45}}},            // overlong A
+      {"\xc1\xbfx", {{'x', 45}}},            // overlong DEL
+      {"\xe0\x81\x81x", {{'x', 45}}},        // overlong A in three bytes
+      {"\xf0\x80\x81\x81x", {{'x', 45}}},    // and in four
       {"\x1b[1;\x7f", {keys::kBackspace}},   // a sequence cut short
       {"ab\x1b[Bc", {{'a', 30}, {'b', 48}, keys::kDown, {'c', 46}}},
       {"\x1b\x1b", {keys::kEsc, keys::kEsc}},
@@ -161,6 +166,24 @@ TEST(KeyDecoder, SequencesSplitAcrossReadsStayWhole) {
 
   decoder.Feed("\x1b[1;", 200);
   EXPECT_EQ(decoder.Next(260), std::nullopt) << "cut short and timed out: dropped";
+  EXPECT_FALSE(decoder.HasPending());
+}
+
+// Bytes that came apart are keys apart, however late they are taken out: an Esc and a key
+// typed after it are Esc and the key, not Alt and the key.
+TEST(KeyDecoder, BytesAreDecodedByWhenTheyArrived) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 0);
+  decoder.Feed("x", 100);
+  EXPECT_EQ(decoder.Next(100), keys::kEsc);
+  EXPECT_EQ(decoder.Next(100), (Key{'x', 45}));
+  decoder.Feed("\x1b[", 200);
+  decoder.Feed("A", 260);
+  EXPECT_EQ(decoder.Next(300), (Key{0, 26})) << "Alt-[";
+  EXPECT_EQ(decoder.Next(300), (Key{'A', 30}));
+  decoder.Feed("\x1b", 400);
+  decoder.Feed("[A", 420);
+  EXPECT_EQ(decoder.Next(500), keys::kUp) << "within the wait: one sequence";
   EXPECT_FALSE(decoder.HasPending());
 }
 

@@ -175,25 +175,30 @@ TEST_F(PosixFileStoreTest, ListsEntriesAndTellsRegularFiles) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
 }
 
-// Temporaries left by a save that was killed are removed by the next save; one of a save
-// still running, and other hidden files, stay.
+// Temporaries left by a save of the same file that was killed are removed by the next save;
+// one of a save still running, those of other files and other hidden files stay.
 TEST_F(PosixFileStoreTest, TemporariesOfSavesThatNoLongerRunAreRemoved) {
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
-  const std::string stale = ".A.TDF.tmp" + std::to_string(gone) + "-0";
-  const std::string stale_cfg = ".Tulmo.Cfg.tmp" + std::to_string(gone) + "-3";
-  const std::string running = ".B.TDF.tmp" + std::to_string(::getppid()) + "-0";
-  Write(stale, "half");
-  Write(stale_cfg, "half");
-  Write(running, "in progress");
-  Write(".tmp" + std::to_string(gone), "not ours");
-  Write(".notes.tmp" + std::to_string(gone) + "-x", "not ours");
+  const std::string pid = std::to_string(gone);
+  const std::string running = ".A.TDF.tmp" + std::to_string(::getppid()) + "-0";
+  const std::vector<std::string> kept = {".A.TDF.bak" + pid + "-0",
+                                         ".AA.TDF.tmp" + pid + "-0",
+                                         ".Tulmo.Cfg.tmp" + pid + "-3",
+                                         ".notes.tmp" + pid + "-x",
+                                         ".thesis.tmp" + pid + "-1",
+                                         ".tmp" + pid,
+                                         running};
+  Write(".A.TDF.tmp" + pid + "-0", "half");
+  Write(".A.TDF.tmp" + pid + "-17", "half");
+  for (const std::string& name : kept) Write(name, "not ours");
   platform::PosixFileStore store(dir.string());
-  ASSERT_TRUE(store.WriteFileAtomic("C.TDF", "new"));
-  EXPECT_EQ(Names(), (std::vector<std::string>{".B.TDF.tmp" + std::to_string(::getppid()) + "-0",
-                                               ".notes.tmp" + std::to_string(gone) + "-x",
-                                               ".tmp" + std::to_string(gone), "C.TDF"}));
+  ASSERT_TRUE(store.WriteFileAtomic("A.TDF", "new"));
+  std::vector<std::string> expected = kept;
+  expected.push_back("A.TDF");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
 }
 
 // The system calls of a save, as a test sees them.

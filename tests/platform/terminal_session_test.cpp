@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -23,6 +24,23 @@ using platform::TerminalSession;
 
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
+// The terminal's own setting of "Meta sends Esc" is saved, the mode set, and the saved
+// setting restored on the way out.
+constexpr std::string_view kMetaSendsEscOn = "\x1b[?1036s\x1b[?1036h";
+constexpr std::string_view kMetaSendsEscBack = "\x1b[?1036r";
+
+// The terminal given back after it was taken: the mouse and Meta as they were, the alternate
+// screen left last.
+void ExpectGivenBack(const std::string& output, bool mouse, const std::string& label) {
+  EXPECT_EQ(output.find(kMouseOff) != std::string::npos, mouse) << label;
+  const std::size_t meta_on = output.rfind(kMetaSendsEscOn);
+  const std::size_t meta_back = output.rfind(kMetaSendsEscBack);
+  EXPECT_NE(meta_back, std::string::npos) << label;
+  if (meta_on != std::string::npos) {
+    EXPECT_GT(meta_back, meta_on) << label;
+  }
+  EXPECT_TRUE(output.ends_with("\x1b[?1049l")) << label;
+}
 
 class Pty {
  public:
@@ -106,11 +124,22 @@ platform::ScreenBuffer Frame(char fill) {
 }
 
 // Forks a child that takes the pty's terminal, shows a frame of `fill` (none for 0) and then
-// runs `then`; the child never returns into the test. Returns the child's pid.
+// runs `then`; the child never returns into the test. Returns the child's pid. The child
+// starts as from an interactive shell, no signal ignored or blocked: a suite run under nohup
+// inherits an ignored SIGHUP, which the session rightly leaves ignored.
 pid_t StartSessionChild(Pty& pty, char fill, const std::function<void(TerminalSession&)>& then) {
   const pid_t child = fork();
   if (child != 0) return child;
   close(pty.master());
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    struct sigaction action {};
+    if (sigaction(sig, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) {
+      signal(sig, SIG_DFL);
+    }
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
   std::string error;
@@ -138,7 +167,9 @@ TEST_F(TerminalSessionTest, TakesTheTerminalReadsKeysAndGivesItBack) {
   termios raw{};
   tcgetattr(pty.slave(), &raw);
   EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u) << "raw, Ctrl-C an ordinary key";
-  EXPECT_NE(pty.Output().find("\x1b[?1049h"), std::string::npos) << "the alternate screen";
+  const std::string entered = pty.Output();
+  EXPECT_NE(entered.find("\x1b[?1049h"), std::string::npos) << "the alternate screen";
+  EXPECT_NE(entered.find(kMetaSendsEscOn), std::string::npos) << "Alt+letter as Esc, letter";
 
   session->Present(Frame('A'));
   EXPECT_EQ(pty.Output().size(), std::string("\x1b[0m\x1b[2J\x1b[H\x1b[93;44m").size() + 2000 +
@@ -151,11 +182,20 @@ TEST_F(TerminalSessionTest, TakesTheTerminalReadsKeysAndGivesItBack) {
   EXPECT_EQ(session->ReadKey(20), std::nullopt) << "the timeout ends the wait";
   pty.Type("\x1b");
   EXPECT_EQ(session->ReadKey(1000), platform::keys::kEsc) << "a lone Esc";
+  // Alt-P and Alt-F1 as xterm sends them with Meta sending Esc.
+  pty.Type("\x1bp\x1b[1;3P");
+  EXPECT_EQ(session->ReadKey(1000), platform::keys::kAltP);
+  EXPECT_EQ(session->ReadKey(1000), platform::keys::kAltF1);
 
+  pty.Type("ls\r");
+  pollfd typed_ahead{pty.slave(), POLLIN, 0};
+  ASSERT_EQ(poll(&typed_ahead, 1, 1000), 1) << "typed while the program ends";
   session.reset();
+  typed_ahead.revents = 0;
+  EXPECT_EQ(poll(&typed_ahead, 1, 0), 0) << "keys typed ahead are not left for the shell";
   const std::string restored = pty.Output();
   EXPECT_NE(restored.find("\x1b[?25h"), std::string::npos);
-  EXPECT_TRUE(restored.ends_with("\x1b[?1049l"));
+  ExpectGivenBack(restored, true, "the end");
   termios after{};
   tcgetattr(pty.slave(), &after);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
@@ -211,6 +251,10 @@ TEST_F(TerminalSessionTest, MouseReportingWhereTheTerminalHasIt) {
     const std::string restored = pty.Output();
     EXPECT_EQ(restored.find(kMouseOff) != std::string::npos, c.on) << label;
     EXPECT_TRUE(restored.ends_with("\x1b[?1049l")) << label;
+    // The Linux console sends Esc for Alt itself and has no such mode.
+    EXPECT_EQ(restored.find(kMetaSendsEscBack) == std::string::npos,
+              std::string_view(c.term) == "linux")
+        << label;
   }
 }
 
@@ -304,6 +348,34 @@ TEST_F(TerminalSessionTest, EachToneIsOneBellAndLastsItsDuration) {
   }
 }
 
+// Keys typed during a tone are taken as they arrive: an Esc before it and a key typed while
+// it sounds are two keys, not Alt with the key.
+TEST_F(TerminalSessionTest, KeysTypedDuringAToneKeepTheirOwnTimes) {
+  Pty pty;
+  std::string error;
+  auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+  ASSERT_TRUE(session) << error;
+  pty.Output();
+  pty.Type("\x1b");
+  std::thread typist([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pty.Type("x");
+  });
+  session->Tone(777, 600);
+  typist.join();
+  EXPECT_EQ(session->ReadKey(1000), platform::keys::kEsc);
+  EXPECT_EQ(session->ReadKey(1000), (platform::Key{'x', 45}));
+  pty.Type("\x1b");
+  typist = std::thread([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pty.Type("q");
+  });
+  session->Wait(600);
+  typist.join();
+  EXPECT_EQ(session->ReadKey(1000), platform::keys::kEsc) << "and during a pause";
+  EXPECT_EQ(session->ReadKey(1000), (platform::Key{'q', 16}));
+}
+
 // A stop gives the terminal back; continuing takes it again and redraws.
 void ExpectStopGivesTheTerminalBack(int sig) {
   Pty pty;
@@ -315,8 +387,7 @@ void ExpectStopGivesTheTerminalBack(int sig) {
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
   EXPECT_TRUE(WIFSTOPPED(status));
   const std::string stopped_output = pty.Output();
-  EXPECT_TRUE(stopped_output.ends_with("\x1b[?1049l")) << "the shell gets its screen back";
-  EXPECT_NE(stopped_output.find(kMouseOff), std::string::npos) << "and its mouse";
+  ExpectGivenBack(stopped_output, true, "the shell gets its screen, mouse and Meta back");
   termios stopped{};
   tcgetattr(pty.slave(), &stopped);
   EXPECT_NE(stopped.c_lflag & ICANON, 0u) << "and its modes";
@@ -325,6 +396,7 @@ void ExpectStopGivesTheTerminalBack(int sig) {
   const std::string again = pty.Output(300);
   EXPECT_NE(again.find("\x1b[?1049h"), std::string::npos);
   EXPECT_NE(again.find(kMouseOn), std::string::npos);
+  EXPECT_NE(again.find(kMetaSendsEscOn), std::string::npos);
   EXPECT_NE(again.find(std::string(80, 'D')), std::string::npos) << "redrawn";
   termios resumed{};
   tcgetattr(pty.slave(), &resumed);
@@ -356,8 +428,7 @@ TEST_F(TerminalSessionTest, EveryDeathSignalGivesTheTerminalBack) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << sig << " status " << status;
     EXPECT_EQ(WTERMSIG(status), sig);
-    EXPECT_TRUE(output.ends_with("\x1b[?1049l")) << "signal " << sig;
-    EXPECT_NE(output.find(kMouseOff), std::string::npos) << "signal " << sig;
+    ExpectGivenBack(output, true, "signal " + std::to_string(sig));
     termios after{};
     tcgetattr(pty.slave(), &after);
     EXPECT_EQ(after.c_lflag, before.c_lflag) << "signal " << sig;
@@ -399,7 +470,7 @@ TEST_F(TerminalSessionTest, AStackOverflowGivesTheTerminalBack) {
   const std::string output = pty.Output(1000);
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << status;
-  EXPECT_TRUE(output.ends_with("\x1b[?1049l")) << "the handler ran on its own stack";
+  ExpectGivenBack(output, true, "the handler ran on its own stack");
 }
 
 TEST_F(TerminalSessionTest, AVanishedTerminalEndsTheWait) {

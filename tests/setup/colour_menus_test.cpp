@@ -198,7 +198,21 @@ TEST_F(ColourMenuTest, F2PutsBackTheGroupsFactoryColoursAndRedrawsThePreview) {
     EXPECT_TRUE(vc.AttrRun(47, 9, 16, MakeAttr(11, 1)));
     EXPECT_EQ(vc.Attr(33, 9), MakeAttr(11, 1));
     EXPECT_TRUE(vc.AttrRun(34, 12, 43, MakeAttr(11, 1)));
-    EXPECT_TRUE(vc.AttrRun(50, 11, 11, MakeAttr(1, 3)));
+    // Every highlight covers its words exactly, in the factory highlight on the help text.
+    struct Run {
+      int column, row;
+      std::string words;
+    };
+    const Run runs[] = {{50, 11, " Main Menu "}, {45, 13, "<Enter>"},     {35, 14, "C"},
+                        {41, 17, "<F7>"},        {50, 18, " Sub  Menu "}, {54, 21, "<F2>"},
+                        {49, 22, "<Esc>"}};
+    for (const Run& run : runs) {
+      const int cells = static_cast<int>(run.words.size());
+      EXPECT_EQ(vc.Text(run.column, run.row, cells), run.words);
+      EXPECT_TRUE(vc.AttrRun(run.column, run.row, cells, MakeAttr(1, 3))) << run.words;
+      EXPECT_EQ(vc.Attr(run.column - 1, run.row), MakeAttr(11, 1)) << run.words;
+      EXPECT_EQ(vc.Attr(run.column + cells, run.row), MakeAttr(11, 1)) << run.words;
+    }
     // The other groups keep their colours.
     EXPECT_EQ(h.BackdropBorder, 2);
     EXPECT_EQ(Highlighted(6), 2);
@@ -295,6 +309,7 @@ TEST_F(ColourMenuTest, AColourChangeRedrawsWhatUsesIt) {
       {"menu options", 'M', 2, 45, 13, false, 42, 13},
       {"menu first letters", 'M', 7, 44, 13, false, 52, 10},
       {"menu title", 'M', 4, 52, 10, false, 42, 10},
+      {"menu background behind the title", 'M', 1, 52, 10, true, 31, 6},
       {"menu highlight background", 'M', 6, 45, 12, true, 45, 13},
       {"help title", 'H', 4, 48, 9, false, 33, 9},
       {"help border", 'H', 3, 33, 10, false, 35, 12},

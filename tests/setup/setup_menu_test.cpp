@@ -63,31 +63,37 @@ TEST_F(SetupMenuTest, BarWrapsAtBothEndsAndEnterOnQuitLeaves) {
 }
 
 // One colour change, then Q: the quit question; N leaves the file alone, Y writes it after
-// the overwrite question and without the confirmation window.
-class QuitQuestionTest : public SetupMenuTest, public ::testing::WithParamInterface<bool> {};
+// the overwrite question and without the confirmation window, and Y then N at the overwrite
+// question ends the program without writing.
+struct QuitAnswers {
+  const char* keys;  // after the quit question
+  bool written;
+};
+
+class QuitQuestionTest : public SetupMenuTest, public ::testing::WithParamInterface<QuitAnswers> {};
 
 TEST_P(QuitQuestionTest, FollowsAColourChange) {
-  const bool save = GetParam();
+  const QuitAnswers answers = GetParam();
   ScriptBorderChange();
   vc.Press(KeyForChar('q')).Then([this] { EXPECT_TRUE(QuitQuestionShown()) << vc.Dump(); });
   vc.Press(KeyForChar('x')).Then([this] { EXPECT_TRUE(QuitQuestionShown()); });
-  if (save) {
-    vc.Press(KeyForChar('Y')).Then([this] { EXPECT_TRUE(OverwriteQuestionShown()); });
-    vc.Press(KeyForChar('y'));
-  } else {
-    vc.Press(KeyForChar('n'));
+  for (const char* key = answers.keys; *key != 0; ++key) {
+    vc.Press(KeyForChar(*key));
+    if (*key == 'Y') vc.Then([this] { EXPECT_TRUE(OverwriteQuestionShown()) << vc.Dump(); });
   }
   StartWithConfig();
   const std::string before = *SavedFile();
   RunToEnd();
-  EXPECT_EQ(files.writes_attempted, save ? 1 : 0);
-  EXPECT_EQ(SavedByte(kBorderOffset), save ? 4 : 11);
-  if (!save) {
+  EXPECT_EQ(files.writes_attempted, answers.written ? 1 : 0);
+  EXPECT_EQ(SavedByte(kBorderOffset), answers.written ? 4 : 11);
+  if (!answers.written) {
     EXPECT_EQ(*SavedFile(), before);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, QuitQuestionTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Answers, QuitQuestionTest,
+                         ::testing::Values(QuitAnswers{"n", false}, QuitAnswers{"Yy", true},
+                                           QuitAnswers{"Yn", false}));
 
 TEST_F(SetupMenuTest, SaveAsksBeforeReplacingTheFileItFoundAtStart) {
   ScriptBorderChange();
@@ -226,35 +232,63 @@ TEST_F(SetupMenuTest, DeclinedSaveStillTakesThePrinter) {
 }
 
 // On a monochrome display the printer menu is all there is; leaving it with nothing changed
-// ends the program at once, a printer kept with [5] brings the quit question.
-class MonochromeTest : public SetupMenuTest, public ::testing::WithParamInterface<bool> {};
+// ends the program at once, a printer kept with [5] brings the quit question, and a save
+// that fails there goes back to the printer menu with the printer still being edited.
+enum class MonochromeRun { kNothingChanged, kPrinterPicked, kSaveFailsFirst };
+
+class MonochromeTest : public SetupMenuTest, public ::testing::WithParamInterface<MonochromeRun> {};
 
 TEST_P(MonochromeTest, OffersOnlyThePrinterMenu) {
-  const bool pick = GetParam();
+  const MonochromeRun run = GetParam();
   vc.SetMonochrome(true);
   vc.Then([this] {
     EXPECT_NE(vc.Find(10, " Printer Menu "), 0) << vc.Dump();
     EXPECT_EQ(vc.Find(7, "Tulmo Install"), 0);
   });
-  if (pick) {
-    vc.Press({KeyForChar('4'), KeyForChar('5')}).Then([this] {
-      EXPECT_TRUE(QuitQuestionShown()) << vc.Dump();
-    });
+  const auto quit_and_save = [this] {
+    vc.Then([this] { EXPECT_TRUE(QuitQuestionShown()) << vc.Dump(); });
     vc.Press(KeyForChar('y'));  // then the overwrite question
     vc.Press(KeyForChar('y'));
-  } else {
+  };
+  if (run == MonochromeRun::kNothingChanged) {
     vc.Press(keys::kEsc);
+  } else {
+    if (run == MonochromeRun::kSaveFailsFirst) vc.Then([this] { files.full_disk = true; });
+    vc.Press({KeyForChar('4'), KeyForChar('5')});
+    quit_and_save();
+    if (run == MonochromeRun::kSaveFailsFirst) {
+      vc.Then([this] {
+        EXPECT_NE(vc.Find(5, "Cannot write TULMO.CFG, changes NOT saved"), 0) << vc.Dump();
+      });
+      vc.Press(keys::kEsc).Then([this] {
+        EXPECT_NE(vc.Find(10, " Printer Menu "), 0) << vc.Dump();
+        EXPECT_EQ(app.WorkingPrinter.PrinterKind, "Manual");
+        files.full_disk = false;
+      });
+      vc.Press(KeyForChar('5'));
+      quit_and_save();
+    }
   }
   StartWithConfig();
   RunToEnd();
-  EXPECT_EQ(files.writes_attempted, pick ? 1 : 0);
+  const int writes[] = {0, 1, 2};
+  EXPECT_EQ(files.writes_attempted, writes[static_cast<int>(run)]);
+  if (run != MonochromeRun::kNothingChanged) {
+    config::ColourScheme colours;
+    printer::PrinterDefinition saved;
+    config::ReadConfigRecord(*config::DecodeConfigRecord(*SavedFile()), colours, saved);
+    EXPECT_EQ(saved.PrinterKind, "Manual");
+  }
   config::ColourScheme mono;
   config::SetMonochromeColours(mono);
   EXPECT_EQ(app.Colours, mono);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(vc.Row(row), std::string(80, ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(PrinterPicked, MonochromeTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Runs, MonochromeTest,
+                         ::testing::Values(MonochromeRun::kNothingChanged,
+                                           MonochromeRun::kPrinterPicked,
+                                           MonochromeRun::kSaveFailsFirst));
 
 // Any key sequence leaves the program in one piece: it either ends or waits for more keys,
 // with every window it opened closed again at the end.

@@ -81,7 +81,7 @@ TEST_F(TextFieldTest, EditingKeys) {
        "abc", 0},
       {"move keys do nothing without NavExits", "abc", 12, false,
        Script(keys::kTab) + keys::kShiftTab + keys::kUp + keys::kDown + "X", "Xbc", 0},
-      {"MaxLen 0 takes nothing", "", 0, true, "ab", "", 2},
+      {"MaxLen 0 takes nothing; keys refused in one burst beep once", "", 0, true, "ab", "", 1},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,6 +99,24 @@ TEST_F(TextFieldTest, EditingKeys) {
     EXPECT_EQ(OtherTones(), 0);
     EXPECT_TRUE(vc.ScriptDone());
   }
+}
+
+// A long paste into a full field: one short beep for the refused rest, not a blocking beep
+// for each character, so a key typed behind the paste is taken at once; a key typed on its
+// own later beeps again.
+TEST_F(TextFieldTest, APasteIntoAFullFieldBeepsOnceForTheBurst) {
+  SetInsertLock();
+  vc.ClearSounds();
+  tui::TextField f = Field("", 12);
+  std::string paste;
+  for (int i = 0; i < 2100; ++i) paste += static_cast<char>('a' + i % 26);
+  Feed(Script(paste.c_str()) + keys::kLeft + "Q" + "R");
+  vc.Idle(500);
+  Feed(Script("S") + keys::kEnter);
+  tui::EditText(console, f);
+  EXPECT_EQ(f.Text, "abcdefghijkl");
+  EXPECT_EQ(Beeps(), 3) << "the paste, Q refused after an accepted key, S typed later";
+  EXPECT_EQ(OtherTones(), 0);
 }
 
 TEST_F(TextFieldTest, TwelveLettersThenEndPutsTheCursorPastTheField) {

@@ -110,14 +110,20 @@ std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text) {
   return {cp, length};
 }
 
+// A character that is not shown but acts: the C0 and C1 controls, delete, and the marks that
+// turn the direction of text or break lines.
+bool IsControl(char32_t cp) {
+  return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) || (cp >= 0x200B && cp <= 0x200F) ||
+         (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+}
+
 std::string Printable(std::string_view text, std::size_t shown_characters) {
   std::string shown;
   std::size_t characters = 0;
   for (std::size_t at = 0; at < text.size(); ++characters) {
     if (characters == shown_characters) return shown + "...";
     const auto [cp, length] = NextCodePoint(text.substr(at));
-    const bool control = cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0);
-    shown += length == 0 || control ? std::string("?") : std::string(text.substr(at, length));
+    shown += length == 0 || IsControl(cp) ? std::string("?") : std::string(text.substr(at, length));
     at += std::max<std::size_t>(length, 1);
   }
   return shown;
@@ -126,7 +132,7 @@ std::string Printable(std::string_view text, std::size_t shown_characters) {
 // How a character the plan cannot hold is named in a problem: as itself when it is visible,
 // by its code point otherwise (a control character must not reach the terminal).
 std::string CharacterShown(std::string_view utf8, char32_t cp) {
-  if (cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0)) return Quoted(utf8);
+  if (!IsControl(cp)) return Quoted(utf8);
   std::array<char, 16> hex;
   const auto end =
       std::to_chars(hex.data(), hex.data() + hex.size(), static_cast<unsigned>(cp), 16);
@@ -141,7 +147,6 @@ std::string CharacterShown(std::string_view utf8, char32_t cp) {
 std::optional<std::string> ReadName(std::string_view written, int line, Problems& problems) {
   const std::string column = ColumnName(Column::kName);
   std::string name;
-  std::size_t characters = 0;
   for (std::size_t at = 0; at < written.size();) {
     const auto [cp, length] = NextCodePoint(written.substr(at));
     if (length == 0) {
@@ -156,7 +161,6 @@ std::optional<std::string> ReadName(std::string_view written, int line, Problems
       return std::nullopt;
     }
     name += static_cast<char>(code);
-    ++characters;
     at += length;
   }
   name.erase(name.find_last_not_of(' ') + 1);
@@ -286,7 +290,6 @@ bool AddCreditor(engine::Plan& plan, std::optional<engine::Creditor> creditor, i
 // One record of a CSV text: its fields and the line it starts on.
 struct CsvRecord {
   std::vector<std::string> fields;
-  std::vector<bool> quoted;
   int line = 0;
 };
 
@@ -309,11 +312,12 @@ class CsvReader {
     record.line = line_;
     std::string field;
     bool quoted = false;
+    bool blank = true;  // the field holds nothing but blanks so far
     const auto end_field = [&] {
       record.fields.push_back(quoted ? field : std::string(Trimmed(field)));
-      record.quoted.push_back(quoted);
       field.clear();
       quoted = false;
+      blank = true;
     };
     for (;;) {
       if (at_ >= text_.size()) {
@@ -321,7 +325,7 @@ class CsvReader {
         return record;
       }
       const char c = text_[at_];
-      if (c == '"' && Trimmed(field).empty() && !quoted) {
+      if (c == '"' && blank && !quoted) {
         field.clear();
         quoted = true;
         if (!ReadQuoted(field, record.line)) return std::nullopt;
@@ -342,6 +346,7 @@ class CsvReader {
           return Stop(record.line, "text after a quoted field's closing quote");
       } else {
         field += c;
+        blank = blank && (c == ' ' || c == '\t');
       }
     }
   }
@@ -415,6 +420,7 @@ std::string LowerCaseHeader(std::string_view header) {
 std::optional<std::array<int, kColumns>> ReadHeader(const CsvRecord& header, Problems& problems) {
   std::array<int, kColumns> index;
   index.fill(-1);
+  std::array<bool, kColumns> named_twice{};
   bool any = false;
   const std::size_t before = problems.count();
   for (std::size_t f = 0; f < header.fields.size(); ++f) {
@@ -424,7 +430,8 @@ std::optional<std::array<int, kColumns>> ReadHeader(const CsvRecord& header, Pro
       if (name.empty() || std::find(headers.begin(), headers.end(), name) == headers.end())
         continue;
       any = true;
-      if (index[c] >= 0) {
+      if (index[c] >= 0 && !named_twice[c]) {
+        named_twice[c] = true;  // once for each column, however many more name it
         problems.Add(header.line, "header",
                      Quoted(Trimmed(header.fields[static_cast<std::size_t>(index[c])])) + " and " +
                          Quoted(Trimmed(header.fields[f])) + " both name the " +

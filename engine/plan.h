@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/date.h"
 
@@ -119,6 +120,16 @@ struct EngineObserver {
 
 // All seven steps in order: the one way a plan is run.
 void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer = {});
+
+// Priority orders beside the three strategies, which only the command line runs: no plan
+// stores them. An order lists slots (0-based), each slot in use once, first priority first.
+using SlotOrder = std::vector<int>;
+// Smallest starting balance first; equal balances by the higher Apr, then in slot order.
+SlotOrder SmallestBalanceOrder(const Plan& plan);
+// RunEngine with the creditors put into `order` in place of the strategy's sort; every month
+// they are paid in that order, as under Highest Annual Percentage Rate, whose number the
+// plan's Strategy then holds. An order that is not one of the slots in use runs nothing.
+void RunEngineInOrder(Plan& plan, PayoffSchedule& schedule, const SlotOrder& order);
 
 // Some creditor reached the 1000-month cap of the baseline, so its figures are not known;
 // the running totals tell it as the finished schedule does.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/creditor_sort.h"
 #include "engine/plan.h"
 #include "engine/plan_totals.h"
 #include "engine/simulation.h"
@@ -13,7 +14,11 @@ using detail::MarkCreditorYears;
 using detail::PaidMonths;
 using detail::PlanTotals;
 
-void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer) {
+namespace {
+
+// The seven steps, with `sort` as the fourth.
+template <typename Sort>
+void Run(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer, Sort sort) {
   const auto stage = [&](EngineStage s) {
     if (observer.StageStarted) observer.StageStarted(s);
   };
@@ -30,7 +35,7 @@ void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& obser
   schedule.OwedInYear = {};
   ComputeEliminationRatios(plan);
   stage(EngineStage::kSorting);
-  SortCreditors(plan);
+  sort(plan);
   stage(EngineStage::kSimulating);
   std::array<PaidMonths, kMaxCreditors> months;
   detail::Simulate(plan, schedule, months);
@@ -48,6 +53,24 @@ void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& obser
     }
   }
   totals.Store(schedule);
+}
+
+}  // namespace
+
+void RunEngine(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer) {
+  Run(plan, schedule, observer, SortCreditors);
+}
+
+void RunEngineInOrder(Plan& plan, PayoffSchedule& schedule, const SlotOrder& order) {
+  const int count = CreditorsInUse(plan);
+  std::array<bool, kMaxCreditors> seen{};
+  if (static_cast<int>(order.size()) != count) return;
+  for (const int slot : order) {
+    if (slot < 0 || slot >= count || seen[slot]) return;
+    seen[slot] = true;
+  }
+  plan.Strategy = Strategy::kHighestRate;
+  Run(plan, schedule, {}, [&](Plan& p) { detail::PlaceInOrder(p, order.data(), count); });
 }
 
 }  // namespace engine

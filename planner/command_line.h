@@ -1,5 +1,6 @@
-// The planner from the shell: subcommands that answer from a plan file without the terminal
-// (profile, compare, report, chart), and the usage and version texts.
+// The planner from the shell: the dispatcher of the subcommands (each in its own
+// *_command.cpp) that answer from a plan file without the terminal, and the usage and version
+// texts.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +24,7 @@ inline constexpr int kExitUsage = 2;        // a bad option or value
 struct CommandLineDevices {
   const platform::Clock& clock;  // today's date, unless --date fixes it
   platform::Printer& printer;    // LPT1, written only by report --print
-  platform::FileStore& files;    // the current directory, for the configuration
+  platform::FileStore& files;    // the current directory: plans, -o and the configuration
   std::function<platform::StreamWrite(std::string_view)> write_out;
   std::function<void(std::string_view)> write_err;
   // Standard output is a terminal: the text reports go to it as the screen shows them.

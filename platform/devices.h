@@ -92,6 +92,9 @@ struct DirectoryEntry {
 
 enum class ReadStatus { kOk, kCannotOpen, kReadError };
 
+// What a path leads to, following symbolic links.
+enum class PathKind { kMissing, kRegularFile, kDirectory, kOther };
+
 struct FileRead {
   ReadStatus status = ReadStatus::kCannotOpen;
   std::string bytes;  // the asked length, or fewer when the file ended first
@@ -128,6 +131,25 @@ class FileStore {
   }
   virtual bool Exists(const std::string& name) = 0;
   virtual std::vector<DirectoryEntry> ListDirectory() = 0;
+
+  // Files the user names from the shell: a path, absolute or relative to the store's
+  // directory, wherever it leads. A store without directories takes the path as a name.
+  virtual PathKind KindOfPath(const std::string& path) {
+    return Exists(path) ? PathKind::kRegularFile : PathKind::kMissing;
+  }
+  virtual FileRead ReadPathStart(const std::string& path, std::size_t max_bytes) {
+    return ReadFileStart(path, max_bytes);
+  }
+  // Writes the bytes where the path leads: a regular file is replaced only once the new
+  // content is wholly written, a device or a pipe takes them as they come. On failure `error`
+  // says why, and a regular file is left as it was.
+  virtual bool WritePath(const std::string& path, std::string_view content, std::string& error) {
+    if (WriteFileAtomic(path, content)) return true;
+    error = "cannot be written";
+    return false;
+  }
+  // Both paths lead to the same file.
+  virtual bool SameFile(const std::string& path, const std::string& other) { return path == other; }
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/standard_streams.h"
 #include "platform/write_signal_guard.h"
 
 namespace platform {
@@ -55,6 +56,16 @@ bool ReadUpTo(int fd, std::size_t max_bytes, std::string& out) {
     out.append(buffer, static_cast<std::size_t>(got));
   }
   return true;
+}
+
+FileRead ReadRegularStart(const std::string& path, std::size_t max_bytes) {
+  const int fd = OpenRegularForReading(path);
+  if (fd < 0) return {};
+  FileRead read;
+  read.status = ReadUpTo(fd, max_bytes, read.bytes) ? ReadStatus::kOk : ReadStatus::kReadError;
+  ::close(fd);
+  if (read.status != ReadStatus::kOk) read.bytes.clear();
+  return read;
 }
 
 bool WriteAll(FileSystemCalls& calls, int fd, std::string_view content) {
@@ -133,6 +144,34 @@ std::string PosixFileStore::PathOf(const std::string& name) const {
   return directory_ + "/" + name;
 }
 
+std::string PosixFileStore::Resolve(const std::string& path) const {
+  return path.starts_with('/') ? path : PathOf(path);
+}
+
+PathKind PosixFileStore::KindOfPath(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(Resolve(path).c_str(), &st) != 0) return PathKind::kMissing;
+  if (S_ISREG(st.st_mode)) return PathKind::kRegularFile;
+  return S_ISDIR(st.st_mode) ? PathKind::kDirectory : PathKind::kOther;
+}
+
+FileRead PosixFileStore::ReadPathStart(const std::string& path, std::size_t max_bytes) {
+  if (path.empty()) return {};
+  return ReadRegularStart(Resolve(path), max_bytes);
+}
+
+bool PosixFileStore::WritePath(const std::string& path, std::string_view content,
+                               std::string& error) {
+  return WriteFileAtPath(Resolve(path), content, error);
+}
+
+bool PosixFileStore::SameFile(const std::string& path, const std::string& other) {
+  struct stat a {
+  }, b{};
+  return ::stat(Resolve(path).c_str(), &a) == 0 && ::stat(Resolve(other).c_str(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 std::optional<std::string> PosixFileStore::ReadFile(const std::string& name) {
   if (!IsPlainName(name)) return std::nullopt;
   const int fd = OpenRegularForReading(PathOf(name));
@@ -146,13 +185,7 @@ std::optional<std::string> PosixFileStore::ReadFile(const std::string& name) {
 
 FileRead PosixFileStore::ReadFileStart(const std::string& name, std::size_t max_bytes) {
   if (!IsPlainName(name)) return {};
-  const int fd = OpenRegularForReading(PathOf(name));
-  if (fd < 0) return {};
-  FileRead read;
-  read.status = ReadUpTo(fd, max_bytes, read.bytes) ? ReadStatus::kOk : ReadStatus::kReadError;
-  ::close(fd);
-  if (read.status != ReadStatus::kOk) read.bytes.clear();
-  return read;
+  return ReadRegularStart(PathOf(name), max_bytes);
 }
 
 bool PosixFileStore::WriteFileAtomic(const std::string& name, std::string_view content) {

@@ -46,8 +46,16 @@ class PosixFileStore : public FileStore {
   bool Exists(const std::string& name) override;
   std::vector<DirectoryEntry> ListDirectory() override;
 
+  PathKind KindOfPath(const std::string& path) override;
+  FileRead ReadPathStart(const std::string& path, std::size_t max_bytes) override;
+  // As WriteFileAtPath.
+  bool WritePath(const std::string& path, std::string_view content, std::string& error) override;
+  bool SameFile(const std::string& path, const std::string& other) override;
+
  private:
   std::string PathOf(const std::string& name) const;
+  // A path as the user gave it, taken from the store's directory unless it is absolute.
+  std::string Resolve(const std::string& path) const;
   bool Replace(const std::string& name, std::string_view content,
                const LinkTargetCheck* may_replace);
   FileSystemCalls& Calls() { return calls_ != nullptr ? *calls_ : system_calls_; }

@@ -10,6 +10,7 @@
 
 #include "planfiles/plan_file.h"
 #include "planner/command_line.h"
+#include "platform/posix_file_store.h"
 #include "tests/support/memory_file_store.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/virtual_console.h"
@@ -31,9 +32,6 @@ class ImportExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     vc.SetDate(2026, 3, 7);
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("import." + std::to_string(::getpid()) + "." +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -63,7 +61,7 @@ class ImportExportTest : public ::testing::Test {
     planner::CommandLineDevices devices{
         vc,
         lpt,
-        current_directory,
+        *files,
         [&](std::string_view bytes) {
           result.out += bytes;
           return platform::StreamWrite::kOk;
@@ -92,9 +90,14 @@ class ImportExportTest : public ::testing::Test {
 
   testsupport::VirtualConsole vc;  // the clock
   testsupport::RecordingPrinter lpt;
-  testsupport::MemoryFileStore current_directory;
   std::string standard_input;
-  std::filesystem::path dir_;
+  std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) /
+                               ("import." + std::to_string(::getpid()) + "." +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // The current directory: the test's real one, or one in memory that can fail on demand.
+  platform::PosixFileStore real_directory{dir_.string()};
+  testsupport::MemoryFileStore current_directory;
+  platform::FileStore* files = &real_directory;
 };
 
 TEST_F(ImportExportTest, ImportWritesThePlanAsTheProgramSavesOne) {
@@ -128,14 +131,15 @@ TEST_F(ImportExportTest, ImportWithProblemsNamesThemAllAndWritesNothing) {
   const Result r = Run({"import", csv, "-o", Path("HOME.TDF")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, csv + ":2: name: \"Mortgage Company\" is longer than 12 characters\n" + csv +
-                       ":3: apr: 105.50 is above the highest rate 99.99\n");
+                       ":3: apr: 105.50 is above the highest rate 99.99\nplanner: " + csv +
+                       ": 2 problems, no plan file written\n");
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(Listing(), std::vector<std::string>{"bad.csv"});
 
   standard_input = "";
   EXPECT_EQ(Run({"import", "-", "-o", Path("HOME.TDF")}).err,
             "stdin:1: the file is empty: a header row naming the columns name, apr, balance and "
-            "payment comes first\n");
+            "payment comes first\nplanner: stdin: 1 problem, no plan file written\n");
   EXPECT_EQ(Run({"import", Path("none.csv"), "-o", Path("HOME.TDF")}).err,
             "planner: " + Path("none.csv") + ": no such file\n");
   EXPECT_EQ(Listing(), std::vector<std::string>{"bad.csv"});
@@ -164,6 +168,7 @@ TEST_F(ImportExportTest, ImportReplacesOnlyAPlanFileAndOnlyWhenForced) {
   current_directory.Put("debts.csv", kDebts);
   current_directory.Put("HOME.TDF", old_plan);
   current_directory.full_disk = true;
+  files = &current_directory;
   r = Run({"import", "debts.csv", "-o", "HOME.TDF", "--force"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "planner: HOME.TDF: cannot be written; nothing was changed\n");

@@ -51,32 +51,31 @@ class CommandLineTest : public PlannerTest {
   void SetUp() override {
     config::SetFactoryColours(app.Colours);
     vc.SetDate(2026, 3, 7);
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("command_line." + std::to_string(::getpid()) + "." +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
+  // A path in the real directory of the test, for the cases that need one.
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-  // Stores the plan as BASE.TDF in the test's directory and returns its path.
+  // Stores the plan as BASE.TDF in the current directory and returns its name.
   std::string SavePlan(const std::string& base, const engine::Plan& plan) {
-    platform::PosixFileStore store(dir_.string());
-    EXPECT_TRUE(planfiles::StorePlanFile(store, base, plan));
-    return Path(base + ".TDF");
+    EXPECT_TRUE(planfiles::StorePlanFile(*files, base, plan));
+    return base + ".TDF";
   }
   std::string SaveBytes(const std::string& name, const std::string& bytes) {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
+    EXPECT_TRUE(files->WriteFileAtomic(name, bytes));
+    return name;
   }
+  // Commands from here on work in the test's real directory.
+  void UseRealDirectory() { files = &real_directory; }
 
   Result Run(const std::vector<std::string>& args) {
     Result result;
     planner::CommandLineDevices devices{vc,
                                         lpt,
-                                        current_directory,
+                                        *files,
                                         [&](std::string_view bytes) {
                                           result.out += bytes;
                                           return stdout_state;
@@ -107,11 +106,15 @@ class CommandLineTest : public PlannerTest {
   }
 
   testsupport::RecordingPrinter lpt;               // LPT1 of the command line
-  testsupport::MemoryFileStore current_directory;  // where Tulmo.Cfg is looked for
+  testsupport::MemoryFileStore current_directory;  // plans, -o and Tulmo.Cfg
+  std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) /
+                               ("command_line." + std::to_string(::getpid()) + "." +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  platform::PosixFileStore real_directory{dir_.string()};
+  platform::FileStore* files = &current_directory;
   platform::StreamWrite stdout_state = platform::StreamWrite::kOk;
   bool stdout_is_terminal = false;
   std::string profile_rows;
-  std::filesystem::path dir_;
 };
 
 // The printer's stream as plain text: the factory printer's sequences removed, CR LF as LF.
@@ -177,8 +180,7 @@ TEST_F(CommandLineTest, TextReportsProfileAndPrintMatchTheScreenProgram) {
     const std::string strategy = StrategyOption(c.plan.Strategy);
     // The screen works on the plan as loaded, with the file's 40-bit reals.
     engine::Plan loaded;
-    platform::PosixFileStore store(dir_.string());
-    ASSERT_EQ(planfiles::FetchPlanFile(store, "PLAN.TDF", loaded),
+    ASSERT_EQ(planfiles::FetchPlanFile(current_directory, "PLAN.TDF", loaded),
               planfiles::PlanFileLoad::kLoaded);
     loaded.Strategy = c.plan.Strategy;
     const std::string printed = PrintedFromProfile(loaded, c.key);
@@ -319,9 +321,8 @@ TEST_F(CommandLineTest, ReportToATerminalCarriesNoControlBytes) {
   EXPECT_EQ(std::ranges::count(shown.out, '\f'), std::ranges::count(printed, '\f'));
 
   // --output keeps the printed bytes whatever standard output is.
-  ASSERT_EQ(Run({"report", plan, "--output", Path("out.txt")}).status, 0);
-  std::ifstream in(Path("out.txt"), std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), printed);
+  ASSERT_EQ(Run({"report", plan, "--output", "out.txt"}).status, 0);
+  EXPECT_EQ(current_directory.Content("out.txt"), printed);
 }
 
 TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
@@ -342,8 +343,8 @@ TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
       {{"report", plan, "--format", "pdf"}, "--format: pdf not in {text,csv}"},
       {{"report", plan, "--date", "2026-02-29"}, "--date: not a date of the form YYYY-MM-DD"},
       {{"report", plan, "--date", "7/3/2026"}, "--date: not a date of the form YYYY-MM-DD"},
-      {{"report", plan, "--print", "-o", Path("x")}, "--output excludes --print"},
-      {{"chart", plan, "-o", Path("./DEMO.TDF")}, Path("./DEMO.TDF") + ": is the plan file itself"},
+      {{"report", plan, "--print", "-o", "x"}, "--output excludes --print"},
+      {{"chart", plan, "-o", "DEMO.TDF"}, "DEMO.TDF: is the plan file itself"},
       {{"report", plan, "--print", "--format", "csv"},
        "--print: only the text reports can be printed"},
   };
@@ -354,18 +355,19 @@ TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
     EXPECT_EQ(r.out, "");
   }
   EXPECT_EQ(lpt.attempts(), 0);
-  EXPECT_EQ(std::filesystem::file_size(plan), planfiles::kPlanRecordSize);
+  EXPECT_EQ(current_directory.Content(plan)->size(), planfiles::kPlanRecordSize);
 }
 
 TEST_F(CommandLineTest, FileProblemsAreExitStatusOneNamingTheFile) {
   std::string foreign(planfiles::kPlanRecordSize, 'x');
+  UseRealDirectory();
   std::filesystem::create_directory(Path("DIR.TDF"));
   const struct {
     std::string path;
     std::string problem;
   } cases[] = {
-      {Path("MISSING.TDF"), "no such file"},
-      {Path("DIR.TDF"), "is a directory"},
+      {"MISSING.TDF", "no such file"},
+      {"DIR.TDF", "is a directory"},
       {SaveBytes("SHORT.TDF", "short"), "not a plan file (5 bytes, a plan has 1121)"},
       {SaveBytes("FOREIGN.TDF", foreign), "not a plan file (its markers are wrong)"},
       {SavePlan("EMPTY", engine::Plan{}), "there are no records to print"},
@@ -380,10 +382,15 @@ TEST_F(CommandLineTest, FileProblemsAreExitStatusOneNamingTheFile) {
   }
 
   const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
-  const std::string unwritable = Path("no/such/dir/out.txt");
+  const std::string unwritable = "no/such/dir/out.txt";
   const Result output = Run({"report", plan, "-o", unwritable});
   EXPECT_EQ(output.status, planner::kExitFileProblem);
   EXPECT_EQ(output.err, "planner: " + unwritable + ": No such file or directory\n");
+
+  // The plan file under another spelling of its path is still the plan file.
+  const Result itself = Run({"chart", plan, "-o", Path("./DEMO.TDF")});
+  EXPECT_EQ(itself.status, planner::kExitUsage);
+  EXPECT_EQ(itself.err, "planner: " + Path("./DEMO.TDF") + ": is the plan file itself\n");
 
   stdout_state = platform::StreamWrite::kFailed;
   const Result full = Run({"profile", plan});
@@ -398,13 +405,18 @@ TEST_F(CommandLineTest, FileProblemsAreExitStatusOneNamingTheFile) {
 
 TEST_F(CommandLineTest, OutputOptionWritesTheFileAndNothingToStandardOutput) {
   const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
-  const Result r = Run({"chart", plan, "--output", Path("plan.svg")});
+  const Result r = Run({"chart", plan, "--output", "plan.svg"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out + r.err, "");
-  std::ifstream in(Path("plan.svg"));
-  const std::string svg{std::istreambuf_iterator<char>(in), {}};
+  const std::string svg = current_directory.Content("plan.svg").value_or("");
   EXPECT_EQ(svg, Run({"chart", plan}).out);
   EXPECT_TRUE(svg.starts_with("<?xml"));
+
+  // "-" is standard output, as for every tool of the shell, and no file of that name.
+  const Result dash = Run({"chart", plan, "-o", "-"});
+  EXPECT_EQ(dash.status, 0);
+  EXPECT_EQ(dash.out, svg);
+  EXPECT_FALSE(current_directory.Exists("-"));
 }
 
 TEST_F(CommandLineTest, PrintUsesTheConfiguredPrinterAndWritesNoConfiguration) {
@@ -412,7 +424,7 @@ TEST_F(CommandLineTest, PrintUsesTheConfiguredPrinterAndWritesNoConfiguration) {
   ASSERT_EQ(Run({"report", plan, "--kind", "priority", "--print"}).status, 0);
   EXPECT_TRUE(lpt.received().starts_with(printer::FactoryPrinter().CompressedSequence +
                                          std::string(132, ' ') + "\r\n"));
-  EXPECT_TRUE(current_directory.files().empty());
+  EXPECT_EQ(current_directory.files().size(), 1u);  // the plan alone: no configuration written
 
   printer::PrinterDefinition laser{"Laser", "Custom",
                                    "\x1b"

@@ -83,6 +83,31 @@ TEST_F(PosixFileStoreTest, NamesNeverLeaveTheDirectory) {
   EXPECT_EQ(Read("OUT.TDF"), "outside");
 }
 
+// Paths the user names from the shell lead anywhere: relative ones start at the store's
+// directory, absolute ones where they say.
+TEST_F(PosixFileStoreTest, PathsFromTheShellLeadWhereTheySay) {
+  fs::create_directory(dir / "sub");
+  platform::PosixFileStore store((dir / "sub").string());
+  Write("OUT.TDF", "outside");
+  const std::string absolute = (dir / "OUT.TDF").string();
+  for (const std::string& path : {std::string("../OUT.TDF"), absolute}) {
+    EXPECT_EQ(store.KindOfPath(path), platform::PathKind::kRegularFile) << path;
+    EXPECT_EQ(store.ReadPathStart(path, 3).bytes, "out") << path;
+  }
+  EXPECT_TRUE(store.SameFile("../OUT.TDF", absolute));
+  EXPECT_FALSE(store.SameFile("../OUT.TDF", "../NONE"));
+  EXPECT_EQ(store.KindOfPath("../NONE"), platform::PathKind::kMissing);
+  EXPECT_EQ(store.KindOfPath(".."), platform::PathKind::kDirectory);
+  EXPECT_EQ(store.KindOfPath("/dev/null"), platform::PathKind::kOther);
+  EXPECT_EQ(store.ReadPathStart("..", 3).status, platform::ReadStatus::kCannotOpen);
+
+  std::string error;
+  ASSERT_TRUE(store.WritePath("../NEW.txt", "new", error)) << error;
+  EXPECT_EQ(Read("NEW.txt"), "new");
+  EXPECT_FALSE(store.WritePath("../no/such/NEW.txt", "new", error));
+  EXPECT_EQ(error, "No such file or directory");
+}
+
 // A write that the file system refuses part-way (here the file-size limit, which fails a
 // write as a full disk does) leaves the old plan file byte for byte, and no temporary file.
 TEST_F(PosixFileStoreTest, AFailedSaveLeavesTheOldFileIntact) {

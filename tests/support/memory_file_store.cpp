@@ -33,6 +33,11 @@ bool MemoryFileStore::Exists(const std::string& name) {
   return files_.count(name) != 0 || others_.count(name) != 0;
 }
 
+platform::PathKind MemoryFileStore::KindOfPath(const std::string& path) {
+  if (files_.count(path) != 0) return platform::PathKind::kRegularFile;
+  return others_.count(path) != 0 ? platform::PathKind::kOther : platform::PathKind::kMissing;
+}
+
 std::vector<platform::DirectoryEntry> MemoryFileStore::ListDirectory() {
   std::vector<platform::DirectoryEntry> entries;
   for (const auto& [name, content] : files_) entries.push_back({name, true});

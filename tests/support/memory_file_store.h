@@ -37,6 +37,8 @@ class MemoryFileStore : public platform::FileStore {
   bool WriteFileAtomic(const std::string& name, std::string_view content) override;
   bool Exists(const std::string& name) override;
   std::vector<platform::DirectoryEntry> ListDirectory() override;
+  // A path is a name here; the entries that are not regular files are "other".
+  platform::PathKind KindOfPath(const std::string& path) override;
 
  private:
   std::map<std::string, std::string> files_;

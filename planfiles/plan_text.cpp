@@ -835,7 +835,7 @@ PlanText ReadPlanText(std::string_view text, bool truncated) {
   }
   const std::string_view body = WithoutByteOrderMark(text);
   const std::size_t first = body.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && body[first] == '{') {
+  if (first != std::string_view::npos && (body[first] == '{' || body[first] == '[')) {
     if (truncated) {
       problems.Add(0, "",
                    "larger than " + std::to_string(kMaxPlanTextBytes) +

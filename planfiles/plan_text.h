@@ -53,8 +53,8 @@ struct PlanText {
 // when the text is not such an amount.
 std::optional<double> ReadAmount(std::string_view written, bool rate = false);
 
-// Reads the text as JSON when it is an object (its first character after blanks and a
-// byte-order mark is "{"), as CSV otherwise. `truncated`: the text is the first
+// Reads the text as JSON when it starts (after blanks and a byte-order mark) with "{" or "[",
+// as CSV otherwise. `truncated`: the text is the first
 // kMaxPlanTextBytes of a longer file.
 PlanText ReadPlanText(std::string_view text, bool truncated = false);
 

@@ -275,6 +275,7 @@ TEST(PlanText, NamesEveryProblemOfJsonOnItsLine) {
        "'{', or a literal\n"},
       {"not an object of a plan", "{}",
        "debts.csv:1: creditors: missing: a plan has a list of creditors\n"},
+      {"a list, not a plan", " [1, 2]", "debts.csv:1: not a plan: the JSON is not an object\n"},
       {"an empty list and settings out of range",
        "{\n\"plan\": 3,\n\"start_month\": 13,\n\"pledge\": 100000,\n\"creditors\": []\n}",
        "debts.csv:2: plan: 3 is not 1 or 2\n"

@@ -30,14 +30,6 @@ constexpr std::array<SlotMember, kColourSlots> kSlots = {
 };
 
 // clang-format off
-constexpr std::array<std::uint8_t, kColourSlots> kFactory = {
-    1, 11, 11, 11,              // backdrop
-    1, 11, 11, 11, 1, 3, 11,    // main menu
-    1, 11, 11, 11, 1, 3,        // help
-    1, 11, 11, 1, 3,            // preference box
-    1, 11, 11, 1, 3,            // dialog box
-    11, 11, 1, 3,               // report / display
-};
 constexpr std::array<std::uint8_t, kColourSlots> kMonochrome = {
     0, 7, 7, 7,
     0, 7, 7, 7, 0, 7, 7,
@@ -59,7 +51,7 @@ int SlotIndex(int n) {
 }  // namespace
 
 void SetFactoryColours(ColourScheme& scheme) {
-  Fill(scheme, kFactory);
+  scheme = ColourScheme{};
 }
 
 void SetMonochromeColours(ColourScheme& scheme) {

@@ -5,40 +5,42 @@
 
 #include <cstdint>
 
+#include "tui/factory_colours.h"
+
 namespace config {
 
 struct ColourScheme {
-  std::uint8_t BackdropBackground = 1;
-  std::uint8_t BackdropBorder = 11;
-  std::uint8_t BackdropTitle = 11;
-  std::uint8_t BackdropHelpCaption = 11;
-  std::uint8_t MenuBackground = 1;
-  std::uint8_t MenuOptions = 11;
-  std::uint8_t MenuBorder = 11;
-  std::uint8_t MenuTitle = 11;
-  std::uint8_t MenuHighlightFg = 1;
-  std::uint8_t MenuHighlightBg = 3;
-  std::uint8_t MenuFirstLetter = 11;
-  std::uint8_t HelpBackground = 1;
-  std::uint8_t HelpForeground = 11;
-  std::uint8_t HelpBorder = 11;
-  std::uint8_t HelpTitle = 11;
-  std::uint8_t HelpHighlightFg = 1;
-  std::uint8_t HelpHighlightBg = 3;
-  std::uint8_t PrefBackground = 1;
-  std::uint8_t PrefForeground = 11;
-  std::uint8_t PrefBorder = 11;
-  std::uint8_t PrefHighlightFg = 1;
-  std::uint8_t PrefHighlightBg = 3;
-  std::uint8_t DialogBackground = 1;
-  std::uint8_t DialogForeground = 11;
-  std::uint8_t DialogBorder = 11;
-  std::uint8_t DialogHighlightFg = 1;
-  std::uint8_t DialogHighlightBg = 3;
-  std::uint8_t ReportHeadings = 11;
-  std::uint8_t ReportData = 11;
-  std::uint8_t ReportHighlightFg = 1;
-  std::uint8_t ReportHighlightBg = 3;
+  std::uint8_t BackdropBackground = tui::kFactoryBackground;
+  std::uint8_t BackdropBorder = tui::kFactoryText;
+  std::uint8_t BackdropTitle = tui::kFactoryText;
+  std::uint8_t BackdropHelpCaption = tui::kFactoryText;
+  std::uint8_t MenuBackground = tui::kFactoryBackground;
+  std::uint8_t MenuOptions = tui::kFactoryText;
+  std::uint8_t MenuBorder = tui::kFactoryText;
+  std::uint8_t MenuTitle = tui::kFactoryText;
+  std::uint8_t MenuHighlightFg = tui::kFactoryHighlightFg;
+  std::uint8_t MenuHighlightBg = tui::kFactoryHighlightBg;
+  std::uint8_t MenuFirstLetter = tui::kFactoryText;
+  std::uint8_t HelpBackground = tui::kFactoryBackground;
+  std::uint8_t HelpForeground = tui::kFactoryText;
+  std::uint8_t HelpBorder = tui::kFactoryText;
+  std::uint8_t HelpTitle = tui::kFactoryText;
+  std::uint8_t HelpHighlightFg = tui::kFactoryHighlightFg;
+  std::uint8_t HelpHighlightBg = tui::kFactoryHighlightBg;
+  std::uint8_t PrefBackground = tui::kFactoryBackground;
+  std::uint8_t PrefForeground = tui::kFactoryText;
+  std::uint8_t PrefBorder = tui::kFactoryText;
+  std::uint8_t PrefHighlightFg = tui::kFactoryHighlightFg;
+  std::uint8_t PrefHighlightBg = tui::kFactoryHighlightBg;
+  std::uint8_t DialogBackground = tui::kFactoryBackground;
+  std::uint8_t DialogForeground = tui::kFactoryText;
+  std::uint8_t DialogBorder = tui::kFactoryText;
+  std::uint8_t DialogHighlightFg = tui::kFactoryHighlightFg;
+  std::uint8_t DialogHighlightBg = tui::kFactoryHighlightBg;
+  std::uint8_t ReportHeadings = tui::kFactoryText;
+  std::uint8_t ReportData = tui::kFactoryText;
+  std::uint8_t ReportHighlightFg = tui::kFactoryHighlightFg;
+  std::uint8_t ReportHighlightBg = tui::kFactoryHighlightBg;
   friend bool operator==(const ColourScheme&, const ColourScheme&) = default;
 };
 

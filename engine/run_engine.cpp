@@ -1,4 +1,5 @@
-// The one way a plan is run: the seven steps in order, the last three fused.
+// The one way a plan is run: the seven steps in order, the schedule clear cut to the months
+// the simulation leaves, the year flags and the totals taken together.
 #include <algorithm>
 #include <array>
 

@@ -1,5 +1,6 @@
 #include "planfiles/file_options.h"
 
+#include "planfiles/file_names.h"
 #include "planfiles/file_picker.h"
 #include "tui/help.h"
 #include "tui/message_box.h"
@@ -167,16 +168,25 @@ PlanFileLoad ReadPlanFile(FileContext& context, const std::string& file_name) {
   return load;
 }
 
+PlanFileLoad LoadChosenPlanFile(FileContext& context, const std::string& file_name) {
+  const PlanFileLoad load = ReadPlanFile(context, file_name);
+  // Only a plan read in takes the file's name: after a refused file the plan and its name
+  // stay as they were, so that a save does not offer the refused file's name.
+  if (load == PlanFileLoad::kLoaded) {
+    const std::string base = file_name.substr(0, file_name.rfind('.'));
+    context.plan.FileName = UpperCaseName(base.substr(0, engine::kFileNameLength));
+  }
+  context.ShowFileName();
+  return load;
+}
+
 FileOptionsResult LoadPlanFlow(FileContext& context) {
   const std::string chosen = PickFile(context.console, context.files, kPlanFilePattern);
   if (chosen.empty()) return context.Result = FileOptionsResult::kAbandon;
-  // The plan takes the chosen file's name before the file is read, refused or not.
-  const std::string base = chosen.substr(0, chosen.rfind('.'));
-  context.plan.FileName = UpperCaseName(base.substr(0, engine::kFileNameLength));
   context.Result = FileOptionsResult::kLoad;
-  const PlanFileLoad load = ReadPlanFile(context, chosen);
-  context.ShowFileName();
-  if (load != PlanFileLoad::kLoaded) context.Result = FileOptionsResult::kAbandon;
+  if (LoadChosenPlanFile(context, chosen) != PlanFileLoad::kLoaded) {
+    context.Result = FileOptionsResult::kAbandon;
+  }
   return context.Result;
 }
 

@@ -40,6 +40,11 @@ FileOptionsResult FileOptions(FileContext& context);
 FileOptionsResult SavePlanFlow(FileContext& context);
 FileOptionsResult LoadPlanFlow(FileContext& context);
 
+// Loads a file as Load does once the picker has chosen it: a plan read in takes the file's base
+// name (upper case, at most 8 characters); a refused file gets its error box and leaves the plan
+// and its name as they were.
+PlanFileLoad LoadChosenPlanFile(FileContext& context, const std::string& file_name);
+
 // The cleaned, accepted base name of 1 to 8 characters, or nothing for Abandon.
 std::optional<std::string> EnterFileName(FileContext& context);
 

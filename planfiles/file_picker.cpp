@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "planfiles/plan_file.h"
+#include "planfiles/file_names.h"
 
 namespace planfiles {
 
@@ -24,26 +24,6 @@ constexpr std::uint8_t kUpArrow = 24, kDownArrow = 25;
 
 constexpr std::string_view kLoadingMessage = "   Loading files.  Please stand by   ";
 constexpr std::string_view kNoFilesMessage = " No files found.  Press <Escape> key ";
-
-char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// '*' matches the rest of the part, '?' one character; letters match in either case.
-bool MatchesPart(std::string_view name, std::string_view pattern) {
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '*') return true;
-    if (i >= name.size()) return false;
-    if (pattern[i] != '?' && Upper(pattern[i]) != Upper(name[i])) return false;
-  }
-  return name.size() == pattern.size();
-}
-
-std::pair<std::string_view, std::string_view> SplitExtension(std::string_view name) {
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return {name, {}};
-  return {name.substr(0, dot), name.substr(dot + 1)};
-}
 
 struct Picker {
   tui::Console& console;
@@ -235,15 +215,6 @@ struct Picker {
 };
 
 }  // namespace
-
-bool PickerLists(const platform::DirectoryEntry& entry, std::string_view pattern) {
-  if (!entry.is_regular_file || entry.name.empty() || entry.name[0] == '.') return false;
-  const auto [base, extension] = SplitExtension(entry.name);
-  if (!IsPlanBaseName(base) || extension.size() > 3) return false;
-  if (!extension.empty() && !IsPlanBaseName(extension)) return false;
-  const auto [pattern_base, pattern_extension] = SplitExtension(pattern);
-  return MatchesPart(base, pattern_base) && MatchesPart(extension, pattern_extension);
-}
 
 std::string PickFile(tui::Console& console, platform::FileStore& files, std::string_view pattern) {
   tui::Screen& screen = console.screen();

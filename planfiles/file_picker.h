@@ -13,9 +13,4 @@ namespace planfiles {
 // The chosen file name (name and extension), or empty after Esc or when no file matched.
 std::string PickFile(tui::Console& console, platform::FileStore& files, std::string_view pattern);
 
-// A directory entry the picker lists for the pattern: a regular file, not hidden, with a DOS
-// name (a base of 1 to 8 characters the planner can save under, an extension of up to 3)
-// that matches the pattern's base and extension without regard to case.
-bool PickerLists(const platform::DirectoryEntry& entry, std::string_view pattern);
-
 }  // namespace planfiles

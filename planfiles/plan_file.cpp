@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "planfiles/file_picker.h"
+#include "planfiles/file_names.h"
 #include "planfiles/six_byte_real.h"
 
 namespace planfiles {
@@ -94,6 +94,32 @@ std::optional<std::string> ExistingPlanFile(platform::FileStore& store,
   return found;
 }
 
+std::vector<std::string> FindPlanFiles(platform::FileStore& store, std::string_view path) {
+  const std::string given(path);
+  if (store.KindOfPath(given) != platform::PathKind::kMissing) return {given};
+  const std::size_t slash = given.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : given.substr(0, slash + 1);
+  const std::string name = given.substr(directory.size());
+  if (name.empty() || name == "." || name == "..") return {};
+  const std::vector<platform::DirectoryEntry> entries = store.ListPathDirectory(directory);
+  for (const std::string& wanted : {name, name + std::string(kPlanFileExtension)}) {
+    if (wanted != name && store.KindOfPath(directory + wanted) != platform::PathKind::kMissing) {
+      return {directory + wanted};
+    }
+    std::vector<std::string> matches;
+    for (const platform::DirectoryEntry& entry : entries) {
+      if (entry.is_regular_file && UpperCaseName(entry.name) == UpperCaseName(wanted)) {
+        matches.push_back(directory + entry.name);
+      }
+    }
+    if (!matches.empty()) {
+      std::sort(matches.begin(), matches.end());
+      return matches;
+    }
+  }
+  return {};
+}
+
 bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
                    const engine::Plan& plan) {
   if (!IsPlanBaseName(base_name)) return false;
@@ -130,30 +156,6 @@ PlanFileLoad FetchPlanFile(platform::FileStore& store, const std::string& file_n
       break;
   }
   return DecodePlanFile(read.bytes, plan);
-}
-
-std::string CleanFileName(std::string_view typed) {
-  const std::size_t first = typed.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = typed.find_last_not_of(' ');
-  return UpperCaseName(typed.substr(first, last - first + 1));
-}
-
-std::string UpperCaseName(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
-bool IsPlanBaseName(std::string_view name) {
-  constexpr std::string_view kRejected = " |<>,./\\\":;*?";
-  if (name.empty() || name.size() > static_cast<std::size_t>(engine::kFileNameLength)) return false;
-  return std::all_of(name.begin(), name.end(), [&](char c) {
-    const auto code = static_cast<unsigned char>(c);
-    return code > 0x20 && code < 0x7F && kRejected.find(c) == std::string_view::npos;
-  });
 }
 
 }  // namespace planfiles

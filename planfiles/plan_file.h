@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/plan.h"
 #include "platform/devices.h"
@@ -33,9 +34,6 @@ inline constexpr std::uint8_t kSecondMarker = 1;
 inline constexpr std::uint8_t kThirdMarker = 4;
 inline constexpr std::uint8_t kNameFill = 0xFF;
 
-inline constexpr std::string_view kPlanFileExtension = ".TDF";
-inline constexpr std::string_view kPlanFilePattern = "*.TDF";
-
 struct PlanFileRecord {
   std::array<std::uint8_t, kPlanRecordSize> Bytes{};
 };
@@ -58,6 +56,13 @@ PlanFileLoad DecodePlanFile(std::string_view bytes, engine::Plan& plan);
 // to case (the exact name first), or nothing when there is none.
 std::optional<std::string> ExistingPlanFile(platform::FileStore& store, std::string_view base_name);
 
+// The files a plan the user names by a path may be, as the program finds a plan: the path as
+// given when it leads somewhere; else the regular files of its directory whose names equal its
+// last part without regard to case; else the same with ".TDF" added (the exact name first).
+// Each found path keeps the directory part as given. Empty when nothing matches; more than
+// one path is an ambiguous name, the matches sorted.
+std::vector<std::string> FindPlanFiles(platform::FileStore& store, std::string_view name);
+
 // Writes the plan's record to base_name + ".TDF", or onto the existing file of that name in
 // another case, keeping its name; an old file is replaced only once the whole record is on
 // disk. A symbolic link is saved through only onto a plan file. FileName is not changed.
@@ -69,14 +74,5 @@ bool StorePlanFileAs(platform::FileStore& store, const std::string& file_name,
 // Reads the first record of the named file (a full name with its extension).
 PlanFileLoad FetchPlanFile(platform::FileStore& store, const std::string& file_name,
                            engine::Plan& plan);
-
-// A typed file name without its leading and trailing spaces, letters in upper case.
-std::string CleanFileName(std::string_view typed);
-// The name with its letters a..z in upper case and every other byte as it was.
-std::string UpperCaseName(std::string_view name);
-// A base name the planner saves under and lists again: 1 to 8 characters, none of them a
-// blank, a control character, a byte outside ASCII or one of | < > , . / \ " : ; * ?
-// It can therefore never name a path outside the current directory.
-bool IsPlanBaseName(std::string_view name);
 
 }  // namespace planfiles

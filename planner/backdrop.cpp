@@ -1,5 +1,7 @@
 #include "planner/backdrop.h"
+#include "tui/box_characters.h"
 #include "tui/message_box.h"
+#include "tui/prompt_line.h"
 
 #include <algorithm>
 #include <array>
@@ -10,18 +12,6 @@
 namespace planner {
 
 namespace {
-
-// Box characters of a frame with junctions, by line style.
-struct BoxCharacters {
-  std::uint8_t Horizontal, Vertical, TopLeft, TopRight, BottomLeft, BottomRight;
-  std::uint8_t LeftJunction, RightJunction, TopJunction, BottomJunction;
-};
-
-constexpr std::array<BoxCharacters, 3> kBoxCharacters = {{
-    {0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
-    {0xC4, 0xB3, 0xDA, 0xBF, 0xC0, 0xD9, 0xC3, 0xB4, 0xC2, 0xC1},
-    {0xCD, 0xBA, 0xC9, 0xBB, 0xC8, 0xBC, 0xCC, 0xB9, 0xCB, 0xCA},
-}};
 
 constexpr int kErrorBoxMaxLength = 74;
 
@@ -45,35 +35,35 @@ void DrawBackdrop(App& app, tui::FrameStyle line_style) {
   screen.OpenWindow(app.Backdrop, tui::FrameStyle::kBlank, {3, 2, 78, 24},
                     {fg, bg, c.BackdropTitle, bg}, "");
 
-  const BoxCharacters& box = kBoxCharacters[std::min(static_cast<int>(line_style), 2)];
+  const tui::BoxCharacters& box = tui::kBoxCharacters[std::min(static_cast<int>(line_style), 2)];
   // Row 1: top edge with the junctions of the title-bar compartments.
-  PutChar(screen, 2, 1, box.TopLeft, fg, bg);
-  PutRun(screen, 3, 19, 1, box.Horizontal, fg, bg);
-  PutChar(screen, 20, 1, box.TopJunction, fg, bg);
-  PutRun(screen, 21, 60, 1, box.Horizontal, fg, bg);
-  PutChar(screen, 61, 1, box.TopJunction, fg, bg);
-  PutRun(screen, 62, 78, 1, box.Horizontal, fg, bg);
-  PutChar(screen, 79, 1, box.TopRight, fg, bg);
+  PutChar(screen, 2, 1, box.top_left, fg, bg);
+  PutRun(screen, 3, 19, 1, box.horizontal, fg, bg);
+  PutChar(screen, 20, 1, box.top_tee, fg, bg);
+  PutRun(screen, 21, 60, 1, box.horizontal, fg, bg);
+  PutChar(screen, 61, 1, box.top_tee, fg, bg);
+  PutRun(screen, 62, 78, 1, box.horizontal, fg, bg);
+  PutChar(screen, 79, 1, box.top_right, fg, bg);
   // Row 2: the title bar's dividers.
-  for (int column : {2, 20, 61, 79}) PutChar(screen, column, 2, box.Vertical, fg, bg);
+  for (int column : {2, 20, 61, 79}) PutChar(screen, column, 2, box.vertical, fg, bg);
   // Row 3: the title bar's lower edge.
-  PutChar(screen, 2, 3, box.LeftJunction, fg, bg);
-  PutRun(screen, 3, 78, 3, box.Horizontal, fg, bg);
-  PutChar(screen, 20, 3, box.BottomJunction, fg, bg);
-  PutChar(screen, 61, 3, box.BottomJunction, fg, bg);
-  PutChar(screen, 79, 3, box.RightJunction, fg, bg);
+  PutChar(screen, 2, 3, box.left_tee, fg, bg);
+  PutRun(screen, 3, 78, 3, box.horizontal, fg, bg);
+  PutChar(screen, 20, 3, box.bottom_tee, fg, bg);
+  PutChar(screen, 61, 3, box.bottom_tee, fg, bg);
+  PutChar(screen, 79, 3, box.right_tee, fg, bg);
   // Rows 4..22 and 24: the sides; row 23 divides off the prompt line; row 25 is the bottom.
   for (int row = 4; row <= 24; ++row) {
     if (row == 23) continue;
-    PutChar(screen, 2, row, box.Vertical, fg, bg);
-    PutChar(screen, 79, row, box.Vertical, fg, bg);
+    PutChar(screen, 2, row, box.vertical, fg, bg);
+    PutChar(screen, 79, row, box.vertical, fg, bg);
   }
-  PutChar(screen, 2, 23, box.LeftJunction, fg, bg);
-  PutRun(screen, 3, 78, 23, box.Horizontal, fg, bg);
-  PutChar(screen, 79, 23, box.RightJunction, fg, bg);
-  PutChar(screen, 2, 25, box.BottomLeft, fg, bg);
-  PutRun(screen, 3, 78, 25, box.Horizontal, fg, bg);
-  PutChar(screen, 79, 25, box.BottomRight, fg, bg);
+  PutChar(screen, 2, 23, box.left_tee, fg, bg);
+  PutRun(screen, 3, 78, 23, box.horizontal, fg, bg);
+  PutChar(screen, 79, 23, box.right_tee, fg, bg);
+  PutChar(screen, 2, 25, box.bottom_left, fg, bg);
+  PutRun(screen, 3, 78, 25, box.horizontal, fg, bg);
+  PutChar(screen, 79, 25, box.bottom_right, fg, bg);
 
   const int title = c.BackdropTitle;
   screen.WriteCentered(2, title, bg, kProgramTitle);
@@ -98,14 +88,26 @@ void ShowFileName(App& app) {
 }
 
 void ClearPromptLine(App& app) {
-  const int bg = app.Colours.BackdropBackground;
-  app.screen().WriteAt(4, kPromptRow, bg, bg, std::string(75, ' '));
+  tui::ClearPromptLine(app.screen(), app.Colours.BackdropBackground);
 }
 
 void ShowPrompt(App& app, std::string_view text) {
-  ClearPromptLine(app);
-  app.screen().WriteCentered(kPromptRow, app.Colours.BackdropHelpCaption,
-                             app.Colours.BackdropBackground, text);
+  tui::ShowPrompt(app.screen(), app.Colours.BackdropHelpCaption, app.Colours.BackdropBackground,
+                  text);
+}
+
+void PlaceDialogField(tui::FieldSettings& field, const config::ColourScheme& colours, int column,
+                      int row, int max_len, bool nav_exits, const tui::HelpScreen* help) {
+  field.Column = static_cast<std::uint8_t>(column);
+  field.Row = static_cast<std::uint8_t>(row);
+  field.EditFg = colours.DialogHighlightFg;
+  field.EditBg = colours.DialogHighlightBg;
+  field.RestFg = colours.DialogForeground;
+  field.RestBg = colours.DialogBackground;
+  field.NavExits = nav_exits;
+  field.NoStatus = false;
+  field.MaxLen = static_cast<std::uint8_t>(max_len);
+  field.Help = help;
 }
 
 void ShowErrorBox(tui::Console& console, std::string_view message) {

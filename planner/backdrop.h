@@ -7,6 +7,7 @@
 
 #include "planner/app.h"
 #include "tui/console.h"
+#include "tui/field_settings.h"
 
 namespace planner {
 
@@ -14,8 +15,6 @@ namespace planner {
 inline constexpr std::string_view kProgramTitle = "Debt Liquidation Planner";
 inline constexpr std::string_view kTitleBlockLine1 = "Plan the Payoff of Every Debt You Owe";
 inline constexpr std::string_view kTitleBlockLine2 = "Month by Month, Over Six Years";
-
-inline constexpr int kPromptRow = 24;
 
 // Draws the main screen: saves the whole screen into app.Backdrop, then the frame in the
 // given line style (1 single, 2 double; 0 blank), the title bar and the title block.
@@ -32,6 +31,11 @@ void ClearPromptLine(App& app);
 
 // ClearPromptLine, then the text centred on the prompt line in the prompt colours.
 void ShowPrompt(App& app, std::string_view text);
+
+// A data-entry field of a dialog at (column, row): edited in the dialog's highlight colours,
+// at rest in its own, reading the status keys as it waits.
+void PlaceDialogField(tui::FieldSettings& field, const config::ColourScheme& colours, int column,
+                      int row, int max_len, bool nav_exits, const tui::HelpScreen* help);
 
 // The red error box on row 5: three beeps, then it waits for Esc (every other key is
 // ignored) and closes. The message is cut to 74 characters.

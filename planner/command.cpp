@@ -51,7 +51,16 @@ std::optional<base::Date> ParseDate(std::string_view text) {
 
 }  // namespace
 
-// Why a file could not be opened, as far as the file system tells.
+std::optional<std::string> FindPlan(platform::FileStore& files, const std::string& path,
+                                    std::string& error) {
+  const std::vector<std::string> found = planfiles::FindPlanFiles(files, path);
+  if (found.size() <= 1) return found.empty() ? path : found.front();
+  std::string names;
+  for (const std::string& name : found) names += (names.empty() ? "" : " and ") + name;
+  error = path + ": more than one plan file matches: " + names;
+  return std::nullopt;
+}
+
 std::string OpenProblem(platform::FileStore& files, const std::string& path) {
   switch (files.KindOfPath(path)) {
     case platform::PathKind::kMissing:

@@ -49,7 +49,13 @@ CLI::Option* AddOutputOption(Command& command, std::string_view what);
 // The output goes to standard output: no -o, or "-".
 bool ToStandardOutput(const Command& command);
 
-// Why a file the command line names could not be opened, as far as the file system tells.
+// The plan file a path names, found as the program finds a plan (any case, then with .TDF):
+// the one file found, or the path as given when none is (the load then says why); nothing,
+// with the line naming the matches in error, when more than one file matches.
+std::optional<std::string> FindPlan(platform::FileStore& files, const std::string& path,
+                                    std::string& error);
+
+// Why a plan file could not be opened, as far as the file system tells.
 std::string OpenProblem(platform::FileStore& files, const std::string& path);
 
 // The plan file as the command line names it: loaded as the file picker loads it, or the one

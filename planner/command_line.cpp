@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "config/config_file.h"
+#include "planfiles/file_names.h"
+#include "planfiles/plan_file.h"
 #include "planner/command.h"
 #include "planner/commands.h"
 
@@ -26,8 +28,9 @@ class CommandLine {
   explicit CommandLine(CommandLineDevices& devices) : devices_(devices) {
     app_.description(
         "Debt-liquidation planner. Without arguments (or with only --no-mouse, which "
-        "leaves the mouse to the terminal) it runs full-screen; with a command it answers "
-        "from a plan file (.TDF) on standard output.");
+        "leaves the mouse to the terminal) it runs full-screen, and with a plan file alone "
+        "it runs full-screen with that plan loaded; with a command it answers from a plan "
+        "file (.TDF) on standard output.");
     app_.set_help_flag("-h,--help", "Print this usage and exit");
     app_.set_version_flag("--version", std::string("planner ") + PLANNER_VERSION,
                           "Print the version and exit");
@@ -78,6 +81,13 @@ class CommandLine {
     for (const auto& c : commands_)
       if (c->app.parsed()) command = c.get();
     if (command == nullptr) return Emit(Failed(kExitUsage, "no command given"), nullptr);
+    if (!command->plan_path.empty()) {
+      std::string error;
+      const std::optional<std::string> plan =
+          commands::FindPlan(devices_.files, command->plan_path, error);
+      if (!plan) return Emit(Failed(kExitFileProblem, error), nullptr);
+      command->plan_path = *plan;
+    }
     // The plan would be lost under its own output.
     if (!commands::ToStandardOutput(*command) && !command->plan_path.empty() &&
         devices_.files.SameFile(command->output_path, command->plan_path)) {
@@ -122,8 +132,30 @@ class CommandLine {
 
 }  // namespace
 
-bool StartsFullScreen(const std::vector<std::string>& args) {
-  return args.empty();
+bool StartsFullScreen(const std::vector<std::string>& args, platform::FileStore& files) {
+  if (args.empty()) return true;
+  const std::string& plan = args.front();
+  if (args.size() > 1 || plan.empty() || plan.starts_with("-")) return false;
+  CLI::App app;
+  for (const auto define : commands::kCommandDefinitions) {
+    if (define(app)->app.get_name() == plan) return false;
+  }
+  // Two matches are found too: the full-screen start names them.
+  return planfiles::UpperCaseName(plan).ends_with(planfiles::kPlanFileExtension) ||
+         !planfiles::FindPlanFiles(files, plan).empty();
+}
+
+std::optional<PlanLocation> FindFullScreenPlan(platform::FileStore& files,
+                                               const std::string& argument, std::string& error) {
+  const std::optional<std::string> path = commands::FindPlan(files, argument, error);
+  if (!path) return std::nullopt;
+  if (files.ReadPathStart(*path, 1).status == platform::ReadStatus::kCannotOpen) {
+    error = *path + ": " + commands::OpenProblem(files, *path);
+    return std::nullopt;
+  }
+  const std::size_t slash = path->rfind('/');
+  if (slash == std::string::npos) return PlanLocation{".", *path, *path};
+  return PlanLocation{slash == 0 ? "/" : path->substr(0, slash), path->substr(slash + 1), *path};
 }
 
 int RunCommandLine(const std::vector<std::string>& args, CommandLineDevices& devices) {

@@ -24,11 +24,11 @@ bool Accepting(tui::EditorExit exit) {
 
 // One of the four entry fields: its label, prompt line and help screen.
 struct EntryField {
-  int Row;
-  std::string_view Label;
-  std::string_view Prompt;
-  HelpId Help;
-  int MaxLen;
+  int row;
+  std::string_view label;
+  std::string_view prompt;
+  HelpId help;
+  int max_len;
 };
 
 constexpr EntryField kName{kNameRow, " Enter Creditor Name............. ",
@@ -91,22 +91,13 @@ class EntryWindow {
   }
 
   void Prepare(const EntryField& field) {
-    ShowPrompt(app_, field.Prompt);
-    app_.screen().WriteAt(kLeft, field.Row, c_.DialogForeground, c_.DialogBackground, field.Label);
+    ShowPrompt(app_, field.prompt);
+    app_.screen().WriteAt(kLeft, field.row, c_.DialogForeground, c_.DialogBackground, field.label);
   }
 
-  template <typename Field>
-  void Place(Field& editor, const EntryField& field) {
-    editor.Column = kFieldColumn;
-    editor.Row = static_cast<std::uint8_t>(field.Row);
-    editor.EditFg = c_.DialogHighlightFg;
-    editor.EditBg = c_.DialogHighlightBg;
-    editor.RestFg = c_.DialogForeground;
-    editor.RestBg = c_.DialogBackground;
-    editor.NavExits = false;
-    editor.NoStatus = false;
-    editor.MaxLen = static_cast<std::uint8_t>(field.MaxLen);
-    editor.Help = FindHelpScreen(field.Help);
+  void Place(tui::FieldSettings& editor, const EntryField& field) {
+    PlaceDialogField(editor, c_, kFieldColumn, field.row, field.max_len, false,
+                     FindHelpScreen(field.help));
   }
 
   // Edits a number from 0 until it is accepted and passes check (which shows its own

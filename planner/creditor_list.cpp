@@ -11,6 +11,7 @@
 #include "planner/creditor_entry.h"
 #include "planner/help_screens.h"
 #include "planner/plan_settings.h"
+#include "tui/box_characters.h"
 #include "tui/fit_number.h"
 #include "tui/number_field.h"
 #include "tui/text_field.h"
@@ -20,18 +21,6 @@ namespace planner {
 namespace {
 
 namespace keys = platform::keys;
-
-// Box characters where the list's single lines meet the backdrop's double frame.
-constexpr std::uint8_t kDoubleLeftJunction = 0xCC;    // ╠
-constexpr std::uint8_t kDoubleRightJunction = 0xB9;   // ╣
-constexpr std::uint8_t kDoubleBottomJunction = 0xCA;  // ╩
-constexpr std::uint8_t kDoubleToSingleRight = 0xC7;   // ╟
-constexpr std::uint8_t kDoubleToSingleLeft = 0xB6;    // ╢
-constexpr std::uint8_t kSingleHorizontal = 0xC4;      // ─
-constexpr std::uint8_t kSingleVertical = 0xB3;        // │
-constexpr std::uint8_t kSingleTopJunction = 0xC2;     // ┬
-constexpr std::uint8_t kSingleCross = 0xC5;           // ┼
-constexpr std::uint8_t kSingleIntoDouble = 0xCF;      // ╧
 
 constexpr int kFirstListRow = 8;
 constexpr int kLastListRow = 22;
@@ -77,24 +66,25 @@ class ListScreen {
   void DrawHeader() {
     tui::Screen& screen = app_.screen();
     const int border = c_.BackdropBorder, bg = c_.BackdropBackground;
-    PutChar(screen, 2, 3, kDoubleLeftJunction, border, bg);
-    PutChar(screen, 20, 3, kDoubleBottomJunction, border, bg);
-    PutChar(screen, 61, 3, kDoubleBottomJunction, border, bg);
-    PutChar(screen, 79, 3, kDoubleRightJunction, border, bg);
-    PutChar(screen, 2, 23, kDoubleLeftJunction, border, bg);
-    PutChar(screen, 79, 23, kDoubleRightJunction, border, bg);
+    PutChar(screen, 2, 3, tui::kDoubleBox.left_tee, border, bg);
+    PutChar(screen, 20, 3, tui::kDoubleBox.bottom_tee, border, bg);
+    PutChar(screen, 61, 3, tui::kDoubleBox.bottom_tee, border, bg);
+    PutChar(screen, 79, 3, tui::kDoubleBox.right_tee, border, bg);
+    PutChar(screen, 2, 23, tui::kDoubleBox.left_tee, border, bg);
+    PutChar(screen, 79, 23, tui::kDoubleBox.right_tee, border, bg);
     for (int row : {5, 7}) {
-      PutChar(screen, 2, row, kDoubleToSingleRight, border, bg);
-      screen.WriteAt(3, row, border, bg, std::string(76, static_cast<char>(kSingleHorizontal)));
-      PutChar(screen, 79, row, kDoubleToSingleLeft, border, bg);
+      PutChar(screen, 2, row, tui::kDoubleSingleLeftTee, border, bg);
+      screen.WriteAt(3, row, border, bg,
+                     std::string(76, static_cast<char>(tui::kSingleBox.horizontal)));
+      PutChar(screen, 79, row, tui::kDoubleSingleRightTee, border, bg);
     }
     for (int column : {40, 41}) {
-      PutChar(screen, column, 5, kSingleTopJunction, border, bg);
-      PutChar(screen, column, 6, kSingleVertical, border, bg);
-      PutChar(screen, column, 7, kSingleCross, border, bg);
+      PutChar(screen, column, 5, tui::kSingleBox.top_tee, border, bg);
+      PutChar(screen, column, 6, tui::kSingleBox.vertical, border, bg);
+      PutChar(screen, column, 7, tui::kSingleCross, border, bg);
       for (int row = kFirstListRow; row <= kLastListRow; ++row)
-        PutChar(screen, column, row, kSingleVertical, border, bg);
-      PutChar(screen, column, 23, kSingleIntoDouble, border, bg);
+        PutChar(screen, column, row, tui::kSingleBox.vertical, border, bg);
+      PutChar(screen, column, 23, tui::kDoubleSingleBottomTee, border, bg);
     }
 
     const engine::Plan& plan = app_.Plan;
@@ -183,7 +173,7 @@ class UpdateForm {
     const int fg = c_.DialogForeground, bg = c_.DialogBackground;
     screen.WriteAt(kLeft, kTop, fg, bg, RecordNumberLine(k_));
     for (int field = 1; field <= 4; ++field) {
-      screen.WriteAt(kLeft, RowOf(field), fg, bg, kFields[field - 1].Label);
+      screen.WriteAt(kLeft, RowOf(field), fg, bg, kFields[field - 1].label);
       screen.WriteAt(kFieldColumn, RowOf(field), fg, bg, ShownValue(slot, field));
     }
 
@@ -234,9 +224,9 @@ class UpdateForm {
   static constexpr int kFieldColumn = 52;  // 17 + the label width of 35
 
   struct FormField {
-    std::string_view Label;
-    std::string_view Prompt;
-    int MaxLen;
+    std::string_view label;
+    std::string_view prompt;
+    int max_len;
   };
   static constexpr std::array<FormField, 4> kFields = {{
       {" Update Creditor Name............. ",
@@ -256,28 +246,19 @@ class UpdateForm {
     if (field == 1) return slot.Name.substr(0, engine::kNameLength);
     const double value = field == 2 ? slot.Apr : field == 3 ? slot.Balance : slot.MinimumPayment;
     return tui::FitNumber(base::FormatFixed(value, 2),
-                          kFields[field - 1].MaxLen + tui::kNumberFieldExtraCells);
+                          kFields[field - 1].max_len + tui::kNumberFieldExtraCells);
   }
 
-  template <typename Field>
-  void Place(Field& editor, int field) {
-    editor.Column = kFieldColumn;
-    editor.Row = static_cast<std::uint8_t>(RowOf(field));
-    editor.EditFg = c_.DialogHighlightFg;
-    editor.EditBg = c_.DialogHighlightBg;
-    editor.RestFg = c_.DialogForeground;
-    editor.RestBg = c_.DialogBackground;
-    editor.NavExits = true;
-    editor.NoStatus = false;
-    editor.MaxLen = static_cast<std::uint8_t>(kFields[field - 1].MaxLen);
-    editor.Help = FindHelpScreen(HelpId::kUpdateRecord);
+  void Place(tui::FieldSettings& editor, int field) {
+    PlaceDialogField(editor, c_, kFieldColumn, RowOf(field), kFields[field - 1].max_len, true,
+                     FindHelpScreen(HelpId::kUpdateRecord));
   }
 
   void Prepare(int field) {
-    ShowPrompt(app_, kFields[field - 1].Prompt);
+    ShowPrompt(app_, kFields[field - 1].prompt);
     if (field > 1) {
       app_.screen().WriteAt(kLeft, RowOf(field), c_.DialogForeground, c_.DialogBackground,
-                            kFields[field - 1].Label);
+                            kFields[field - 1].label);
     }
   }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/creditor_rules.h"
+#include "planfiles/file_names.h"
 #include "planfiles/plan_file.h"
 #include "planfiles/plan_text.h"
 #include "planner/command.h"

@@ -1,5 +1,6 @@
 // The debt-liquidation planner.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,9 @@
 namespace {
 
 // A command from the shell: no terminal, no configuration written, no keys read.
-int RunCommand(const std::vector<std::string>& args) {
+int RunCommand(const std::vector<std::string>& args, platform::FileStore& files) {
   platform::SystemClock clock;
   platform::LptPrinter printer;
-  platform::PosixFileStore files;
   planner::CommandLineDevices devices{clock,
                                       printer,
                                       files,
@@ -34,12 +34,18 @@ int RunCommand(const std::vector<std::string>& args) {
 int main(int argc, char* argv[]) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const platform::TerminalOptions terminal_options = platform::TakeTerminalOptions(args);
-  if (!planner::StartsFullScreen(args)) return RunCommand(args);
+  platform::PosixFileStore files;
+  if (!planner::StartsFullScreen(args, files)) return RunCommand(args, files);
+  std::string error;
+  std::optional<planner::PlanLocation> plan;
+  if (!args.empty() && !(plan = planner::FindFullScreenPlan(files, args.front(), error))) {
+    std::fprintf(stderr, "planner: %s\n", error.c_str());
+    return planner::kExitFileProblem;
+  }
+  platform::PosixFileStore plan_files(plan ? plan->directory : ".");
 
   // The printer channel comes first, then the terminal with its status line.
   platform::LptPrinter printer;
-  platform::PosixFileStore files;
-  std::string error;
   auto terminal = platform::TerminalSession::Open(error, terminal_options);
   if (!terminal) {
     std::fprintf(stderr, "planner: %s\n", error.c_str());
@@ -48,6 +54,7 @@ int main(int argc, char* argv[]) {
   tui::Console console({*terminal, *terminal, terminal->clock(), *terminal});
   planner::App app(console, printer, files);
   planner::StartUp(app);
-  planner::RunPlanner(app);
+  planner::RunPlanner(
+      app, plan ? planner::StartingPlan{&plan_files, plan->name} : planner::StartingPlan{});
   return 0;
 }

@@ -16,17 +16,22 @@
 
 namespace planner {
 
-namespace {
-
-void FileSaveLoad(App& app) {
+planfiles::FileContext MakeFileContext(App& app, platform::FileStore& files) {
   planfiles::FileContext context{app.console,
-                                 app.files,
+                                 files,
                                  app.Plan,
                                  [&app] { ClearPromptLine(app); },
                                  [&app](std::string_view text) { ShowPrompt(app, text); },
                                  [&app] { ShowFileName(app); }};
   context.OptionsHelp = FindHelpScreen(HelpId::kFileOptions);
   context.SaveNameHelp = FindHelpScreen(HelpId::kSaveFileName);
+  return context;
+}
+
+namespace {
+
+void FileSaveLoad(App& app) {
+  planfiles::FileContext context = MakeFileContext(app, app.files);
   planfiles::FileOptions(context);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "planfiles/file_options.h"
 #include "planner/app.h"
 
 namespace planner {
@@ -22,6 +23,9 @@ inline constexpr int kQuitItem = 10;
 
 // The items in menu order; item k is entry k - 1.
 const std::array<MainMenuEntry, kMainMenuItems>& MainMenuEntries();
+
+// The file screens' context over the planner's plan and main screen, reading and writing files.
+planfiles::FileContext MakeFileContext(App& app, platform::FileStore& files);
 
 // Runs the main menu until the user quits with the quit item; the menu window is closed
 // and the prompt line blanked on return.

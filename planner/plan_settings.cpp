@@ -183,17 +183,9 @@ void InputPledgeMoney(App& app) {
     screen.CursorNormal();
     tui::NumberField field;
     field.Value = app.Plan.PledgeMoney;
-    field.Column = static_cast<std::uint8_t>(18 + kLabel.size());
-    field.Row = kRow;
-    field.MaxLen = 8;
+    PlaceDialogField(field, c, static_cast<int>(18 + kLabel.size()), kRow, 8, false,
+                     FindHelpScreen(HelpId::kTotalMonthlyObligation));
     field.Decimals = 2;
-    field.EditFg = c.DialogHighlightFg;
-    field.EditBg = c.DialogHighlightBg;
-    field.RestFg = c.DialogForeground;
-    field.RestBg = c.DialogBackground;
-    field.NavExits = false;
-    field.NoStatus = false;
-    field.Help = FindHelpScreen(HelpId::kTotalMonthlyObligation);
     tui::EditNumber(app.console, field);
     if (field.ExitKey != tui::EditorExit::kEnter) break;  // Esc, or F7: the stored amount stays
     const engine::LimitCheck check = engine::CheckPledgeMoney(field.Value);

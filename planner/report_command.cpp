@@ -62,11 +62,16 @@ class ReportCommand : public Command {
       return {};
     }
     if (format_ == "csv") {
-      return {kExitSuccess,
-              kind == reports::ReportKind::kPriority
-                  ? reports::PriorityCsv(run->plan)
-                  : reports::ScheduleCsv(run->plan, run->schedule, today),
-              {}};
+      switch (kind) {
+        case reports::ReportKind::kPriority:
+          return {kExitSuccess, reports::PriorityCsv(run->plan), {}};
+        case reports::ReportKind::kAll:
+          return {kExitSuccess, reports::ScheduleCsv(run->plan, run->schedule, today), {}};
+        case reports::ReportKind::kPaymentSchedule:
+        case reports::ReportKind::kBalance:
+          break;
+      }
+      return {kExitSuccess, reports::MonthGridCsv(run->plan, run->schedule, today, kind), {}};
     }
     const printer::PrinterDefinition unused;
     const std::string text = reports::ReportText({run->plan, run->schedule, unused, today}, kind);

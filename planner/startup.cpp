@@ -22,7 +22,7 @@ void StartUp(App& app) {
   StartReportSink(app);
 }
 
-void RunPlanner(App& app) {
+void RunPlanner(App& app, const StartingPlan& plan) {
   tui::Screen& screen = app.screen();
   screen.CursorHidden();
   screen.SetTextWindow(1, 1, 80, 25);
@@ -33,6 +33,12 @@ void RunPlanner(App& app) {
                               c.HelpBackground, c.HelpHighlightBg});
   engine::ResetPlan(app.Plan, app.console.clock().Today());
   ShowFileName(app);
+  if (plan.files != nullptr) {
+    planfiles::FileContext context = MakeFileContext(app, *plan.files);
+    // Load ends silently on a file it cannot open; one named at start says so instead.
+    if (planfiles::LoadChosenPlanFile(context, plan.name) == planfiles::PlanFileLoad::kCannotOpen)
+      planfiles::ShowFileError(context, planfiles::FileMessage::kReadError);
+  }
 
   RunMainMenu(app);
 

@@ -1,7 +1,10 @@
 // The planner's start-up and main body.
 #pragma once
 
+#include <string>
+
 #include "planner/app.h"
+#include "platform/devices.h"
 
 namespace planner {
 
@@ -9,8 +12,15 @@ namespace planner {
 // already), window memory, printer help colours, configuration, report sink.
 void StartUp(App& app);
 
-// Draws the main screen, empties the plan, runs the main menu until the user quits and
-// restores the screen the program started on.
-void RunPlanner(App& app);
+// A plan file to open as the program starts.
+struct StartingPlan {
+  platform::FileStore* files = nullptr;  // where it is; none: the program starts empty
+  std::string name;                      // its name there
+};
+
+// Draws the main screen, empties the plan, loads the starting plan as the file picker's Load
+// would, runs the main menu until the user quits and restores the screen the program started
+// on.
+void RunPlanner(App& app, const StartingPlan& plan = {});
 
 }  // namespace planner

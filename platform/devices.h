@@ -150,6 +150,12 @@ class FileStore {
   }
   // Both paths lead to the same file.
   virtual bool SameFile(const std::string& path, const std::string& other) { return path == other; }
+  // The entries of the directory a path names, as ListDirectory lists its own; empty when it
+  // cannot be read. A store without directories has only its own, named "" or ".".
+  virtual std::vector<DirectoryEntry> ListPathDirectory(const std::string& path) {
+    if (path.empty() || path == ".") return ListDirectory();
+    return {};
+  }
 };
 
 }  // namespace platform

@@ -299,10 +299,13 @@ Parsed ParseSequence(std::string_view s) {
     if (event && release) event->button = MouseEvent::kUnknownButton;
     return MouseParsed(event, kLegacyMouseLength);
   }
+  // A control sequence runs through parameter bytes (0x30..0x3F) and intermediate bytes
+  // (0x20..0x2F) to its final byte; one with intermediates, or with parameter bytes after
+  // them (a sign, a point or a blank among the numbers), is no key and is swallowed whole.
   std::size_t i = 2;
   while (i < size && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
   const std::size_t params_end = i;
-  while (i < size && s[i] >= 0x20 && s[i] <= 0x2F && s[i] != '$') ++i;
+  while (i < size && s[i] >= 0x20 && s[i] <= 0x3F && s[i] != '$') ++i;
   if (i == size) return {};
   const auto c = static_cast<unsigned char>(s[i]);
   if (!IsFinal(c)) return {Status::kSwallow, i, {}};  // cut short: the stray byte starts anew
@@ -311,8 +314,15 @@ Parsed ParseSequence(std::string_view s) {
   return KeyOf(DecodeCsi(s.substr(2, params_end - 2), s[i]), i + 1);
 }
 
-// An OSC string's body from `from`: swallowed through its BEL or ST (Esc \), or up to a
-// control byte that cuts it short and starts anew; incomplete while it may go on.
+// The introducers of the strings a terminal sends as replies, which end in ST (or BEL): OSC
+// (Esc ]), DCS (Esc P), APC (Esc _) and PM (Esc ^).
+bool IsStringIntroducer(char c) {
+  return c == ']' || c == 'P' || c == '_' || c == '^';
+}
+
+// The body of an OSC, DCS, APC or PM string from `from`: swallowed through its BEL or ST
+// (Esc \), or up to a control byte that cuts it short and starts anew; incomplete while it
+// may go on.
 Parsed ParseOscBody(std::string_view s, std::size_t from) {
   for (std::size_t i = from; i < s.size(); ++i) {
     const auto c = static_cast<unsigned char>(s[i]);
@@ -364,7 +374,7 @@ Parsed ParseAt(std::string_view s) {
   if (s.size() == 1) return {};
   const auto c = static_cast<unsigned char>(s[1]);
   if (c == '[' || c == 'O') return ParseSequence(s);
-  if (c == ']') return ParseOscBody(s, 2);
+  if (IsStringIntroducer(static_cast<char>(c))) return ParseOscBody(s, 2);
   if (c == 0x1B) {
     // Alt held with a key that sends a sequence, or Esc pressed twice.
     if (s.size() == 2) return {};
@@ -514,7 +524,7 @@ std::optional<InputEvent> KeyDecoder::NextPendingEvent(std::int64_t now_ms) {
     if (head.size() > kMaxSequence) {
       // What follows the runaway in the same read is kept for the discarding above; an OSC
       // string's Esc at the cut may begin its ST.
-      const bool osc = head.starts_with("\x1b]");
+      const bool osc = head[0] == kEsc && IsStringIntroducer(head[1]);
       pending_.erase(0, head.size() - (osc && head.back() == kEsc ? 1 : 0));
       (osc ? dropping_osc_ : discarding_) = true;
       continue;

@@ -1,7 +1,8 @@
 // Turns the bytes a terminal sends into PC keys (character code, scan code) and mouse
 // events. Knows the sequences of xterm-like terminals (with their modifier forms), tmux and
-// screen, rxvt and the Linux console, the SGR and legacy mouse reports, and the OSC strings
-// terminals send as replies. Pure: bytes and their arrival times in, keys and mouse events out.
+// screen, rxvt and the Linux console, the SGR and legacy mouse reports, and the OSC, DCS,
+// APC and PM strings terminals send as replies. Pure: bytes and their arrival times in,
+// keys and mouse events out.
 #pragma once
 
 #include <cstdint>
@@ -56,7 +57,8 @@ class KeyDecoder {
   std::string pending_;
   // A sequence grew past any key: its remaining parameter bytes are dropped as they come.
   bool discarding_ = false;
-  // An OSC string grew past what is kept: its rest is dropped through its BEL or ST.
+  // An OSC, DCS, APC or PM string grew past what is kept: its rest is dropped through its
+  // BEL or ST.
   bool dropping_osc_ = false;
   // Until when the rest of a timed-out mouse report is dropped; -1: none is due.
   std::int64_t mouse_tail_until_ms_ = -1;

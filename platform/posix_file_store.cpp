@@ -285,8 +285,16 @@ bool PosixFileStore::Exists(const std::string& name) {
 }
 
 std::vector<DirectoryEntry> PosixFileStore::ListDirectory() {
+  return ListDirectoryAt(directory_);
+}
+
+std::vector<DirectoryEntry> PosixFileStore::ListPathDirectory(const std::string& path) {
+  return ListDirectoryAt(path.empty() ? directory_ : Resolve(path));
+}
+
+std::vector<DirectoryEntry> PosixFileStore::ListDirectoryAt(const std::string& directory) {
   std::vector<DirectoryEntry> entries;
-  DIR* dir = ::opendir(directory_.c_str());
+  DIR* dir = ::opendir(directory.c_str());
   if (dir == nullptr) return entries;
   const int dir_fd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {

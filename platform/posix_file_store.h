@@ -51,8 +51,10 @@ class PosixFileStore : public FileStore {
   // As WriteFileAtPath.
   bool WritePath(const std::string& path, std::string_view content, std::string& error) override;
   bool SameFile(const std::string& path, const std::string& other) override;
+  std::vector<DirectoryEntry> ListPathDirectory(const std::string& path) override;
 
  private:
+  std::vector<DirectoryEntry> ListDirectoryAt(const std::string& directory);
   std::string PathOf(const std::string& name) const;
   // A path as the user gave it, taken from the store's directory unless it is absolute.
   std::string Resolve(const std::string& path) const;

@@ -22,6 +22,8 @@ constexpr std::array<std::string_view, 12> kPalette = {"#4e79a7", "#f28e2b", "#e
 constexpr int kLegendLeft = kPlotRight + 20;
 constexpr int kLegendRowHeight = 15;
 constexpr double kMinLabelGap = 30;  // between the centres of two month labels
+constexpr int kPayoffDotRadius = 5;
+constexpr double kTextWidthPerChar = 7;  // 12-unit sans-serif, a little wider than its average
 
 // An amount a picture can show: a value a loaded plan drove out of range counts as nothing,
 // and one beyond a quadrillion is drawn as that, so the scale stays finite.
@@ -41,35 +43,50 @@ std::string Dollars(double value) {
   return "$" + text;
 }
 
-// The months shown: the opening month before the plan's first, through the last month with a
-// payment or a balance.
+// Money as the figures show it, with two decimals.
+std::string Money(double value) {
+  std::string text = engine::FormatAmount(value);
+  return "$" + text.substr(text.find_first_not_of(' '));
+}
+
+// The months shown, from the plan's first through the last with a payment or a balance. Time
+// runs left to right: the left edge is the start of the first month (the opening balances),
+// point i the end of its i-th month, and each month's label stands over its own stretch.
 struct MonthAxis {
-  int first = 0;  // the opening month
-  int last = 0;
-  double X(int month) const {
-    return kPlotLeft + (kPlotRight - kPlotLeft) * static_cast<double>(month - first) /
-                           static_cast<double>(last - first);
+  int first = 1;
+  int months = 1;
+  double X(int point) const {
+    return kPlotLeft +
+           (kPlotRight - kPlotLeft) * static_cast<double>(point) / static_cast<double>(months);
   }
+  int Points() const { return months + 1; }
+  int MonthOf(int point) const { return first + point - 1; }  // the month point ends
 };
 
-// Balances by creditor slot and shown month: the opening balance, then the schedule's.
+// "Mon YYYY" of schedule month m, the years labelled from base as in the reports.
+std::string MonthYear(int base, int month) {
+  return std::string(kMonthNames[static_cast<std::size_t>((month - 1) % 12)]) + " " +
+         std::to_string(base + (month - 1) / 12 + 1);
+}
+
+// Balances by creditor slot and point: the opening balance, then the schedule's.
 std::vector<std::vector<double>> PlanBalances(const engine::Plan& plan,
                                               const engine::PayoffSchedule& schedule,
                                               const MonthAxis& axis) {
   std::vector<std::vector<double>> balances(static_cast<std::size_t>(engine::CreditorsInUse(plan)));
   for (std::size_t k = 0; k < balances.size(); ++k) {
     balances[k].push_back(Drawable(plan.Creditors[k].Balance));
-    for (int m = axis.first + 1; m <= axis.last; ++m) {
-      balances[k].push_back(Drawable(schedule.MonthlyBalances[k][m]));
+    for (int i = 1; i < axis.Points(); ++i) {
+      balances[k].push_back(Drawable(schedule.MonthlyBalances[k][axis.MonthOf(i)]));
     }
   }
   return balances;
 }
 
-// The total owed month by month when every creditor gets only its minimum payment, from the
-// same opening month: the interest is added to the opening balance, then the payment taken.
+// The total owed at each point when every creditor gets only its minimum payment from the
+// same first month: the interest is added to the opening balance, then the payment taken.
 std::vector<double> BaselineTotals(const engine::Plan& plan, const MonthAxis& axis) {
-  std::vector<double> totals(static_cast<std::size_t>(axis.last - axis.first + 1), 0.0);
+  std::vector<double> totals(static_cast<std::size_t>(axis.Points()), 0.0);
   for (int k = 0; k < engine::CreditorsInUse(plan); ++k) {
     const engine::Creditor& creditor = plan.Creditors[k];
     double balance = creditor.Balance;
@@ -80,6 +97,60 @@ std::vector<double> BaselineTotals(const engine::Plan& plan, const MonthAxis& ax
     }
   }
   return totals;
+}
+
+// What every creditor still owes after the plan's last month.
+double OwedAtTheEnd(const engine::Plan& plan, const engine::PayoffSchedule& schedule) {
+  double owed = 0;
+  for (int k = 0; k < engine::CreditorsInUse(plan); ++k) {
+    owed += Drawable(schedule.MonthlyBalances[k][engine::kLastMonth]);
+  }
+  return owed;
+}
+
+std::string ChartTitle(const engine::Plan& plan, const engine::PayoffSchedule& schedule, int base,
+                       int last_month) {
+  const double owed = OwedAtTheEnd(plan, schedule);
+  if (owed > 0) {
+    return "Not debt-free by " + MonthYear(base, engine::kLastMonth) + ": " + Money(owed) +
+           " still owed \u00b7 Paid by then: " + Money(schedule.PaidUsing);
+  }
+  std::string months = engine::FormatMonths(schedule.MonthsUsing);
+  months = months.substr(months.find_first_not_of(' '));
+  months.erase(months.find_last_not_of(' ') + 1);
+  return "Months required: " + months + " (debt-free in " + MonthYear(base, last_month) +
+         ") \u00b7 Interest paid: " + Money(schedule.InterestUsing) +
+         " \u00b7 Savings: " + Money(schedule.Savings);
+}
+
+std::string ChartSubtitle(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
+                          std::string_view strategy_title) {
+  std::string pledge = "no pledge money";
+  if (plan.PledgeMoney != 0) {
+    pledge = "pledge " + Money(plan.PledgeMoney) + " a month";
+    if (engine::IsDeferredPlan(plan)) pledge += " from the second month";
+  }
+  std::string baseline = "over " + std::to_string(engine::kBaselineMonthCap - 1) + " months";
+  if (!engine::BaselineUndetermined(schedule)) {
+    baseline = base::FormatFixed(schedule.MonthsWithout, 0) + " months";
+  }
+  return std::string(strategy_title) + " \u00b7 " + pledge + " \u00b7 total debts " +
+         Money(schedule.TotalDebts) + " \u00b7 minimum payments only: " + baseline;
+}
+
+// A line of text too wide for the picture in two, at the separator nearest its middle.
+std::vector<std::string> FittedLines(const std::string& text, double width_per_char) {
+  constexpr std::string_view kSeparator = " \u00b7 ";
+  if (width_per_char * static_cast<double>(text.size()) <= kChartWidth - 40) return {text};
+  const std::size_t middle = text.size() / 2;
+  const auto distance = [&](std::size_t at) { return at > middle ? at - middle : middle - at; };
+  std::size_t best = std::string::npos;
+  for (std::size_t at = text.find(kSeparator); at != std::string::npos;
+       at = text.find(kSeparator, at + 1)) {
+    if (best == std::string::npos || distance(at) < distance(best)) best = at;
+  }
+  if (best == std::string::npos) return {text};
+  return {text.substr(0, best), text.substr(best + kSeparator.size())};
 }
 
 // A step of 1, 2 or 5 times a power of ten that divides the range into at most five parts.
@@ -138,12 +209,12 @@ std::string XmlEscape(std::string_view text) {
 }
 
 std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
-                           const base::Date& today, std::string_view title,
-                           std::string_view subtitle) {
+                           const base::Date& today, std::string_view strategy_title) {
   const int base = FirstYearBase(today, engine::FirstPlanMonth(plan));
   MonthAxis axis;
-  axis.first = engine::FirstPlanMonth(plan) - 1;
-  axis.last = std::max(LastActiveMonth(plan, schedule), axis.first + 1);
+  axis.first = engine::FirstPlanMonth(plan);
+  axis.months = std::max(LastActiveMonth(plan, schedule) - axis.first + 1, 1);
+  const int last_month = axis.MonthOf(axis.months);
   const std::vector<std::vector<double>> balances = PlanBalances(plan, schedule, axis);
   const std::vector<double> baseline = BaselineTotals(plan, axis);
   const std::size_t points = baseline.size();
@@ -161,7 +232,9 @@ std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedul
   const auto y = [&](double amount) {
     return kPlotBottom - (kPlotBottom - kPlotTop) * std::min(amount, top) / top;
   };
+  const auto x_at = [&](std::size_t point) { return axis.X(static_cast<int>(point)); };
 
+  const std::string title = ChartTitle(plan, schedule, base, last_month);
   SvgWriter out;
   out.Line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   out.Line("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
@@ -171,8 +244,21 @@ std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedul
   out.Line("<title>" + XmlEscape(title) + "</title>");
   out.Line("<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kChartWidth) + "\" height=\"" +
            std::to_string(kChartHeight) + "\" fill=\"#ffffff\"/>");
-  out.Text(kChartWidth / 2.0, 30, "middle", " font-size=\"18\" font-weight=\"bold\"", title);
-  out.Text(kChartWidth / 2.0, 52, "middle", " fill=\"#444444\"", subtitle);
+  // Title and subtitle, each in two lines when one would be wider than the picture.
+  const std::vector<std::string> title_lines = FittedLines(title, kTextWidthPerChar * 1.5);
+  const std::vector<std::string> subtitle_lines =
+      FittedLines(ChartSubtitle(plan, schedule, strategy_title), kTextWidthPerChar);
+  double line_y = title_lines.size() > 1 ? 22 : 30;
+  for (const std::string& text : title_lines) {
+    out.Text(kChartWidth / 2.0, line_y, "middle",
+             " class=\"title\" font-size=\"18\" font-weight=\"bold\"", text);
+    line_y += 20;
+  }
+  line_y += subtitle_lines.size() > 1 ? -4 : 2;
+  for (const std::string& text : subtitle_lines) {
+    out.Text(kChartWidth / 2.0, line_y, "middle", " class=\"subtitle\" fill=\"#444444\"", text);
+    line_y += 14;
+  }
 
   // Amount axis: grid lines with their labels.
   for (double amount = 0; amount <= top + step / 2; amount += step) {
@@ -183,29 +269,27 @@ std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedul
     out.Line("</g>");
   }
 
-  // Month axis: a tick every month on short plans, else every three or six; the year under
-  // every January and under the first label. The opening month keeps its label unless the
-  // next tick stands so close that the two would overlap.
-  const int span = axis.last - axis.first;
-  const int every = span <= 18 ? 1 : span <= 40 ? 3 : 6;
-  const auto month_index = [](int m) { return (m + 11) % 12; };  // month 0: December before
-  int next_tick = axis.first + 1;
-  while (next_tick < axis.last && month_index(next_tick) % every != 0) ++next_tick;
-  const bool label_opening = axis.X(next_tick) - axis.X(axis.first) >= kMinLabelGap;
-  bool year_shown = false;
-  for (int m = axis.first; m <= axis.last; ++m) {
-    if (month_index(m) % every != 0 && m != axis.first) continue;
-    const double x = axis.X(m);
-    out.Line("<g class=\"x-tick\"><line x1=\"" + Coordinate(x) + "\" y1=\"" +
-             std::to_string(kPlotBottom) + "\" x2=\"" + Coordinate(x) + "\" y2=\"" +
-             std::to_string(kPlotBottom + 5) + "\" stroke=\"#000000\"/>");
-    if (m != axis.first || label_opening) {
-      out.Text(x, kPlotBottom + 18, "middle", "", kMonthNames[month_index(m)]);
-      if (month_index(m) == 0 || !year_shown) {
-        out.Text(x, kPlotBottom + 34, "middle", " font-weight=\"bold\"",
-                 std::to_string(base + (m + 11) / 12));
-        year_shown = true;
-      }
+  // Month axis: the plan's first month, then every month on short plans, else every three or
+  // six, each label over its month's stretch with a tick where the month begins; the year
+  // under the first label and wherever it changes. A label that would overlap the first one
+  // is left out.
+  const int every = axis.months <= 18 ? 1 : axis.months <= 40 ? 3 : 6;
+  const double first_label = (axis.X(0) + axis.X(1)) / 2;
+  int year_shown = 0;
+  for (int point = 0; point < axis.months; ++point) {
+    const int m = axis.first + point;
+    const double centre = (axis.X(point) + axis.X(point + 1)) / 2;
+    if (point > 0 && ((m - 1) % 12 % every != 0 || centre - first_label < kMinLabelGap)) continue;
+    const std::string tick = Coordinate(axis.X(point));
+    out.Line("<g class=\"x-tick\"><line x1=\"" + tick + "\" y1=\"" + std::to_string(kPlotBottom) +
+             "\" x2=\"" + tick + "\" y2=\"" + std::to_string(kPlotBottom + 5) +
+             "\" stroke=\"#000000\"/>");
+    out.Text(centre, kPlotBottom + 18, "middle", "",
+             kMonthNames[static_cast<std::size_t>((m - 1) % 12)]);
+    const int year = base + (m - 1) / 12 + 1;
+    if (year != year_shown) {
+      out.Text(centre, kPlotBottom + 34, "middle", " font-weight=\"bold\"", std::to_string(year));
+      year_shown = year;
     }
     out.Line("</g>");
   }
@@ -214,12 +298,10 @@ std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedul
   for (std::size_t k = 0; k < balances.size(); ++k) {
     std::string polygon;
     for (std::size_t i = 0; i < points; ++i) {
-      polygon += Coordinate(axis.X(axis.first + static_cast<int>(i))) + "," +
-                 Coordinate(y(below[k][i])) + " ";
+      polygon += Coordinate(x_at(i)) + "," + Coordinate(y(below[k][i])) + " ";
     }
     for (std::size_t i = points; i-- > 0;) {
-      polygon += Coordinate(axis.X(axis.first + static_cast<int>(i))) + "," +
-                 Coordinate(y(below[k + 1][i])) + (i > 0 ? " " : "");
+      polygon += Coordinate(x_at(i)) + "," + Coordinate(y(below[k + 1][i])) + (i > 0 ? " " : "");
     }
     out.Line("<polygon class=\"area\" id=\"creditor-" + std::to_string(k + 1) + "\" fill=\"" +
              std::string(kPalette[k % kPalette.size()]) + "\" fill-opacity=\"0.85\" points=\"" +
@@ -227,15 +309,30 @@ std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedul
              "</title></polygon>");
   }
 
+  // Minimum payments only, over the whole picture; what it still owes where the picture ends.
   std::string line;
   for (std::size_t i = 0; i < points; ++i) {
-    line += Coordinate(axis.X(axis.first + static_cast<int>(i))) + "," +
-            Coordinate(y(baseline[i])) + (i + 1 < points ? " " : "");
+    line += Coordinate(x_at(i)) + "," + Coordinate(y(baseline[i])) + (i + 1 < points ? " " : "");
   }
   out.Line(
       "<polyline class=\"baseline\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\" "
       "stroke-dasharray=\"6,4\" points=\"" +
       line + "\"/>");
+  if (baseline.back() > 0) {
+    // Right-aligned at the line's end, above the line over the whole width of the text (or
+    // under it when the top is too near), where the bands never reach.
+    const std::string owed = "minimum payments only: " + Money(baseline.back()) +
+                             " still owed after " + MonthYear(base, last_month);
+    const double text_left = kPlotRight - 4 - kTextWidthPerChar * static_cast<double>(owed.size());
+    double highest = kPlotBottom, lowest = kPlotTop;
+    for (std::size_t i = 0; i < points; ++i) {
+      if (i + 1 < points && x_at(i + 1) < text_left) continue;
+      highest = std::min(highest, y(baseline[i]));
+      lowest = std::max(lowest, y(baseline[i]));
+    }
+    const double text_y = highest - 6 < kPlotTop + 12 ? lowest + 16 : highest - 6;
+    out.Text(kPlotRight - 4, text_y, "end", " class=\"baseline-owed\"", owed);
+  }
 
   out.Line("<line x1=\"" + std::to_string(kPlotLeft) + "\" y1=\"" + std::to_string(kPlotBottom) +
            "\" x2=\"" + std::to_string(kPlotRight) + "\" y2=\"" + std::to_string(kPlotBottom) +
@@ -244,7 +341,9 @@ std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedul
            "\" x2=\"" + std::to_string(kPlotLeft) + "\" y2=\"" + std::to_string(kPlotBottom) +
            "\" stroke=\"#000000\"/>");
 
-  // Legend, in priority order, with the month each debt is paid off (a dot on the month axis).
+  // Legend, in priority order, with the month each debt is paid off: a dot on the month axis
+  // where its band ends, raised above any dot it would cover.
+  std::vector<std::pair<double, int>> dots;  // x and height step of each dot drawn
   int row_y = kPlotTop;
   for (std::size_t k = 0; k < balances.size(); ++k, row_y += kLegendRowHeight) {
     const std::string colour(kPalette[k % kPalette.size()]);
@@ -252,11 +351,18 @@ std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedul
     std::string when = "still owing";
     for (std::size_t i = 1; i < points; ++i) {
       if (balances[k][i] == 0 && balances[k][i - 1] > 0) {
-        const int m = axis.first + static_cast<int>(i);
-        when = "paid off " + std::string(kMonthNames[(m - 1) % 12]) + " " +
-               std::to_string(base + (m - 1) / 12 + 1);
-        out.Line("<circle class=\"payoff\" cx=\"" + Coordinate(axis.X(m)) + "\" cy=\"" +
-                 std::to_string(kPlotBottom) + "\" r=\"5\" fill=\"" + colour +
+        when = "paid off " + MonthYear(base, axis.MonthOf(static_cast<int>(i)));
+        const double x = x_at(i);
+        int level = 0;
+        while (std::ranges::any_of(dots, [&](const std::pair<double, int>& dot) {
+          return dot.second == level && std::abs(dot.first - x) < 2 * kPayoffDotRadius + 1;
+        })) {
+          ++level;
+        }
+        dots.emplace_back(x, level);
+        out.Line("<circle class=\"payoff\" cx=\"" + Coordinate(x) + "\" cy=\"" +
+                 Coordinate(kPlotBottom - level * (2 * kPayoffDotRadius + 1)) + "\" r=\"" +
+                 std::to_string(kPayoffDotRadius) + "\" fill=\"" + colour +
                  "\" stroke=\"#000000\"><title>" + XmlEscape(name + " " + when) +
                  "</title></circle>");
         break;

@@ -1,6 +1,7 @@
 // A picture of a plan as SVG 1.1: each creditor's balance month by month as a stacked area in
-// priority order, the total balance under minimum payments only as a line over the same
-// months, and the month each debt is paid off.
+// priority order, from the opening balances at the start of the plan's first month to the end
+// of its last month with a payment or a balance; the total balance under minimum payments only
+// as a line over the same months; and the month each debt is paid off.
 #pragma once
 
 #include <string>
@@ -20,11 +21,12 @@ inline constexpr int kPlotRight = 700;
 inline constexpr int kPlotTop = 80;
 inline constexpr int kPlotBottom = 500;
 
-// The plan after the engine's run; the years are labelled as in the reports for `today`.
-// Title and subtitle are plain text (escaped here).
+// The plan after the engine's run under the strategy named strategy_title; the years are
+// labelled as in the reports for `today`. The title gives the months to debt-free, the
+// interest and the savings, or what is still owed when the plan's last month comes first; the
+// subtitle the strategy, the pledge money and the totals.
 std::string PayoffChartSvg(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
-                           const base::Date& today, std::string_view title,
-                           std::string_view subtitle);
+                           const base::Date& today, std::string_view strategy_title);
 
 // Text with the five XML special characters as entities.
 std::string XmlEscape(std::string_view text);

@@ -1,7 +1,6 @@
 #include "reports/report_export.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "base/csv_field.h"
 #include "base/numbers.h"
@@ -12,9 +11,6 @@
 namespace reports {
 
 namespace {
-
-using PrintFn = void (*)(const ReportInputs&, ReportSink&, Destination);
-constexpr PrintFn kPrintFns[] = {PrintPaymentSchedule, PrintBalanceReport, PrintPriorityReport};
 
 constexpr std::string_view kCsvLineEnd = "\r\n";
 
@@ -35,16 +31,25 @@ std::string CsvMoney(double value) {
   return base::FormatFixed(value, 2);
 }
 
+constexpr std::string_view kPriorityHeader =
+    "Priority,Creditor,APR,Starting Balance,Monthly Payment";
+
+// The priority report's columns of the creditor in slot k.
+std::string PriorityFields(const engine::Plan& plan, int k) {
+  const engine::Creditor& creditor = plan.Creditors[k];
+  return std::to_string(k + 1) + "," + base::CsvField(Utf8Name(creditor.Name)) + "," +
+         CsvMoney(creditor.Apr) + "," + CsvMoney(creditor.Balance) + "," +
+         CsvMoney(creditor.MinimumPayment);
+}
+
 }  // namespace
 
 bool PrintReports(const ReportInputs& inputs, ReportSink& sink, ReportKind kind) {
-  if (kind > ReportKind::kAll) return false;
-  const auto index = static_cast<std::size_t>(kind);
-  const std::size_t first = kind == ReportKind::kAll ? 0 : index;
-  const std::size_t last = kind == ReportKind::kAll ? std::size(kPrintFns) - 1 : index;
+  const ReportRange reports = ReportsOf(kind);
+  if (reports.first == reports.end) return false;
   sink.SinkStopped = false;
-  for (std::size_t i = first; i <= last && !sink.SinkStopped; ++i) {
-    kPrintFns[i](inputs, sink, Destination::kToPrinter);
+  for (std::size_t i = reports.first; i < reports.end && !sink.SinkStopped; ++i) {
+    kReportPrinters[i](inputs, sink, Destination::kToPrinter);
   }
   return !sink.SinkStopped;
 }
@@ -110,14 +115,29 @@ std::string ScheduleCsv(const engine::Plan& plan, const engine::PayoffSchedule& 
   return csv;
 }
 
-std::string PriorityCsv(const engine::Plan& plan) {
-  std::string csv = "Priority,Creditor,APR,Starting Balance,Monthly Payment";
+std::string MonthGridCsv(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
+                         const base::Date& today, ReportKind kind) {
+  const auto& values =
+      kind == ReportKind::kBalance ? schedule.MonthlyBalances : schedule.MonthlyPayments;
+  const int first = engine::FirstPlanMonth(plan);
+  const int last = LastActiveMonth(plan, schedule);
+  const int base = FirstYearBase(today, first);
+  std::string csv(kPriorityHeader);
+  for (int m = first; m <= last; ++m) csv += "," + CalendarMonth(base, m);
   csv += kCsvLineEnd;
   for (int k = 0; k < engine::CreditorsInUse(plan); ++k) {
-    const engine::Creditor& creditor = plan.Creditors[k];
-    csv += std::to_string(k + 1) + "," + base::CsvField(Utf8Name(creditor.Name)) + "," +
-           CsvMoney(creditor.Apr) + "," + CsvMoney(creditor.Balance) + "," +
-           CsvMoney(creditor.MinimumPayment);
+    csv += PriorityFields(plan, k);
+    for (int m = first; m <= last; ++m) csv += "," + CsvMoney(values[k][m]);
+    csv += kCsvLineEnd;
+  }
+  return csv;
+}
+
+std::string PriorityCsv(const engine::Plan& plan) {
+  std::string csv(kPriorityHeader);
+  csv += kCsvLineEnd;
+  for (int k = 0; k < engine::CreditorsInUse(plan); ++k) {
+    csv += PriorityFields(plan, k);
     csv += kCsvLineEnd;
   }
   return csv;

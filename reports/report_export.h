@@ -29,6 +29,12 @@ std::string ReportText(const ReportInputs& inputs, ReportKind kind);
 std::string ScheduleCsv(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
                         const base::Date& today);
 
+// The payment schedule (kPaymentSchedule) or the balance report (kBalance) in the printed
+// report's shape: one row per creditor in priority order with the priority report's columns,
+// then one column per schedule month, headed YYYY-MM, over the months ScheduleCsv covers.
+std::string MonthGridCsv(const engine::Plan& plan, const engine::PayoffSchedule& schedule,
+                         const base::Date& today, ReportKind kind);
+
 // One row per creditor in priority order with the priority report's columns.
 std::string PriorityCsv(const engine::Plan& plan);
 

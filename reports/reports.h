@@ -2,7 +2,9 @@
 // the Payoff Priority Report, sent line by line to the screen list or to the printer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -55,6 +57,31 @@ void SendPageHeader(ReportRun& run, double pledge_money, std::string_view title,
 void PrintPaymentSchedule(const ReportInputs& inputs, ReportSink& sink, Destination destination);
 void PrintBalanceReport(const ReportInputs& inputs, ReportSink& sink, Destination destination);
 void PrintPriorityReport(const ReportInputs& inputs, ReportSink& sink, Destination destination);
+
+// The reports asked for: one of the three, or all three in order.
+enum class ReportKind : std::uint8_t {
+  kPaymentSchedule = 0,
+  kBalance = 1,
+  kPriority = 2,
+  kAll = 3
+};
+
+using ReportPrinter = void (*)(const ReportInputs&, ReportSink&, Destination);
+// The three in order, by the kind of each.
+inline constexpr ReportPrinter kReportPrinters[] = {PrintPaymentSchedule, PrintBalanceReport,
+                                                    PrintPriorityReport};
+
+// The places in kReportPrinters that a kind stands for, first up to end; none for a kind
+// outside the four.
+struct ReportRange {
+  std::size_t first = 0, end = 0;
+};
+inline ReportRange ReportsOf(ReportKind kind) {
+  if (kind > ReportKind::kAll) return {};
+  if (kind == ReportKind::kAll) return {0, std::size(kReportPrinters)};
+  const auto one = static_cast<std::size_t>(kind);
+  return {one, one + 1};
+}
 
 // The priority report's money format: two decimals, thousands separated by commas from
 // 1,000.00 on, right-aligned in `width` characters (wider when needed).

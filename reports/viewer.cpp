@@ -1,51 +1,51 @@
 #include "reports/viewer.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/keys.h"
 #include "reports/reports.h"
 #include "tui/help.h"
+#include "tui/prompt_line.h"
 
 namespace reports {
 
 namespace {
 
-constexpr int kPromptRow = 24;
 constexpr int kFirstRow = 4;  // the page lines take rows 4..22, columns 4..77
 constexpr int kFirstColumn = 4;
 constexpr int kPageStep = kViewerRows - 1;  // one line of the previous page stays visible
 constexpr int kTabStep = 10;
 constexpr int kBoxFg = 14, kBoxBg = 4, kTextFg = 15;  // the fixed red boxes
 
-using PrintFn = void (*)(const ReportInputs&, ReportSink&, Destination);
-
-struct ReportEntry {
-  PrintFn print;
-  const char* sending_text;
-  int sending_right;  // the sending box's right inner column
+// The box shown while a report is sent to the printer, by the place of the report in
+// kReportPrinters.
+struct SendingBox {
+  const char* text;
+  int right;  // the box's right inner column
 };
 
-constexpr ReportEntry kKinds[] = {
-    {PrintPaymentSchedule, "Sending Payment Report to the printer  Please standby...", 67},
-    {PrintBalanceReport, "Sending Balance Report to the printer  Please standby...", 67},
-    {PrintPriorityReport, "Sending Priority Report to the printer  Please standby...", 68},
+constexpr SendingBox kSendingBoxes[] = {
+    {"Sending Payment Report to the printer  Please standby...", 67},
+    {"Sending Balance Report to the printer  Please standby...", 67},
+    {"Sending Priority Report to the printer  Please standby...", 68},
 };
+static_assert(std::size(kSendingBoxes) == std::size(kReportPrinters));
 
-void RunReport(ReportContext& context, const ReportEntry& kind, Destination destination) {
+void RunReport(ReportContext& context, std::size_t report, Destination destination) {
   const ReportInputs inputs{context.plan, context.schedule, context.printer,
                             context.console.clock().Today()};
-  kind.print(inputs, context.sink, destination);
+  kReportPrinters[report](inputs, context.sink, destination);
 }
 
-// Columns 4..78 of the prompt line in the backdrop colour; the frame stays.
+// The viewer's key hints on the prompt line.
 void ShowViewerPrompt(ReportContext& context) {
   const config::ColourScheme& c = context.colours;
-  tui::Screen& screen = context.console.screen();
-  screen.WriteAt(4, kPromptRow, c.BackdropBackground, c.BackdropBackground, std::string(75, ' '));
-  screen.WriteCentered(kPromptRow, c.BackdropHelpCaption, c.BackdropBackground,
-                       "<F1> Help    \x18 \x19 \x1a \x1b  <Pgup>  <Pgdn>  <Home>  <End>  "
-                       "<Alt><P> To Print");
+  tui::ShowPrompt(context.console.screen(), c.BackdropHelpCaption, c.BackdropBackground,
+                  "<F1> Help    \x18 \x19 \x1a \x1b  <Pgup>  <Pgdn>  <Home>  <End>  "
+                  "<Alt><P> To Print");
 }
 
 void ShowNotEnoughMemory(ReportContext& context) {
@@ -62,14 +62,15 @@ void ShowNotEnoughMemory(ReportContext& context) {
   screen.CloseWindow(window);
 }
 
-void PrintWithSendingBox(ReportContext& context, const ReportEntry& kind) {
+void PrintWithSendingBox(ReportContext& context, std::size_t report) {
   tui::Screen& screen = context.console.screen();
+  const SendingBox& box = kSendingBoxes[report];
   tui::SavedWindow window;
-  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {12, 7, kind.sending_right, 7},
+  screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {12, 7, box.right, 7},
                           {kBoxFg, kBoxBg, kBoxFg, kBoxBg}, "");
-  screen.WriteAt(12, 7, kTextFg, kBoxBg, kind.sending_text);
+  screen.WriteAt(12, 7, kTextFg, kBoxBg, box.text);
   screen.Present();
-  RunReport(context, kind, Destination::kToPrinter);
+  RunReport(context, report, Destination::kToPrinter);
   screen.CloseWindow(window);
 }
 
@@ -189,7 +190,8 @@ ViewerState RunViewer(ReportContext& context) {
 }
 
 void ShowReports(ReportContext& context, ReportKind kind) {
-  if (kind > ReportKind::kAll) return;
+  const ReportRange reports = ReportsOf(kind);
+  if (reports.first == reports.end) return;
   tui::Screen& screen = context.console.screen();
   const config::ColourScheme& c = context.colours;
   ReportSink& sink = context.sink;
@@ -206,10 +208,9 @@ void ShowReports(ReportContext& context, ReportKind kind) {
   screen.Present();
 
   sink.SinkStopped = false;
-  const std::size_t one = static_cast<std::size_t>(kind);
-  const std::size_t first = kind == ReportKind::kAll ? 0 : one;
-  const std::size_t last = kind == ReportKind::kAll ? 2 : one;
-  for (std::size_t i = first; i <= last; ++i) RunReport(context, kKinds[i], Destination::kToScreen);
+  for (std::size_t i = reports.first; i < reports.end; ++i) {
+    RunReport(context, i, Destination::kToScreen);
+  }
   if (sink.SinkStopped) ShowNotEnoughMemory(context);
 
   const ViewerState state = RunViewer(context);
@@ -217,8 +218,8 @@ void ShowReports(ReportContext& context, ReportKind kind) {
 
   if (state.PrintRequested) {
     sink.SinkStopped = false;
-    for (std::size_t i = first; i <= last && !sink.SinkStopped; ++i) {
-      PrintWithSendingBox(context, kKinds[i]);
+    for (std::size_t i = reports.first; i < reports.end && !sink.SinkStopped; ++i) {
+      PrintWithSendingBox(context, i);
     }
   }
   screen.CloseWindow(window);

@@ -8,18 +8,11 @@
 #include "engine/plan.h"
 #include "printer/printer_definition.h"
 #include "reports/report_sink.h"
+#include "reports/reports.h"
 #include "tui/console.h"
 #include "tui/help_page.h"
 
 namespace reports {
-
-// The reports the viewer shows: one of the three, or all three in order.
-enum class ReportKind : std::uint8_t {
-  kPaymentSchedule = 0,
-  kBalance = 1,
-  kPriority = 2,
-  kAll = 3
-};
 
 inline constexpr int kViewerRows = 19;
 inline constexpr int kViewerColumns = 74;

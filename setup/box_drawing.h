@@ -1,25 +1,20 @@
-// Code page 437 box characters and the frame rows the set-up screens draw cell by cell.
+// The frame rows the set-up screens draw cell by cell in code page 437 box characters.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "tui/box_characters.h"
 #include "tui/screen.h"
 
 namespace setup {
 
-namespace box {
-inline constexpr char kDoubleTopLeft = '\xC9', kDoubleTopRight = '\xBB', kDoubleBottomLeft = '\xC8',
-                      kDoubleBottomRight = '\xBC', kDoubleHorizontal = '\xCD',
-                      kDoubleVertical = '\xBA', kDoubleTeeDown = '\xCB', kDoubleTeeUp = '\xCA',
-                      kDoubleTeeRight = '\xCC', kDoubleTeeLeft = '\xB9';
-inline constexpr char kSingleTopLeft = '\xDA', kSingleTopRight = '\xBF', kSingleBottomLeft = '\xC0',
-                      kSingleBottomRight = '\xD9', kSingleHorizontal = '\xC4',
-                      kSingleVertical = '\xB3';
-// A double vertical line met by a single horizontal one.
-inline constexpr char kDoubleSingleTeeRight = '\xC7', kDoubleSingleCross = '\xD7',
-                      kDoubleSingleTeeLeft = '\xB6';
-}  // namespace box
+// The box characters, for the set-up screens' cell-by-cell frames.
+using tui::kDoubleBox;
+using tui::kDoubleSingleCross;
+using tui::kDoubleSingleLeftTee;
+using tui::kDoubleSingleRightTee;
+using tui::kSingleBox;
 
 inline std::string Repeat(char ch, int count) {
   return std::string(static_cast<std::size_t>(count), ch);

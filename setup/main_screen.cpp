@@ -9,8 +9,6 @@ namespace setup {
 
 namespace {
 
-using namespace box;
-
 constexpr char kUpperHalfBlock = '\xDF';
 
 struct MenuLabel {
@@ -48,35 +46,40 @@ void DrawPalette(SetupApp& app) {
 void DrawMiniBackdrop(SetupApp& app) {
   tui::Screen& screen = app.screen();
   const int fg = app.Colours.BackdropBorder, bg = app.Colours.BackdropBackground;
-  const std::string bars = Repeat(kDoubleHorizontal, 7), wide = Repeat(kDoubleHorizontal, 31);
-  const std::string open = FrameRow(kDoubleVertical, Repeat(' ', 47), kDoubleVertical);
+  const std::string bars = Repeat(kDoubleBox.horizontal, 7),
+                    wide = Repeat(kDoubleBox.horizontal, 31);
+  const std::string open = FrameRow(kDoubleBox.vertical, Repeat(' ', 47), kDoubleBox.vertical);
 
-  screen.WriteAt(30, 6, fg, bg,
-                 FrameRow(kDoubleTopLeft, bars + kDoubleTeeDown + wide + kDoubleTeeDown + bars,
-                          kDoubleTopRight));
-  screen.WriteAt(30, 7, fg, bg,
-                 FrameRow(kDoubleVertical,
-                          Repeat(' ', 7) + kDoubleVertical + Repeat(' ', 31) + kDoubleVertical +
-                              Repeat(' ', 7),
-                          kDoubleVertical));
   screen.WriteAt(
-      30, 8, fg, bg,
-      FrameRow(kDoubleTeeRight, bars + kDoubleTeeUp + wide + kDoubleTeeUp + bars, kDoubleTeeLeft));
+      30, 6, fg, bg,
+      FrameRow(kDoubleBox.top_left, bars + kDoubleBox.top_tee + wide + kDoubleBox.top_tee + bars,
+               kDoubleBox.top_right));
+  screen.WriteAt(30, 7, fg, bg,
+                 FrameRow(kDoubleBox.vertical,
+                          Repeat(' ', 7) + kDoubleBox.vertical + Repeat(' ', 31) +
+                              kDoubleBox.vertical + Repeat(' ', 7),
+                          kDoubleBox.vertical));
+  screen.WriteAt(30, 8, fg, bg,
+                 FrameRow(kDoubleBox.left_tee,
+                          bars + kDoubleBox.bottom_tee + wide + kDoubleBox.bottom_tee + bars,
+                          kDoubleBox.right_tee));
   screen.WriteAt(30, 9, fg, bg, open);
   screen.WriteAt(70, 10, fg, bg, "  ");
   // The sides beside the menu box; columns 70..71 and row 21 under the box stay black as
   // its shadow.
   for (int row = 10; row <= 21; ++row) {
-    screen.WriteAt(30, row, fg, bg, std::string(" ") + kDoubleVertical + Repeat(' ', 9));
-    screen.WriteAt(72, row, fg, bg, Repeat(' ', 7) + kDoubleVertical + ' ');
+    screen.WriteAt(30, row, fg, bg, std::string(" ") + kDoubleBox.vertical + Repeat(' ', 9));
+    screen.WriteAt(72, row, fg, bg, Repeat(' ', 7) + kDoubleBox.vertical + ' ');
   }
   screen.WriteAt(41, 21, fg, bg, "  ");
   screen.WriteAt(30, 22, fg, bg, open);
-  screen.WriteAt(30, 23, fg, bg,
-                 FrameRow(kDoubleTeeRight, Repeat(kDoubleHorizontal, 47), kDoubleTeeLeft));
+  screen.WriteAt(
+      30, 23, fg, bg,
+      FrameRow(kDoubleBox.left_tee, Repeat(kDoubleBox.horizontal, 47), kDoubleBox.right_tee));
   screen.WriteAt(30, 24, fg, bg, open);
-  screen.WriteAt(30, 25, fg, bg,
-                 FrameRow(kDoubleBottomLeft, Repeat(kDoubleHorizontal, 47), kDoubleBottomRight));
+  screen.WriteAt(
+      30, 25, fg, bg,
+      FrameRow(kDoubleBox.bottom_left, Repeat(kDoubleBox.horizontal, 47), kDoubleBox.bottom_right));
   DrawTitleLine(app);
   DrawF7Caption(app);
 }

@@ -11,8 +11,6 @@ namespace setup {
 
 namespace {
 
-using namespace box;
-
 // --- The help window: the install instructions, the only ones the program gives.
 
 constexpr std::string_view kHelpTitleText = " Help - Install ";
@@ -99,27 +97,27 @@ void DrawReportFrame(SetupApp& app) {
   const int fg = app.Colours.BackdropBorder, bg = app.Colours.BackdropBackground;
   const std::string blanks = Repeat(' ', 23);
   // The miniature's title separator, branching down into the table's middle line.
-  screen.WriteAt(
-      30, 8, fg, bg,
-      FrameRow(kDoubleTeeRight,
-               Repeat(kDoubleHorizontal, 7) + kDoubleTeeUp + Repeat(kDoubleHorizontal, 15) +
-                   kDoubleTeeDown + Repeat(kDoubleHorizontal, 15) + kDoubleTeeUp +
-                   Repeat(kDoubleHorizontal, 7),
-               kDoubleTeeLeft));
+  screen.WriteAt(30, 8, fg, bg,
+                 FrameRow(kDoubleBox.left_tee,
+                          Repeat(kDoubleBox.horizontal, 7) + kDoubleBox.bottom_tee +
+                              Repeat(kDoubleBox.horizontal, 15) + kDoubleBox.top_tee +
+                              Repeat(kDoubleBox.horizontal, 15) + kDoubleBox.bottom_tee +
+                              Repeat(kDoubleBox.horizontal, 7),
+                          kDoubleBox.right_tee));
   const std::string open =
-      FrameRow(kDoubleVertical, blanks + kDoubleVertical + blanks, kDoubleVertical);
+      FrameRow(kDoubleBox.vertical, blanks + kDoubleBox.vertical + blanks, kDoubleBox.vertical);
   screen.WriteAt(30, 9, fg, bg, open);
-  screen.WriteAt(
-      30, 10, fg, bg,
-      FrameRow(kDoubleSingleTeeRight,
-               Repeat(kSingleHorizontal, 23) + kDoubleSingleCross + Repeat(kSingleHorizontal, 23),
-               kDoubleSingleTeeLeft));
+  screen.WriteAt(30, 10, fg, bg,
+                 FrameRow(kDoubleSingleLeftTee,
+                          Repeat(kSingleBox.horizontal, 23) + kDoubleSingleCross +
+                              Repeat(kSingleBox.horizontal, 23),
+                          kDoubleSingleRightTee));
   for (int row = 11; row <= 22; ++row) screen.WriteAt(30, row, fg, bg, open);
-  screen.WriteAt(
-      30, 23, fg, bg,
-      FrameRow(kDoubleTeeRight,
-               Repeat(kDoubleHorizontal, 23) + kDoubleTeeUp + Repeat(kDoubleHorizontal, 23),
-               kDoubleTeeLeft));
+  screen.WriteAt(30, 23, fg, bg,
+                 FrameRow(kDoubleBox.left_tee,
+                          Repeat(kDoubleBox.horizontal, 23) + kDoubleBox.bottom_tee +
+                              Repeat(kDoubleBox.horizontal, 23),
+                          kDoubleBox.right_tee));
 }
 
 void DrawReportHeadings(SetupApp& app) {

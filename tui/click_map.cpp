@@ -7,14 +7,14 @@
 #include <string_view>
 #include <utility>
 
+#include "tui/prompt_line.h"
+
 namespace tui {
 
 namespace {
 
 using platform::Key;
 namespace keys = platform::keys;
-
-constexpr int kPromptRow = 24;
 
 bool Contains(const Rect& area, int column, int row) {
   return column >= area.Left && column <= area.Right && row >= area.Top && row <= area.Bottom;

@@ -3,15 +3,17 @@
 
 #include <cstdint>
 
+#include "tui/factory_colours.h"
+
 namespace tui {
 
 struct HelpColours {
-  std::uint8_t Foreground = 11;
-  std::uint8_t HighlightFg = 1;
-  std::uint8_t Border = 11;
-  std::uint8_t Title = 11;
-  std::uint8_t Background = 1;
-  std::uint8_t HighlightBg = 3;
+  std::uint8_t Foreground = kFactoryText;
+  std::uint8_t HighlightFg = kFactoryHighlightFg;
+  std::uint8_t Border = kFactoryText;
+  std::uint8_t Title = kFactoryText;
+  std::uint8_t Background = kFactoryBackground;
+  std::uint8_t HighlightBg = kFactoryHighlightBg;
 };
 
 }  // namespace tui

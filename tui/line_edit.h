@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "tui/editor_exit.h"
+#include "tui/field_settings.h"
 #include "tui/help_page.h"
 
 namespace tui {
@@ -26,6 +27,12 @@ struct FieldArea {
   int rest_fg = 0, rest_bg = 0;
   bool number = false;  // a text wider than the field shows as stars, not cut
 };
+
+// The area of a text or number field, width cells wide.
+inline FieldArea AreaOf(const FieldSettings& field, int width, bool number) {
+  return {field.Column, field.Row,    width,        field.EditFg,
+          field.EditBg, field.RestFg, field.RestBg, number};
+}
 
 class LineEdit {
  public:

@@ -77,9 +77,7 @@ std::string NumberDisplayText(double value, int decimals) {
 
 void EditNumber(Console& console, NumberField& field) {
   const int max_len = std::min<int>(field.MaxLen, kMaxDigits);
-  const detail::FieldArea area{field.Column, field.Row,    max_len + kNumberFieldExtraCells,
-                               field.EditFg, field.EditBg, field.RestFg,
-                               field.RestBg, true};
+  const detail::FieldArea area = detail::AreaOf(field, max_len + kNumberFieldExtraCells, true);
   detail::LineEdit edit(console, area, max_len, NumberDisplayText(field.Value, field.Decimals));
 
   field.ExitKey = edit.Run(field.NavExits, field.NoStatus, field.Help, TypeNumberChar);

@@ -5,27 +5,16 @@
 #include <cstdint>
 #include <string>
 
-#include "tui/editor_exit.h"
-#include "tui/help_page.h"
+#include "tui/field_settings.h"
 
 namespace tui {
 
 class Console;
 
-struct NumberField {
-  double Value = 0;                        // in: shown at the start; out: the accepted value
-  EditorExit ExitKey = EditorExit::kNone;  // out: how the edit ended
-  bool NavExits = false;                   // Tab, Shift-Tab, Up and Down end the edit
-  bool NoStatus = false;                   // passed to every WaitKey
-  std::uint8_t Column = 1;
-  std::uint8_t Row = 1;
-  std::uint8_t RestFg = 7;
-  std::uint8_t EditFg = 0;
-  std::uint8_t RestBg = 0;
-  std::uint8_t EditBg = 7;
-  std::uint8_t MaxLen = 0;           // the most digits the user can type (at most 76)
-  std::uint8_t Decimals = 0;         // the accepted value is rounded to these places
-  const HelpScreen* Help = nullptr;  // what F1 opens; nullptr: F1 does nothing
+// MaxLen: the most digits the user can type (at most 76).
+struct NumberField : FieldSettings {
+  double Value = 0;           // in: shown at the start; out: the accepted value
+  std::uint8_t Decimals = 0;  // the accepted value is rounded to these places
 };
 
 // The field occupies MaxLen + 4 cells: room for the sign and decimals formatting adds.

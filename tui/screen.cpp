@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "tui/box_characters.h"
+
 namespace tui {
 
 namespace {
@@ -12,16 +14,6 @@ using platform::kScreenColumns;
 using platform::kScreenRows;
 
 constexpr std::uint8_t kBlank = 0x20;
-
-struct FrameChars {
-  std::uint8_t horizontal, vertical, top_left, top_right, bottom_left, bottom_right;
-};
-
-constexpr std::array<FrameChars, 3> kFrames = {{
-    {0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
-    {0xC4, 0xB3, 0xDA, 0xBF, 0xC0, 0xD9},
-    {0xCD, 0xBA, 0xC9, 0xBB, 0xC8, 0xBC},
-}};
 
 std::uint8_t MakeAttr(int fg, int bg) {
   return static_cast<std::uint8_t>(fg + 16 * bg);
@@ -219,7 +211,7 @@ void Screen::DrawFrame(FrameStyle style, int x1, int y1, int x2, int y2, std::ui
       for (int column : {x1, x1 + 1, x2 - 1, x2}) put(column, row, kBlank, frame_attr);
     }
   } else {
-    const FrameChars& c = kFrames[style == FrameStyle::kDouble ? 2 : 1];
+    const BoxCharacters& c = style == FrameStyle::kDouble ? kDoubleBox : kSingleBox;
     auto line = [&](int row, std::uint8_t first, std::uint8_t last) {
       put(x1, row, kBlank, frame_attr);
       put(x1 + 1, row, first, frame_attr);

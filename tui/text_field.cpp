@@ -9,8 +9,7 @@ namespace tui {
 
 void EditText(Console& console, TextField& field) {
   const int max_len = std::min<int>(field.MaxLen, kMaxTextLength);
-  const detail::FieldArea area{field.Column, field.Row,    max_len,     field.EditFg,
-                               field.EditBg, field.RestFg, field.RestBg};
+  const detail::FieldArea area = detail::AreaOf(field, max_len, false);
   // A starting text longer than the field is cut to fit; Esc still hands back the
   // caller's text untouched.
   const std::string original = field.Text;

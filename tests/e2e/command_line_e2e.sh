@@ -77,6 +77,15 @@ for area, name in zip(areas, names):
 baseline = svg.find("s:polyline[@class='baseline']", ns)
 check(len(baseline.get("points").split()) == len(months) + 1, "the baseline has the wrong months")
 check(len(svg.findall("s:circle[@class='payoff']", ns)) == 3, "not every payoff is marked")
+first_tick = [t.text for t in svg.find("s:g[@class='x-tick']", ns).findall("s:text", ns)]
+check(first_tick == ["Jul", "2026"], "the month axis does not start with July 2026: %s" % first_tick)
+owed_texts = [t.text for t in svg.findall("s:text[@class='baseline-owed']", ns)]
+last = "%s %s" % ("Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split()[int(months[-1][5:]) - 1],
+                  months[-1][:4])
+check(len(owed_texts) == 1 and owed_texts[0].endswith(" still owed after " + last),
+      "the minimum payments do not say what they still owe: %s" % owed_texts)
+check(svg.find("s:text[@class='subtitle']", ns).text.startswith(
+      "Highest Annual Percentage Rate \u00b7 pledge $150.75 a month"), "the subtitle lacks the pledge")
 # The dashed line: each creditor of the plan paying only its minimum, interest first.
 plan = {"Visa": (18.5, 3200, 60), "Sears": (21, 1850, 75), "A&B <Co>": (0, 900, 30)}
 owed = {name: balance for name, (apr, balance, payment) in plan.items()}

@@ -13,12 +13,7 @@ wait_for_text " Printer Menu "
 send_keys Escape
 wait_for_install_menu
 
-send_text b
-wait_for_text "Backdrop Colors Sub Menu"
-send_keys Down
-send_text 4
-send_keys Escape
-wait_for_install_menu
+change_backdrop_border
 send_text s
 wait_for_text " Cannot write TULMO.CFG, changes NOT saved     Press <Esc>"
 send_keys Escape

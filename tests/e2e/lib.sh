@@ -309,3 +309,13 @@ wait_for_install_menu() {
   wait_for_text "<F7> Factory default settings"
   wait_for_no_text "<F2> Reset  <Esc> When done"
 }
+
+# From its main menu: a new colour for the backdrop's border, and back to the menu.
+change_backdrop_border() {
+  send_text b
+  wait_for_text "Backdrop Colors Sub Menu"
+  send_keys Down
+  send_text 4
+  send_keys Escape
+  wait_for_install_menu
+}

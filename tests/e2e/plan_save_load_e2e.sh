@@ -120,7 +120,7 @@ e2e_start "$BIN_DIR/planner"
 wait_for_main_menu
 [ "$(title_file)" = "????????" ] || fail "title bar after the new start: $(screen_row 2)"
 
-# The foreign file is refused; its name is taken all the same and the plan stays empty.
+# The foreign file is refused; the plan and its name stay as they were.
 file_options l
 wait_for_text " ALPHA.TDF     BUDGET.TDF "
 if screen_has "NOTES"; then fail "the picker lists NOTES.TXT"; fi
@@ -129,7 +129,7 @@ wait_for_text " Not a TULMO data file.  Press any key to continue... <Esc> to qu
 send_text x
 wait_for_no_text "Not a TULMO data file."
 wait_for_main_menu
-[ "$(title_file)" = ALPHA ] || fail "title bar after the refused load: $(screen_row 2)"
+[ "$(title_file)" = "????????" ] || fail "title bar after the refused load: $(screen_row 2)"
 send_text 5
 wait_for_text "There are currently no records to view     Press <Esc>"
 send_keys Escape

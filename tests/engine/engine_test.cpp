@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/numbers.h"
-#include "engine/creditor_rules.h"
 #include "engine/plan.h"
 #include "tests/engine/baseline_model.h"
 
@@ -49,47 +47,6 @@ void Simulate(const Plan& plan, PayoffSchedule& s) {
   engine::SimulatePlan(plan, s);
   engine::MarkYears(plan, s);
   engine::TotalPlan(plan, s);
-}
-
-TEST(RoundToCents, WritesTwoDecimalsAndReadsThemBack) {
-  const struct {
-    const char* text;
-    double value;
-  } cases[] = {
-      {"0.125", 0.13},         {"2.675", 2.67},   {"10.004", 10},
-      {"99999.994", 99999.99}, {"-3.335", -3.33},  // -3.335 is just below the half in magnitude
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(engine::RoundToCents(base::ParseNumber(c.text)), c.value) << c.text;
-  }
-  EXPECT_FALSE(std::signbit(engine::RoundToCents(-0.004)));
-  EXPECT_EQ(engine::RoundToCents(1e300), 1e300);
-  EXPECT_TRUE(std::isnan(engine::RoundToCents(std::nan(""))));
-  // Every value of whole cents survives the trip.
-  for (int cents = -20000; cents <= 20000; cents += 7) {
-    const double v = cents / 100.0;
-    EXPECT_EQ(engine::RoundToCents(v), v) << v;
-  }
-}
-
-TEST(ResetPlan, EmptiesThePlanAndStartsNextMonth) {
-  const int cases[][2] = {{1, 2}, {6, 7}, {11, 12}, {12, 1}};
-  for (const auto& c : cases) {
-    Plan plan = MakePlan({{"ACME", 10, 100, 5}}, 4, 2, 80, engine::Strategy::kQuickElimination);
-    plan.Creditors[29] = {"LAST", 1, 2, 3, 4};
-    plan.FileName = "BUDGET";
-    engine::ResetPlan(plan, base::Date{2024, c[0], 15});
-    EXPECT_EQ(plan.StartMonth, c[1]) << "in month " << c[0];
-    EXPECT_EQ(plan.PlanKind, engine::PlanKind::kImmediate);
-    EXPECT_EQ(plan.PledgeMoney, 0);
-    EXPECT_EQ(plan.Strategy, engine::Strategy::kHighestRate);
-    EXPECT_EQ(plan.CreditorCount, 0);
-    EXPECT_EQ(plan.FileName, "????????");
-    for (const engine::Creditor& cr : plan.Creditors) {
-      EXPECT_TRUE(cr.Name.empty());
-      EXPECT_EQ(cr.Apr + cr.Balance + cr.MinimumPayment + cr.EliminationRatio, 0);
-    }
-  }
 }
 
 TEST(Engine, OneCreditorAtTwelvePercentPaysOffWithAndWithoutThePlanAlike) {
@@ -362,26 +319,6 @@ TEST(BaselineUndetermined, StartsAtTheThousandMonthCap) {
     EXPECT_EQ(engine::BaselineUndetermined(engine::BaselineProgress{.MonthsWithout = months}),
               undetermined)
         << months;
-  }
-}
-
-// The lowest payment is a month's interest in cents, never below a cent; the highest is
-// the balance in cents.
-TEST(CreditorRules, LowestAndHighestPayment) {
-  const struct {
-    double apr, balance, lowest, highest;
-  } cases[] = {
-      {0, 500, 0.01, 500},
-      {12, 1000, 10, 1000},
-      {18, 1000, 15, 1000},
-      {0.01, 1, 0.01, 1},
-      {99.99, 99999.99, 8332.50, 99999.99},
-      {12, 100.004, 1.00, 100.00},
-  };
-  for (const auto& c : cases) {
-    const engine::Creditor creditor{"X", c.apr, c.balance, 0, 0};
-    EXPECT_EQ(engine::LowestPayment(creditor), c.lowest) << c.apr << " " << c.balance;
-    EXPECT_EQ(engine::HighestPayment(creditor), c.highest) << c.apr << " " << c.balance;
   }
 }
 

@@ -227,7 +227,9 @@ TEST_F(FileOptionsTest, LoadsTheChosenFile) {
   EXPECT_EQ(file_name_shows, 1);
 }
 
-TEST_F(FileOptionsTest, RefusedFilesLeaveThePlanButTakeTheName) {
+// A load that fails leaves the plan and its name as they were, so that the next save does
+// not offer the refused file's name and overwrite it with the other plan.
+TEST_F(FileOptionsTest, RefusedFilesLeaveThePlanAndItsName) {
   struct Case {
     std::string content;
     bool fail_read;
@@ -244,6 +246,7 @@ TEST_F(FileOptionsTest, RefusedFilesLeaveThePlanButTakeTheName) {
   for (const Case& c : cases) {
     engine::Plan before = plan;
     plan.Creditors[0].Name = "KEEP";
+    plan.FileName = "BUDGET";
     files.Put("OTHER.TDF", c.content);
     files.fail_read = c.fail_read;
     vc.Press(kEnter);
@@ -252,7 +255,11 @@ TEST_F(FileOptionsTest, RefusedFilesLeaveThePlanButTakeTheName) {
     EXPECT_EQ(planfiles::LoadPlanFlow(context), FileOptionsResult::kAbandon) << c.message;
     EXPECT_EQ(plan.Creditors[0].Name, "KEEP");
     EXPECT_EQ(plan.CreditorCount, 2);
-    EXPECT_EQ(plan.FileName, "OTHER");
+    EXPECT_EQ(plan.FileName, "BUDGET");
+    vc.Then([this] {
+        EXPECT_EQ(vc.Text(44, 5, 8), "BUDGET  ") << "the name the save offers";
+      }).Press(kEsc);
+    EXPECT_EQ(planfiles::EnterFileName(context), std::nullopt);
     plan = before;
   }
 }
@@ -261,9 +268,10 @@ TEST_F(FileOptionsTest, AFileThatCannotBeOpenedEndsTheLoadSilently) {
   files.Put("GONE.TDF", Record(plan));
   files.fail_open = true;
   vc.Press(kEnter);
+  plan.FileName = "BUDGET";
   EXPECT_EQ(planfiles::LoadPlanFlow(context), FileOptionsResult::kAbandon);
   EXPECT_TRUE(vc.Tones().empty());
-  EXPECT_EQ(plan.FileName, "GONE");
+  EXPECT_EQ(plan.FileName, "BUDGET");
 }
 
 TEST_F(FileOptionsTest, MonochromeBoxes) {

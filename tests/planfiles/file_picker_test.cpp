@@ -209,26 +209,6 @@ TEST_F(FilePickerTest, ArrowKeysAtTheEndsAndAcrossPages) {
   EXPECT_EQ(Pick(), "F003.TDF");
 }
 
-TEST(PickerLists, OnlyRegularDosNamesThatMatch) {
-  struct Case {
-    const char* name;
-    bool regular;
-    bool listed;
-  };
-  const Case cases[] = {
-      {"BUDGET.TDF", true, true},    {"budget.tdf", true, true},     {"Budget.Tdf", true, true},
-      {"12345678.TDF", true, true},  {"123456789.TDF", true, false}, {".TDF", true, false},
-      {".B.TDF", true, false},       {"A B.TDF", true, false},       {"A.B.TDF", true, false},
-      {"BUDGET.TDF", false, false},  {"BUDGET.TDFX", true, false},   {"BUDGET", true, false},
-      {"\xc3\xa9.TDF", true, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(planfiles::PickerLists({c.name, c.regular}, "*.TDF"), c.listed) << c.name;
-  }
-  EXPECT_TRUE(planfiles::PickerLists({"A1.TXT", true}, "A?.*"));
-  EXPECT_FALSE(planfiles::PickerLists({"AB1.TXT", true}, "A?.*"));
-}
-
 // A click on a shown name chooses it, the scroll marks page, and a click on the box's
 // empty places or outside it is nothing; with no files, clicks never close the box.
 TEST_F(FilePickerTest, AClickChoosesANameAndTheMarksPage) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "planfiles/six_byte_real.h"
 #include "tests/support/memory_file_store.h"
@@ -273,22 +274,6 @@ TEST(PlanFileRecord, OutOfRangePlanKindAndStartMonthLoadAndSaveUnchanged) {
   }
 }
 
-TEST(PlanFileNames, CleaningAndValidation) {
-  EXPECT_EQ(planfiles::CleanFileName("  budget  "), "BUDGET");
-  EXPECT_EQ(planfiles::CleanFileName(" my plan"), "MY PLAN");
-  EXPECT_EQ(planfiles::CleanFileName("   "), "");
-  EXPECT_EQ(planfiles::CleanFileName("a1-b_c"), "A1-B_C");
-
-  for (const char* good : {"BUDGET", "A", "12345678", "A-B_C~1", "PLAN#2", "X'Y"}) {
-    EXPECT_TRUE(planfiles::IsPlanBaseName(good)) << good;
-  }
-  for (const char* bad :
-       {"", "MY PLAN", "A.B", "..", "A/B", "A\\B", "123456789", "A|B", "A<B", "A>B", "A,B", "A\"B",
-        "A:B", "A;B", "A*B", "A?B", "A\tB", "A\x7F", "\x82T"}) {
-    EXPECT_FALSE(planfiles::IsPlanBaseName(bad)) << bad;
-  }
-}
-
 class PlanFileStoreTest : public ::testing::Test {
  protected:
   testsupport::MemoryFileStore store;
@@ -322,6 +307,44 @@ TEST_F(PlanFileStoreTest, FetchTellsTheFailures) {
   store.fail_read = true;
   EXPECT_EQ(planfiles::FetchPlanFile(store, "SHORT.TDF", plan),
             planfiles::PlanFileLoad::kReadError);
+}
+
+// A plan named as the user types it: as given, then in any case, then with .TDF added.
+TEST_F(PlanFileStoreTest, FindsAPlanAsTheUserNamesIt) {
+  const struct {
+    std::vector<std::string> files;
+    std::vector<std::string> others;  // entries that are not regular files
+    const char* typed;
+    std::vector<std::string> found;
+  } cases[] = {
+      {{"HOME.TDF"}, {}, "HOME.TDF", {"HOME.TDF"}},
+      {{"HOME.TDF"}, {}, "home.tdf", {"HOME.TDF"}},
+      {{"HOME.TDF"}, {}, "HOME", {"HOME.TDF"}},
+      {{"HOME.TDF"}, {}, "home", {"HOME.TDF"}},
+      {{"HOME.TDF"}, {}, "Home.Tdf", {"HOME.TDF"}},
+      {{"home.tdf"}, {}, "HOME", {"home.tdf"}},
+      {{"HOME.TDF"}, {}, "HOM", {}},
+      {{"HOME.TDF"}, {}, "HOME.TDF.TDF", {}},
+      {{}, {}, "HOME", {}},
+      // The name as given wins over any other; an exact name with .TDF over other cases.
+      {{"home", "HOME.TDF"}, {}, "home", {"home"}},
+      {{"HOME.TDF", "home.TDF"}, {}, "home", {"home.TDF"}},
+      {{"Home", "HOME.TDF"}, {}, "home", {"Home"}},
+      {{"NOTES.txt"}, {}, "notes.TXT", {"NOTES.txt"}},
+      // Two files that differ only in case: both named, sorted.
+      {{"home.tdf", "HOME.TDF"}, {}, "home", {"HOME.TDF", "home.tdf"}},
+      {{"Home.tdf", "HOME.TDF"}, {}, "HOME.tdf", {"HOME.TDF", "Home.tdf"}},
+      // A directory is found only by its exact name, never in another case.
+      {{"HOME.TDF"}, {"home"}, "HOME", {"HOME.TDF"}},
+      {{}, {"PLANS.TDF"}, "plans", {}},
+      {{}, {"PLANS.TDF"}, "PLANS.TDF", {"PLANS.TDF"}},
+  };
+  for (const auto& c : cases) {
+    testsupport::MemoryFileStore files;
+    for (const std::string& name : c.files) files.Put(name, "plan");
+    for (const std::string& name : c.others) files.PutOther(name);
+    EXPECT_EQ(planfiles::FindPlanFiles(files, c.typed), c.found) << c.typed;
+  }
 }
 
 }  // namespace

@@ -149,8 +149,6 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
         << r.out;
   }
   EXPECT_NE(Run({"report", "--help"}).out.find("--kind"), std::string::npos);
-  EXPECT_TRUE(planner::StartsFullScreen({}));
-  EXPECT_FALSE(planner::StartsFullScreen({"--help"}));
 }
 
 // The text report is the printed stream without the printer's sequences, for every kind
@@ -299,6 +297,17 @@ TEST_F(CommandLineTest, CsvQuotesNamesAndConvertsThemToUtf8) {
             "Month,Creditor,Priority,Payment,Balance\r\n"
             "2026-01,\"Bank, Inc\",1,100.00,408.33\r\n");
   EXPECT_NE(schedule.out.find("\r\n2026-01,'-2,6,50.00,50.17\r\n"), std::string::npos);
+  // Payments and balances alone come in the printed reports' shape, a column per month.
+  for (const char* kind : {"payments", "balances"}) {
+    const Result grid = Run({"report", path, "--kind", kind, "--format", "csv"});
+    EXPECT_TRUE(grid.out.starts_with(
+        "Priority,Creditor,APR,Starting Balance,Monthly Payment,2026-01,2026-02,"))
+        << grid.out;
+    EXPECT_NE(grid.out.find(std::string("\r\n6,'-2,2.00,100.00,50.00,") +
+                            (kind == std::string("payments") ? "50.00," : "50.17,")),
+              std::string::npos)
+        << kind;
+  }
 }
 
 // A hand-made plan's name may hold any byte. A terminal gets the report as the screen shows
@@ -323,6 +332,84 @@ TEST_F(CommandLineTest, ReportToATerminalCarriesNoControlBytes) {
   // --output keeps the printed bytes whatever standard output is.
   ASSERT_EQ(Run({"report", plan, "--output", "out.txt"}).status, 0);
   EXPECT_EQ(current_directory.Content("out.txt"), printed);
+}
+
+// A plan named as the program saved it is found whatever its case, with or without .TDF, in
+// the current directory or another; the messages then name the file found.
+TEST_F(CommandLineTest, PlanArgumentsAreFoundAsTheProgramNamesThem) {
+  const engine::Plan plan = MakePlan(7, 150.75, kThreeCreditors);
+  SavePlan("HOME", plan);
+  const std::string profile = Run({"profile", "HOME.TDF"}).out;
+  ASSERT_NE(profile, "");
+  for (const char* typed : {"home", "home.tdf", "HOME", "Home.Tdf"}) {
+    const Result r = Run({"profile", typed});
+    EXPECT_EQ(r.status, 0) << typed << r.err;
+    EXPECT_EQ(r.out, profile) << typed;
+  }
+  // Writing over the plan found is refused as writing over the plan named exactly is.
+  const Result over = Run({"chart", "home", "-o", "HOME.TDF"});
+  EXPECT_EQ(over.status, planner::kExitUsage);
+  EXPECT_EQ(over.err, "planner: HOME.TDF: is the plan file itself\n");
+  SaveBytes("SHORT.tdf", "short");
+  EXPECT_EQ(Run({"profile", "short"}).err,
+            "planner: SHORT.tdf: not a plan file (5 bytes, a plan has 1121)\n");
+
+  SaveBytes("home.tdf", "another");
+  const Result two = Run({"report", "Home"});
+  EXPECT_EQ(two.status, planner::kExitFileProblem);
+  EXPECT_EQ(two.err, "planner: Home: more than one plan file matches: HOME.TDF and home.tdf\n");
+  EXPECT_EQ(two.out, "");
+  EXPECT_EQ(Run({"profile", "HOME.TDF"}).out, profile);  // the exact name is no question
+
+  // In another directory, named by its path.
+  UseRealDirectory();
+  SavePlan("HOME", plan);
+  const Result elsewhere = Run({"profile", Path("home")});
+  EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
+  EXPECT_EQ(elsewhere.out, profile);
+  EXPECT_EQ(Run({"report", Path("nothing")}).err,
+            "planner: " + Path("nothing") + ": no such file\n");
+}
+
+// A plan file alone starts the full-screen program; anything else stays a command.
+TEST_F(CommandLineTest, APlanFileAloneStartsTheFullScreenProgram) {
+  UseRealDirectory();
+  SavePlan("HOME", MakePlan(7, 150.75, kThreeCreditors));
+  SaveBytes("NOTES", "not a plan");
+  std::filesystem::create_directory(Path("PLANS"));
+  const struct {
+    std::vector<std::string> args;
+    bool full_screen;
+    std::string problem;  // why the full-screen program does not start, when it does not
+    std::string directory, name;
+  } cases[] = {
+      {{}, true, "", "", ""},
+      {{"HOME.TDF"}, true, "", ".", "HOME.TDF"},
+      {{"home"}, true, "", ".", "HOME.TDF"},
+      {{Path("home")}, true, "", dir_.string(), "HOME.TDF"},
+      {{"NOTES"}, true, "", ".", "NOTES"},  // refused by the file screens' own message
+      {{"MISSING.TDF"}, true, "MISSING.TDF: no such file", "", ""},
+      {{"missing.tdf"}, true, "missing.tdf: no such file", "", ""},
+      {{"PLANS"}, true, "PLANS: is a directory", "", ""},
+      {{"missing"}, false, "", "", ""},
+      {{"profile"}, false, "", "", ""},
+      {{"--help"}, false, "", "", ""},
+      {{"HOME.TDF", "extra"}, false, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_EQ(planner::StartsFullScreen(c.args, *files), c.full_screen) << what;
+    if (c.args.size() != 1 || !c.full_screen) continue;
+    std::string error;
+    const std::optional<planner::PlanLocation> plan =
+        planner::FindFullScreenPlan(*files, c.args[0], error);
+    EXPECT_EQ(error, c.problem) << what;
+    ASSERT_EQ(plan.has_value(), c.problem.empty()) << what;
+    if (plan) {
+      EXPECT_EQ(plan->directory, c.directory) << what;
+      EXPECT_EQ(plan->name, c.name) << what;
+    }
+  }
 }
 
 TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {

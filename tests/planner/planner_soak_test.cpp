@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/plan.h"
+#include "planfiles/file_names.h"
 #include "planfiles/plan_file.h"
 #include "planner/app.h"
 #include "planner/startup.h"

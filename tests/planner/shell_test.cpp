@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "planfiles/plan_file.h"
 #include "planner/backdrop.h"
 #include "planner/main_menu.h"
 #include "planner/startup.h"
 #include "tests/planner/planner_fixture.h"
+#include "tests/reports/report_fixture.h"
 
 namespace plannertest {
 namespace {
@@ -319,6 +321,60 @@ TEST_F(PlannerRunTest, RunsFromTheMainScreenToAClearedScreen) {
   EXPECT_EQ(screen.cursor_shape, platform::CursorShape::kNormal);
   EXPECT_EQ(screen.cursor_column, 1);
   EXPECT_EQ(screen.cursor_row, 1);
+}
+
+// A plan file named on the command line is loaded as the file picker's Load does: the title
+// shows its name; one that does not load gets Load's message over the main screen and leaves
+// the plan empty and unnamed.
+TEST_F(PlannerRunTest, StartsWithThePlanFileNamedOnTheCommandLine) {
+  engine::Plan stored =
+      reportstest::MakePlan(4, 120, {{"Visa", 18.5, 3200, 60}, {"Car", 7, 9000, 250}});
+  const planfiles::PlanFileRecord record = planfiles::MakePlanFileRecord(stored);
+  testsupport::MemoryFileStore elsewhere;  // the plan's own directory
+  elsewhere.Put("home.tdf", std::string(reinterpret_cast<const char*>(record.Bytes.data()),
+                                        record.Bytes.size()));
+  elsewhere.Put("NOTES.TXT", std::string(planfiles::kPlanRecordSize, 'x'));
+  const struct {
+    const char* name;
+    const char* title;
+    const char* message;  // "" when it loads
+    int creditors;
+  } cases[] = {
+      {"home.tdf", "HOME    ", "", 2},
+      {"NOTES.TXT", "????????",
+       " Not a TULMO data file.  Press any key to continue... <Esc> to quit ", 0},
+      {"GONE.TDF", "????????", " Error During Read  Press any key to continue... <Esc> to quit ",
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.Plan = engine::Plan{};
+    planner::StartUp(app);
+    const std::string message = c.message;
+    if (!message.empty()) {
+      vc.Then([&] {
+          EXPECT_EQ(vc.Text(40 - static_cast<int>(message.size()) / 2, 5,
+                            static_cast<int>(message.size())),
+                    message)
+              << vc.Dump();
+          EXPECT_EQ(Shown().Find(7, " Main Menu "), 0);  // over the main screen alone
+        }).Press(KeyForChar(' '));
+    }
+    vc.Then([&] {
+        EXPECT_EQ(vc.Text(11, 2, 8), c.title);
+        EXPECT_EQ(Shown().Find(7, " Main Menu "), 34) << vc.Dump();
+        EXPECT_EQ(app.Plan.CreditorCount, c.creditors);
+        if (c.creditors > 0) {
+          EXPECT_EQ(app.Plan.StartMonth, 4);
+          EXPECT_EQ(app.Plan.PledgeMoney, 120);
+          EXPECT_EQ(app.Plan.Creditors[1].Name, stored.Creditors[1].Name);
+          EXPECT_EQ(app.Plan.Creditors[1].Balance, 9000);
+        }
+      }).Press({KeyForChar('Q'), keys::kEnter});
+    planner::RunPlanner(app, {&elsewhere, c.name});
+    EXPECT_TRUE(vc.ScriptDone());
+  }
+  EXPECT_EQ(elsewhere.writes_attempted + files.writes_attempted, 0);
 }
 
 }  // namespace

@@ -132,6 +132,12 @@ TEST(KeyDecoder, WhatIsNoKeyIsSwallowedWhole) {
       {"ab\x1b[Bc", {{'a', 30}, {'b', 48}, keys::kDown, {'c', 46}}},
       {"\x1b\x1b", {keys::kEsc, keys::kEsc}},
       {"\x1b[", {{0, 26}}},  // Alt-[
+      // Malformed: a sign, a point or a blank among the numbers, ended by the final byte
+      {"\x1b[<0;5;-7Mx", {{'x', 45}}},
+      {"\x1b[<0;2.5;3Mx", {{'x', 45}}},
+      {"\x1b[-1Ax", {{'x', 45}}},
+      {"\x1b[1 2;3~x", {{'x', 45}}},
+      {"\x1b[2 qx", {{'x', 45}}},  // intermediates, then the final byte
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Decode(c.bytes), c.keys) << testing::PrintToString(std::string(c.bytes));
@@ -463,6 +469,12 @@ TEST(KeyDecoder, OscStringsAreSwallowedWhole) {
       // Cut short by the next sequence, which comes through
       {"\x1b]0;tit\x1b[A", {keys::kUp}},
       {"\x1b]l" + title + "\x1b[Ax", {keys::kUp, x}},
+      // DCS, APC and PM strings end the same way
+      {"\x1bP1$r0m\x1b\\x", {x}},
+      {"\x1bP>|XTerm(390)\x1b\\\x1b[A", {keys::kUp}},
+      {"\x1b_Gi=31;OK\x1b\\x", {x}},
+      {"\x1b^private\x07x", {x}},
+      {"\x1bP" + title + "\x1b\\x", {x}},
   };
   for (const Case& c : cases) {
     for (const std::vector<std::size_t>& pieces :

@@ -14,37 +14,13 @@
 #include <map>
 #include <sstream>
 
+#include "tests/platform/temp_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class PosixFileStoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "planfiles-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  void Write(const std::string& name, const std::string& content) {
-    std::ofstream(dir / name, std::ios::binary) << content;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path dir;
-};
+using PosixFileStoreTest = platform_test::TempDirectoryTest;
 
 TEST_F(PosixFileStoreTest, WritesReadsAndReplaces) {
   platform::PosixFileStore store(dir.string());

@@ -13,37 +13,23 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/temp_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class WriteFileAtPathTest : public ::testing::Test {
+class WriteFileAtPathTest : public platform_test::TempDirectoryTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "output-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    TempDirectoryTest::SetUp();
     old_umask = ::umask(022);
   }
   void TearDown() override {
     ::umask(old_umask);
-    fs::remove_all(dir);
+    TempDirectoryTest::TearDown();
   }
 
-  void Write(const std::string& name, const std::string& content) {
-    std::ofstream(dir / name, std::ios::binary) << content;
-  }
-  std::string Read(const std::string& name) {
-    std::stringstream text;
-    text << std::ifstream(dir / name, std::ios::binary).rdbuf();
-    return text.str();
-  }
-  std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   fs::perms Permissions(const std::string& name) {
     return fs::status(dir / name).permissions() & fs::perms::all;
   }
@@ -52,7 +38,6 @@ class WriteFileAtPathTest : public ::testing::Test {
     return platform::WriteFileAtPath((dir / name).string(), bytes, error);
   }
 
-  fs::path dir;
   mode_t old_umask = 0;
   std::string error;
 };

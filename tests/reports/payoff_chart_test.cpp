@@ -19,8 +19,8 @@ const std::vector<CreditorEntry> kTwoCreditors = {{"Visa", 18.5, 3200, 60},
 
 class PayoffChartTest : public ReportTest {
  protected:
-  std::string Chart(std::string_view title = "Plan", std::string_view subtitle = "") const {
-    return reports::PayoffChartSvg(plan, schedule, vc.Today(), title, subtitle);
+  std::string Chart(std::string_view strategy = "Plan") const {
+    return reports::PayoffChartSvg(plan, schedule, vc.Today(), strategy);
   }
   // The text of every legend row, in order.
   static std::vector<std::string> LegendRows(const std::string& svg) {
@@ -46,11 +46,11 @@ TEST(XmlEscape, TheFiveSpecialCharactersBecomeEntities) {
   }
 }
 
-// A creditor's name, the title and the subtitle reach the picture escaped: every & starts an
-// entity and every < starts a tag.
+// A creditor's name and the strategy's name reach the picture escaped: every & starts an entity
+// and every < starts a tag.
 TEST_F(PayoffChartTest, EveryTextIsEscaped) {
   Run({{"A&B <Co>", 18.5, 3200, 60}, {"Tom's \"Loan\"", 21, 1850, 75}});
-  const std::string svg = Chart("Plan & <Payoff>", "pledge > \"minimums\" & 'more'");
+  const std::string svg = Chart("Plan & <Payoff> > \"minimums\" & 'more'");
   for (std::size_t at = 0; (at = svg.find('&', at)) != std::string::npos; ++at) {
     const std::string_view rest = std::string_view(svg).substr(at);
     EXPECT_TRUE(rest.starts_with("&amp;") || rest.starts_with("&lt;") || rest.starts_with("&gt;") ||
@@ -62,8 +62,9 @@ TEST_F(PayoffChartTest, EveryTextIsEscaped) {
     EXPECT_TRUE(next == '/' || next == '?' || (next >= 'a' && next <= 'z'))
         << "a bare < at " << svg.substr(at, 20);
   }
-  EXPECT_NE(svg.find("<title>Plan &amp; &lt;Payoff&gt;</title>"), std::string::npos);
-  EXPECT_NE(svg.find("pledge &gt; &quot;minimums&quot; &amp; &apos;more&apos;"), std::string::npos);
+  EXPECT_NE(
+      svg.find(">Plan &amp; &lt;Payoff&gt; &gt; &quot;minimums&quot; &amp; &apos;more&apos; "),
+      std::string::npos);
   EXPECT_NE(svg.find("<title>A&amp;B &lt;Co&gt;</title>"), std::string::npos);
   EXPECT_NE(svg.find("Tom&apos;s &quot;Loan&quot; - paid off"), std::string::npos);
 }

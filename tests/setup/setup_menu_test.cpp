@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "setup/main_screen.h"
@@ -68,6 +69,7 @@ TEST_F(SetupMenuTest, BarWrapsAtBothEndsAndEnterOnQuitLeaves) {
 struct QuitAnswers {
   const char* keys;  // after the quit question
   bool written;
+  friend void PrintTo(const QuitAnswers& answers, std::ostream* out) { *out << answers.keys; }
 };
 
 class QuitQuestionTest : public SetupMenuTest, public ::testing::WithParamInterface<QuitAnswers> {};

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "planfiles/fuzz/plan_file_fuzz.cpp"
+#include "fuzz/plan_file_fuzz.cpp"
 
 namespace {
 

@@ -1,13 +1,11 @@
 // What each of the two programs holds for a run, whichever program it is: the devices, the
-// configuration and the printer set-up on the printer channel.
+// configuration, the printer channel and the printer set-up.
 #pragma once
 
 #include <cstdint>
 
-#include "config/colour_scheme.h"
 #include "config/configuration.h"
 #include "platform/devices.h"
-#include "printer/printer_definition.h"
 #include "printer/printer_setup.h"
 #include "tui/console.h"
 #include "tui/printer_channel.h"
@@ -16,24 +14,22 @@
 namespace config {
 
 struct ProgramContext {
-  ProgramContext(tui::Console& console_in, platform::Printer& printer_in,
+  ProgramContext(tui::Console& console_in, platform::Printer& lpt1_in,
                  platform::FileStore& files_in)
-      : console(console_in), printer(printer_in), files(files_in) {}
+      : console(console_in), lpt1(lpt1_in), files(files_in) {}
 
   tui::Console& console;
-  platform::Printer& printer;  // LPT1
+  platform::Printer& lpt1;     // the printer device
   platform::FileStore& files;  // the current directory
 
-  Configuration Config;
-  // The configuration under the names the screens read.
-  ColourScheme& Colours = Config.Colours;
-  printer::PrinterDefinition& ActivePrinter = Config.ActivePrinter;
-  printer::PrinterDefinition& WorkingPrinter = Config.WorkingPrinter;
+  // The colour scheme, ActivePrinter and WorkingPrinter: screens reach them only here.
+  Configuration config;
 
-  tui::PrinterChannel Channel{printer, console};
-  printer::PrinterSetup Printers{console, Channel};
+  // Every printout goes through the channel: its retries and the Retry/Abort box.
+  tui::PrinterChannel printer_channel{lpt1, console};
+  printer::PrinterSetup printer_setup{console, printer_channel};
 
-  std::uint8_t StartTextAttr = 0x07;  // the text attribute in force when the program started
+  std::uint8_t start_text_attr = 0x07;  // the text attribute in force when the program started
 
   tui::Screen& screen() { return console.screen(); }
 };

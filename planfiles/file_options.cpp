@@ -70,7 +70,7 @@ bool ShowFileError(FileContext& context, FileMessage message) {
   // "No records" can only be closed with Esc.
   if (message == FileMessage::kNoRecordsToSave) box.Closes = tui::IsEscKey;
   const bool esc = tui::IsEscKey(tui::ShowMessageBox(context.console, box));
-  if (esc) context.Result = FileOptionsResult::kAbandon;
+  if (esc) context.result = FileOptionsResult::kAbandon;
   return esc;
 }
 
@@ -98,7 +98,7 @@ std::optional<std::string> EnterFileName(FileContext& context) {
                           {left, kBoxRow, left + width - 1, kBoxRow},
                           {colours.box_fg, colours.box_bg, 0, colours.box_bg}, "");
   screen.WriteAt(left, kBoxRow, colours.box_fg, colours.box_bg, kNameLabel);
-  context.ShowPrompt(kNamePrompt);
+  context.show_prompt(kNamePrompt);
 
   std::optional<std::string> accepted;
   for (;;) {
@@ -113,12 +113,12 @@ std::optional<std::string> EnterFileName(FileContext& context) {
     field.RestBg = static_cast<std::uint8_t>(colours.box_bg);
     field.NavExits = false;
     field.NoStatus = false;
-    field.Help = context.SaveNameHelp;
+    field.Help = context.save_name_help;
     tui::EditText(context.console, field);
     text = CleanFileName(field.Text);
     if (field.ExitKey == tui::EditorExit::kF7) continue;
     if (field.ExitKey == tui::EditorExit::kEsc) {
-      context.Result = FileOptionsResult::kAbandon;
+      context.result = FileOptionsResult::kAbandon;
       break;
     }
     if (IsPlanBaseName(text)) {
@@ -145,19 +145,19 @@ FileOptionsResult SavePlanFlow(FileContext& context) {
   for (;;) {
     if (context.plan.CreditorCount == 0) {
       ShowFileError(context, FileMessage::kNoRecordsToSave);
-      return context.Result = FileOptionsResult::kAbandon;
+      return context.result = FileOptionsResult::kAbandon;
     }
     const std::optional<std::string> name = EnterFileName(context);
-    if (!name) return context.Result = FileOptionsResult::kAbandon;
+    if (!name) return context.result = FileOptionsResult::kAbandon;
     if (ExistingPlanFile(context.files, *name) && !ConfirmOverwrite(context, *name)) {
-      return context.Result = FileOptionsResult::kAbandon;
+      return context.result = FileOptionsResult::kAbandon;
     }
-    context.Result = FileOptionsResult::kSave;
+    context.result = FileOptionsResult::kSave;
     const bool written = WritePlanFile(context, *name);
-    context.ShowFileName();
+    context.show_file_name();
     if (written) return FileOptionsResult::kSave;
     // The error box's Esc made the result Abandon; any other key asks for the name again.
-    if (context.Result == FileOptionsResult::kAbandon) return FileOptionsResult::kAbandon;
+    if (context.result == FileOptionsResult::kAbandon) return FileOptionsResult::kAbandon;
   }
 }
 
@@ -176,18 +176,18 @@ PlanFileLoad LoadChosenPlanFile(FileContext& context, const std::string& file_na
     const std::string base = file_name.substr(0, file_name.rfind('.'));
     context.plan.FileName = UpperCaseName(base.substr(0, engine::kFileNameLength));
   }
-  context.ShowFileName();
+  context.show_file_name();
   return load;
 }
 
 FileOptionsResult LoadPlanFlow(FileContext& context) {
   const std::string chosen = PickFile(context.console, context.files, kPlanFilePattern);
-  if (chosen.empty()) return context.Result = FileOptionsResult::kAbandon;
-  context.Result = FileOptionsResult::kLoad;
+  if (chosen.empty()) return context.result = FileOptionsResult::kAbandon;
+  context.result = FileOptionsResult::kLoad;
   if (LoadChosenPlanFile(context, chosen) != PlanFileLoad::kLoaded) {
-    context.Result = FileOptionsResult::kAbandon;
+    context.result = FileOptionsResult::kAbandon;
   }
-  return context.Result;
+  return context.result;
 }
 
 FileOptionsResult FileOptions(FileContext& context) {
@@ -197,28 +197,28 @@ FileOptionsResult FileOptions(FileContext& context) {
   tui::SavedWindow window;
   screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {18, kBoxRow, 62, kBoxRow},
                           {colours.box_fg, colours.box_bg, 0, colours.box_bg}, "");
-  context.ShowPrompt(kOptionsPrompt);
+  context.show_prompt(kOptionsPrompt);
   screen.WriteAt(18, kBoxRow, colours.box_fg, colours.box_bg, kOptionsText);
 
   // The box's own captions take clicks: "(S)ave" is S.
   tui::ClickMap clicks;
   clicks.AddCaptions(screen.buffer(), kBoxRow, 18, 62);
 
-  context.Result = FileOptionsResult::kAbandon;
+  context.result = FileOptionsResult::kAbandon;
   for (;;) {
     const Key key = context.console.WaitKey(false, clicks);
     if (key == keys::kF1) {
-      tui::ShowHelp(context.console, context.OptionsHelp);
+      tui::ShowHelp(context.console, context.options_help);
       continue;
     }
-    if (tui::IsLetterKey(key, 'S')) context.Result = FileOptionsResult::kSave;
-    if (tui::IsLetterKey(key, 'L')) context.Result = FileOptionsResult::kLoad;
-    if (tui::IsLetterKey(key, 'N')) context.Result = FileOptionsResult::kNew;
-    if (context.Result != FileOptionsResult::kAbandon || tui::IsEscKey(key)) break;
+    if (tui::IsLetterKey(key, 'S')) context.result = FileOptionsResult::kSave;
+    if (tui::IsLetterKey(key, 'L')) context.result = FileOptionsResult::kLoad;
+    if (tui::IsLetterKey(key, 'N')) context.result = FileOptionsResult::kNew;
+    if (context.result != FileOptionsResult::kAbandon || tui::IsEscKey(key)) break;
   }
   screen.CloseWindow(window);
 
-  switch (context.Result) {
+  switch (context.result) {
     case FileOptionsResult::kSave:
       SavePlanFlow(context);
       break;
@@ -227,14 +227,14 @@ FileOptionsResult FileOptions(FileContext& context) {
       break;
     case FileOptionsResult::kNew:
       engine::ResetPlan(context.plan, context.console.clock().Today());
-      context.ShowFileName();
+      context.show_file_name();
       break;
     case FileOptionsResult::kAbandon:
       break;
   }
-  context.ClearPromptLine();
+  context.clear_prompt_line();
   screen.CursorHidden();
-  return context.Result;
+  return context.result;
 }
 
 }  // namespace planfiles

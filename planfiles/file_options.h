@@ -23,14 +23,14 @@ struct FileContext {
   tui::Console& console;
   platform::FileStore& files;
   engine::Plan& plan;
-  std::function<void()> ClearPromptLine;
-  // ClearPromptLine, then the text centred on the prompt line in the prompt colours.
-  std::function<void(std::string_view)> ShowPrompt;
-  std::function<void()> ShowFileName;
-  FileOptionsResult Result = FileOptionsResult::kAbandon;
+  std::function<void()> clear_prompt_line;
+  // clear_prompt_line, then the text centred on the prompt line in the prompt colours.
+  std::function<void(std::string_view)> show_prompt;
+  std::function<void()> show_file_name;
+  FileOptionsResult result = FileOptionsResult::kAbandon;
   // What F1 opens in the File Options box and in the save file-name field.
-  const tui::HelpScreen* OptionsHelp = nullptr;
-  const tui::HelpScreen* SaveNameHelp = nullptr;
+  const tui::HelpScreen* options_help = nullptr;
+  const tui::HelpScreen* save_name_help = nullptr;
 };
 
 // The main-menu action: the one-line box, then the chosen flow.

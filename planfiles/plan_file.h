@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/plan.h"
+#include "planfiles/file_names.h"
 #include "platform/devices.h"
 
 namespace planfiles {

@@ -12,12 +12,12 @@ namespace planner {
 struct App : config::ProgramContext {
   using ProgramContext::ProgramContext;
 
-  reports::ReportSink Sink{Channel};
+  reports::ReportSink Sink{printer_channel};
 
   engine::Plan Plan;
   engine::PayoffSchedule Schedule;
 
-  tui::SavedWindow Backdrop;  // the screen as it was before the planner drew its own
+  tui::SavedWindow backdrop;  // the screen as it was before the planner drew its own
   int MainMenuItem = 1;       // the highlighted main-menu item, 1..10
   int StrategyHighlight = 1;  // the line the strategy picker opens on, 1..3
 };

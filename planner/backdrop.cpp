@@ -30,9 +30,9 @@ void PutChar(tui::Screen& screen, int column, int row, std::uint8_t ch, int fg, 
 
 void DrawBackdrop(App& app, tui::FrameStyle line_style) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   const int fg = c.BackdropBorder, bg = c.BackdropBackground;
-  screen.OpenWindow(app.Backdrop, tui::FrameStyle::kBlank, {3, 2, 78, 24},
+  screen.OpenWindow(app.backdrop, tui::FrameStyle::kBlank, {3, 2, 78, 24},
                     {fg, bg, c.BackdropTitle, bg}, "");
 
   const tui::BoxCharacters& box = tui::kBoxCharacters[std::min(static_cast<int>(line_style), 2)];
@@ -81,19 +81,19 @@ void ShowFileName(App& app) {
   std::string& name = app.Plan.FileName;
   for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   tui::Screen& screen = app.screen();
-  const int fg = app.Colours.BackdropTitle, bg = app.Colours.BackdropBackground;
+  const int fg = app.config.Colours.BackdropTitle, bg = app.config.Colours.BackdropBackground;
   screen.WriteAt(11, 2, fg, bg, "        ");
   // The field holds 8 characters; a longer name would run over the title bar's divider.
   screen.WriteAt(11, 2, fg, bg, std::string_view(name).substr(0, engine::kFileNameLength));
 }
 
 void ClearPromptLine(App& app) {
-  tui::ClearPromptLine(app.screen(), app.Colours.BackdropBackground);
+  tui::ClearPromptLine(app.screen(), app.config.Colours.BackdropBackground);
 }
 
 void ShowPrompt(App& app, std::string_view text) {
-  tui::ShowPrompt(app.screen(), app.Colours.BackdropHelpCaption, app.Colours.BackdropBackground,
-                  text);
+  tui::ShowPrompt(app.screen(), app.config.Colours.BackdropHelpCaption,
+                  app.config.Colours.BackdropBackground, text);
 }
 
 void PlaceDialogField(tui::FieldSettings& field, const config::ColourScheme& colours, int column,

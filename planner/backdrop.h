@@ -16,7 +16,7 @@ inline constexpr std::string_view kProgramTitle = "Debt Liquidation Planner";
 inline constexpr std::string_view kTitleBlockLine1 = "Plan the Payoff of Every Debt You Owe";
 inline constexpr std::string_view kTitleBlockLine2 = "Month by Month, Over Six Years";
 
-// Draws the main screen: saves the whole screen into app.Backdrop, then the frame in the
+// Draws the main screen: saves the whole screen into app.backdrop, then the frame in the
 // given line style (1 single, 2 double; 0 blank), the title bar and the title block.
 void DrawBackdrop(App& app, tui::FrameStyle line_style);
 

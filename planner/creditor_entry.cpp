@@ -47,7 +47,7 @@ constexpr EntryField kPayment{
 
 class EntryWindow {
  public:
-  explicit EntryWindow(App& app) : app_(app), c_(app.Colours) {}
+  explicit EntryWindow(App& app) : app_(app), c_(app.config.Colours) {}
 
   void Run() {
     engine::Plan& plan = app_.Plan;

@@ -59,7 +59,7 @@ std::string FieldNumber(double value, int width) {
 
 class ListScreen {
  public:
-  ListScreen(App& app, const ListState& state) : app_(app), c_(app.Colours), state_(state) {}
+  ListScreen(App& app, const ListState& state) : app_(app), c_(app.config.Colours), state_(state) {}
 
   void ShowListPrompt() { ShowPrompt(app_, state_.SecondPrompt ? kListPromptMore : kListPrompt); }
 
@@ -161,7 +161,7 @@ class ListScreen {
 // The update form: one field after another, moving with Enter, Tab and the arrows.
 class UpdateForm {
  public:
-  UpdateForm(App& app, int k) : app_(app), c_(app.Colours), k_(k) {}
+  UpdateForm(App& app, int k) : app_(app), c_(app.config.Colours), k_(k) {}
 
   void Run() {
     engine::Creditor& slot = app_.Plan.Creditors[k_ - 1];
@@ -386,7 +386,7 @@ void ViewUpdateCreditors(App& app) {
     return;
   }
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   tui::SavedWindow window;
   screen.OpenWindow(
       window, tui::FrameStyle::kDouble, {4, 4, 77, 22},

@@ -23,7 +23,7 @@ constexpr std::string_view kSorting = "      Sorting";
 
 class ProfileScreen {
  public:
-  explicit ProfileScreen(App& app) : app_(app), c_(app.Colours), screen_(app.screen()) {}
+  explicit ProfileScreen(App& app) : app_(app), c_(app.config.Colours), screen_(app.screen()) {}
 
   void Run() {
     engine::Plan& plan = app_.Plan;
@@ -82,11 +82,11 @@ class ProfileScreen {
       if (report) {
         // The reports always show the figures of this run: they are reached only from here.
         reports::ReportContext context{app_.console,
-                                       app_.Colours,
+                                       app_.config.Colours,
                                        app_.Sink,
                                        app_.Plan,
                                        app_.Schedule,
-                                       app_.ActivePrinter,
+                                       app_.config.ActivePrinter,
                                        FindHelpScreen(HelpId::kViewReports)};
         reports::ShowReports(context, *report);
         ShowPrompt(app_, kProfilePrompt);

@@ -44,7 +44,9 @@ int main(int argc, char* argv[]) {
   }
   platform::PosixFileStore plan_files(plan ? plan->directory : ".");
 
-  // The printer channel comes first, then the terminal with its status line.
+  // Nothing opens LPT1 here: the printer opens it on the first byte printed, and since it
+  // hands every byte on unchanged there is no raw mode to set. The terminal session opens
+  // the terminal (raw mode, the alternate screen); the console's status line comes with it.
   platform::LptPrinter printer;
   auto terminal = platform::TerminalSession::Open(error, terminal_options);
   if (!terminal) {

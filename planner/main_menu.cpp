@@ -5,7 +5,6 @@
 
 #include "planfiles/file_options.h"
 #include "planner/backdrop.h"
-#include "planner/bar_menu.h"
 #include "planner/creditor_entry.h"
 #include "planner/creditor_list.h"
 #include "planner/financial_profile.h"
@@ -13,6 +12,7 @@
 #include "planner/plan_settings.h"
 #include "planner/strategy_picker.h"
 #include "reports/worksheet.h"
+#include "tui/bar_picker.h"
 
 namespace planner {
 
@@ -23,8 +23,8 @@ planfiles::FileContext MakeFileContext(App& app, platform::FileStore& files) {
                                  [&app] { ClearPromptLine(app); },
                                  [&app](std::string_view text) { ShowPrompt(app, text); },
                                  [&app] { ShowFileName(app); }};
-  context.OptionsHelp = FindHelpScreen(HelpId::kFileOptions);
-  context.SaveNameHelp = FindHelpScreen(HelpId::kSaveFileName);
+  context.options_help = FindHelpScreen(HelpId::kFileOptions);
+  context.save_name_help = FindHelpScreen(HelpId::kSaveFileName);
   return context;
 }
 
@@ -36,7 +36,7 @@ void FileSaveLoad(App& app) {
 }
 
 void PrintWorksheet(App& app) {
-  reports::PrintWorksheet(app.console, app.Sink, app.ActivePrinter);
+  reports::PrintWorksheet(app.console, app.Sink, app.config.ActivePrinter);
 }
 
 constexpr std::array<MainMenuEntry, kMainMenuItems> kEntries = {{
@@ -84,8 +84,8 @@ const std::array<MainMenuEntry, kMainMenuItems>& MainMenuEntries() {
 
 void RunMainMenu(App& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
-  const auto [left, right, bar_column, bar_cells] = CentredBarMenu(LongestLabel());
+  const config::ColourScheme& c = app.config.Colours;
+  const auto [left, right, bar_column, bar_cells] = tui::CentredBarMenu(LongestLabel());
   const int row_of = kFirstRow - 1;
 
   tui::SavedWindow window;
@@ -101,47 +101,44 @@ void RunMainMenu(App& app) {
     paint_letters(item);
   }
 
-  int current = std::clamp(app.MainMenuItem, 1, kMainMenuItems);
-  screen.PaintAttr(bar_column, row_of + current, c.MenuHighlightFg, c.MenuHighlightBg, bar_cells);
-
-  auto move_to = [&](int target) {
-    if (target == current) return;
-    screen.PaintAttr(bar_column, row_of + current, c.MenuOptions, c.MenuBackground, bar_cells);
-    screen.PaintAttr(bar_column, row_of + target, c.MenuHighlightFg, c.MenuHighlightBg, bar_cells);
-    paint_letters(current);
-    current = target;
-    ShowPrompt(app, kEntries[current - 1].Description);
-  };
-
-  const std::vector<tui::Rect> items =
-      tui::ItemRows(bar_column, bar_column + bar_cells - 1, kFirstRow, kMainMenuItems);
+  tui::BarPicker picker(
+      app.console,
+      {.items = tui::ItemRows(bar_column, bar_column + bar_cells - 1, kFirstRow, kMainMenuItems),
+       .paint =
+           [&](int item, bool highlighted) {
+             if (highlighted) {
+               screen.PaintAttr(bar_column, row_of + item, c.MenuHighlightFg, c.MenuHighlightBg,
+                                bar_cells);
+             } else {
+               screen.PaintAttr(bar_column, row_of + item, c.MenuOptions, c.MenuBackground,
+                                bar_cells);
+               paint_letters(item);
+             }
+           },
+       .esc_leaves = false,
+       .help = [&app] { ShowHelp(app.console, HelpId::kOverview); },
+       .own_keys = [](platform::Key key, int) -> tui::BarStep {
+         // Q and Esc only move the bar to Quit; Enter then quits.
+         if (key.ch == 'Q' || key.ch == 'q' || key.ch == platform::keys::kEsc.ch)
+           return {.move_to = kQuitItem};
+         if (const int item = HotKeyItem(key); item != 0) return {.move_to = item, .choose = true};
+         return {};
+       },
+       .moved = [&app](int item) { ShowPrompt(app, kEntries[item - 1].Description); },
+       .clicks =
+           [&screen](tui::ClickMap& clicks) {
+             // "Press <F1> For Online Help"
+             clicks.AddCaptions(screen.buffer(), kHelpHintRow, 3, 78);
+           }},
+      std::clamp(app.MainMenuItem, 1, kMainMenuItems));
+  picker.Highlight();
 
   for (;;) {
-    ShowPrompt(app, kEntries[current - 1].Description);
-    int run = 0;
-    while (run == 0) {
-      tui::ClickMap clicks;
-      tui::AddBarItems(clicks, items, current - 1);
-      clicks.AddCaptions(screen.buffer(), kHelpHintRow, 3, 78);  // "Press <F1> For Online Help"
-      const platform::Key key = app.console.WaitKey(false, clicks);
-      if (key == platform::keys::kUp) {
-        move_to(current == 1 ? kMainMenuItems : current - 1);
-      } else if (key == platform::keys::kDown) {
-        move_to(current == kMainMenuItems ? 1 : current + 1);
-      } else if (key == platform::keys::kF1) {
-        ShowHelp(app.console, HelpId::kOverview);
-      } else if (key.ch == '\r') {
-        run = current;
-      } else if (key.ch == 'Q' || key.ch == 'q' || key.ch == 27) {
-        move_to(kQuitItem);
-      } else if (const int item = HotKeyItem(key); item != 0) {
-        move_to(item);
-        run = item;
-      }
-    }
-    if (run == kQuitItem) break;
-    kEntries[run - 1].Run(app);
-    app.MainMenuItem = current;
+    ShowPrompt(app, kEntries[picker.current() - 1].Description);
+    picker.Run();
+    if (picker.current() == kQuitItem) break;
+    kEntries[picker.current() - 1].Run(app);
+    app.MainMenuItem = picker.current();
   }
 
   screen.CloseWindow(window);

@@ -1,11 +1,14 @@
 #include "planner/plan_settings.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/creditor_rules.h"
 #include "planner/backdrop.h"
 #include "planner/help_screens.h"
+#include "tui/bar_picker.h"
 #include "tui/number_field.h"
 
 namespace planner {
@@ -14,8 +17,6 @@ namespace {
 
 using platform::Key;
 namespace keys = platform::keys;
-
-constexpr std::uint8_t kEnterChar = 13, kEscChar = 27;
 
 // ---- Start month
 
@@ -27,7 +28,7 @@ constexpr std::array<std::string_view, 3> kMonthGrid = {
 };
 
 void PaintMonth(App& app, int month, bool highlighted) {
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   const int column = kGridLeft + (month - 1) % 4 * kMonthCells;
   const int row = kGridTop + (month - 1) / 4;
   if (highlighted)
@@ -48,12 +49,12 @@ std::vector<tui::Rect> MonthCells() {
 }
 
 // The month a move key leads to; the grid wraps along rows and within its columns.
-int MonthAfter(int month, Key key) {
+std::optional<int> MonthAfter(Key key, int month) {
   if (key == keys::kRight) return month == 12 ? 1 : month + 1;
   if (key == keys::kLeft) return month == 1 ? 12 : month - 1;
   if (key == keys::kDown) return month <= 8 ? month + 4 : month - 8;
   if (key == keys::kUp) return month <= 4 ? month + 8 : month - 4;
-  return month;
+  return std::nullopt;
 }
 
 // ---- Plan kind
@@ -67,7 +68,7 @@ constexpr std::array<std::string_view, 2> kPlanExplanation = {
 };
 
 void ShowPlan(App& app, int plan, bool highlighted) {
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   tui::Screen& screen = app.screen();
   const int column = kPlanLabelColumn[plan - 1];
   if (highlighted) {
@@ -82,10 +83,9 @@ void ShowPlan(App& app, int plan, bool highlighted) {
 
 void ChooseStartMonth(App& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   // A loaded plan is not range-checked; the grid only knows months 1..12.
   const int stored = engine::FirstPlanMonth(app.Plan);
-  int current = stored;
 
   ShowPrompt(app, "Use arrow keys   <Enter> Accept   <Esc> No Change    <F2> Previous");
   tui::SavedWindow window;
@@ -94,73 +94,59 @@ void ChooseStartMonth(App& app) {
   for (int line = 0; line < 3; ++line)
     screen.WriteAt(kGridLeft, kGridTop + line, c.PrefForeground, c.PrefBackground,
                    kMonthGrid[line]);
-  PaintMonth(app, current, true);
 
-  const std::vector<tui::Rect> months = MonthCells();
-  for (;;) {
-    tui::ClickMap clicks;
-    tui::AddBarItems(clicks, months, current - 1, {.next = keys::kRight, .previous = keys::kLeft});
-    const Key key = app.console.WaitKey(false, clicks);
-    if (key.ch == kEnterChar) {
-      app.Plan.StartMonth = static_cast<std::uint8_t>(current);
-      break;
-    }
-    if (key.ch == kEscChar) break;
-    int target = current;
-    if (key == keys::kF2)
-      target = stored;
-    else if (key == keys::kF1)
-      ShowHelp(app.console, HelpId::kStartMonth);
-    else
-      target = MonthAfter(current, key);
-    if (target != current) {
-      PaintMonth(app, current, false);
-      PaintMonth(app, target, true);
-      current = target;
-    }
-  }
+  tui::BarPicker picker(
+      app.console,
+      {.items = MonthCells(),
+       .paint = [&app](int month, bool highlighted) { PaintMonth(app, month, highlighted); },
+       .previous = keys::kLeft,
+       .next = keys::kRight,
+       .move = MonthAfter,
+       .help = [&app] { ShowHelp(app.console, HelpId::kStartMonth); },
+       .own_keys = [stored](Key key, int) -> tui::BarStep {
+         if (key == keys::kF2) return {.move_to = stored};
+         return {};
+       }},
+      stored);
+  picker.Highlight();
+  if (picker.Run() == tui::BarOutcome::kChosen)
+    app.Plan.StartMonth = static_cast<std::uint8_t>(picker.current());
   screen.CloseWindow(window);
   ClearPromptLine(app);
 }
 
 void ChoosePlanKind(App& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
-  int current = engine::IsDeferredPlan(app.Plan) ? 2 : 1;
+  const config::ColourScheme& c = app.config.Colours;
 
   tui::SavedWindow window;
   screen.OpenShadowWindow(window, tui::FrameStyle::kSingle, {10, kPlanRow, 65, kPlanRow},
                           {c.PrefBorder, c.PrefBackground, c.PrefBorder, c.PrefBackground}, "");
   screen.WriteAt(kPlanLabelColumn[0], kPlanRow, c.PrefForeground, c.PrefBackground, " Plan 1 ");
   screen.WriteAt(kPlanLabelColumn[1], kPlanRow, c.PrefForeground, c.PrefBackground, " Plan 2 ");
-  ShowPlan(app, current, true);
-  ShowPrompt(app, "Use Arrow Keys or Press 1 or 2     <Enter> Accept    <Esc> No Change");
 
   std::vector<tui::Rect> plans;
   for (const int column : kPlanLabelColumn) {
     plans.push_back({column, kPlanRow, column + kPlanLabelCells - 1, kPlanRow});
   }
-  for (;;) {
-    tui::ClickMap clicks;
-    tui::AddBarItems(clicks, plans, current - 1, {.next = keys::kRight, .previous = keys::kLeft});
-    const Key key = app.console.WaitKey(false, clicks);
-    if (key.ch == kEnterChar) {
-      app.Plan.PlanKind = current == 2 ? engine::PlanKind::kDeferred : engine::PlanKind::kImmediate;
-      break;
-    }
-    if (key.ch == kEscChar) break;
-    int target = current;
-    if (key == keys::kLeft || key == keys::kRight)
-      target = 3 - current;
-    else if (key.ch == '1' || key.ch == '2')
-      target = key.ch - '0';
-    else if (key == keys::kF1)
-      ShowHelp(app.console, HelpId::kPlan);
-    if (target != current) {
-      ShowPlan(app, current, false);
-      ShowPlan(app, target, true);
-      current = target;
-    }
+  tui::BarPicker picker(
+      app.console,
+      {.items = std::move(plans),
+       .paint = [&app](int plan, bool highlighted) { ShowPlan(app, plan, highlighted); },
+       .previous = keys::kLeft,
+       .next = keys::kRight,
+       .help = [&app] { ShowHelp(app.console, HelpId::kPlan); },
+       .own_keys = [](Key key, int) -> tui::BarStep {
+         if (key.ch == '1' || key.ch == '2') return {.move_to = key.ch - '0'};
+         return {};
+       }},
+      engine::IsDeferredPlan(app.Plan) ? 2 : 1);
+  picker.Highlight();
+  ShowPrompt(app, "Use Arrow Keys or Press 1 or 2     <Enter> Accept    <Esc> No Change");
+
+  if (picker.Run() == tui::BarOutcome::kChosen) {
+    app.Plan.PlanKind =
+        picker.current() == 2 ? engine::PlanKind::kDeferred : engine::PlanKind::kImmediate;
   }
   screen.CloseWindow(window);
   ClearPromptLine(app);
@@ -168,7 +154,7 @@ void ChoosePlanKind(App& app) {
 
 void InputPledgeMoney(App& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   constexpr int kRow = 12;
   constexpr std::string_view kLabel = " Enter Pledge Money....... ";
 

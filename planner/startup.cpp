@@ -16,9 +16,9 @@ void StartReportSink(App& app) {
 
 void StartUp(App& app) {
   // The window save buffers live in the screen object, located when the console was built.
-  app.StartTextAttr = app.screen().TextAttr();
-  printer::StartPrinterSetup(app.Printers);
-  config::LoadConfiguration(app.Config, app.Printers, app.files);
+  app.start_text_attr = app.screen().TextAttr();
+  printer::StartPrinterSetup(app.printer_setup);
+  config::LoadConfiguration(app.config, app.printer_setup, app.files);
   StartReportSink(app);
 }
 
@@ -28,7 +28,7 @@ void RunPlanner(App& app, const StartingPlan& plan) {
   screen.SetTextWindow(1, 1, 80, 25);
   DrawBackdrop(app, tui::FrameStyle::kDouble);
 
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   app.console.SetHelpColours({c.HelpForeground, c.HelpHighlightFg, c.HelpBorder, c.HelpTitle,
                               c.HelpBackground, c.HelpHighlightBg});
   engine::ResetPlan(app.Plan, app.console.clock().Today());
@@ -42,7 +42,7 @@ void RunPlanner(App& app, const StartingPlan& plan) {
 
   RunMainMenu(app);
 
-  screen.EndProgram(app.Backdrop, app.StartTextAttr);
+  screen.EndProgram(app.backdrop, app.start_text_attr);
 }
 
 }  // namespace planner

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "planner/backdrop.h"
-#include "planner/bar_menu.h"
 #include "planner/help_screens.h"
+#include "tui/bar_picker.h"
 
 namespace planner {
 
@@ -43,12 +42,13 @@ int LineOf(engine::Strategy strategy) {
 
 void ChooseStrategy(App& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   const engine::Strategy in_force = app.Plan.Strategy;
 
   std::size_t longest_text = 0;
   for (const auto& line : kLines) longest_text = std::max(longest_text, line.Text.size());
-  const auto [left, right, bar_column, bar_cells] = CentredBarMenu(static_cast<int>(longest_text));
+  const auto [left, right, bar_column, bar_cells] =
+      tui::CentredBarMenu(static_cast<int>(longest_text));
   const int row_of = kFirstRow - 1;
 
   tui::SavedWindow window;
@@ -57,40 +57,27 @@ void ChooseStrategy(App& app) {
   for (int line = 1; line <= 3; ++line)
     screen.WriteAt(left, row_of + line, c.PrefForeground, c.PrefBackground, kLines[line - 1].Text);
 
-  int current = std::clamp(app.StrategyHighlight, 1, 3);
-  screen.PaintAttr(bar_column, row_of + current, c.PrefHighlightFg, c.PrefHighlightBg, bar_cells);
-  ShowPrompt(app, kLines[current - 1].Explanation);
+  tui::BarPicker picker(
+      app.console,
+      {.items = tui::ItemRows(bar_column, bar_column + bar_cells - 1, kFirstRow, 3),
+       .paint =
+           [&](int line, bool highlighted) {
+             screen.PaintAttr(bar_column, row_of + line,
+                              highlighted ? c.PrefHighlightFg : c.PrefForeground,
+                              highlighted ? c.PrefHighlightBg : c.PrefBackground, bar_cells);
+           },
+       .help = [&app] { ShowHelp(app.console, HelpId::kPayoffStrategy); },
+       .moved = [&app](int line) { ShowPrompt(app, kLines[line - 1].Explanation); }},
+      std::clamp(app.StrategyHighlight, 1, 3));
+  picker.Highlight();
+  ShowPrompt(app, kLines[picker.current() - 1].Explanation);
 
-  const std::vector<tui::Rect> items =
-      tui::ItemRows(bar_column, bar_column + bar_cells - 1, kFirstRow, 3);
-  for (;;) {
-    tui::ClickMap clicks;
-    tui::AddBarItems(clicks, items, current - 1);
-    const platform::Key key = app.console.WaitKey(false, clicks);
-    if (key.ch == 13) {
-      app.Plan.Strategy = kLines[current - 1].Strategy;
-      app.StrategyHighlight = current;
-      break;
-    }
-    if (key.ch == 27) {
-      app.Plan.Strategy = in_force;
-      app.StrategyHighlight = LineOf(in_force);
-      break;
-    }
-    int target = current;
-    if (key == platform::keys::kUp)
-      target = current == 1 ? 3 : current - 1;
-    else if (key == platform::keys::kDown)
-      target = current == 3 ? 1 : current + 1;
-    else if (key == platform::keys::kF1)
-      ShowHelp(app.console, HelpId::kPayoffStrategy);
-    if (target != current) {
-      screen.PaintAttr(bar_column, row_of + current, c.PrefForeground, c.PrefBackground, bar_cells);
-      screen.PaintAttr(bar_column, row_of + target, c.PrefHighlightFg, c.PrefHighlightBg,
-                       bar_cells);
-      current = target;
-      ShowPrompt(app, kLines[current - 1].Explanation);
-    }
+  if (picker.Run() == tui::BarOutcome::kChosen) {
+    app.Plan.Strategy = kLines[picker.current() - 1].Strategy;
+    app.StrategyHighlight = picker.current();
+  } else {
+    app.Plan.Strategy = in_force;
+    app.StrategyHighlight = LineOf(in_force);
   }
   screen.CloseWindow(window);
   ClearPromptLine(app);

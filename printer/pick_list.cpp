@@ -1,5 +1,6 @@
 #include "printer/pick_list.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "printer/printer_catalogue.h"
 #include "printer/printer_help.h"
 #include "printer/printer_setup.h"
+#include "tui/bar_picker.h"
 
 namespace printer {
 
@@ -52,32 +54,39 @@ class PickList {
     screen_.WriteAt(kDividerColumn, 20, frame_fg, frame_bg, "\xCA");
     ShowPrinterPrompt(screen_, "<F1> Help  Arrow Keys to Select  <Enter> Accept  <Esc> Abandon");
     DrawPage();
-    Paint(current_, true);
 
-    for (;;) {
-      const platform::Key key = setup_.console.WaitKey(true, Clicks());
-      int target = current_;
-      if (key.ch == keys::kEnter.ch || key.ch == keys::kEsc.ch) {
-        screen_.CloseWindow(window_);
-        return key.ch == keys::kEnter.ch;
-      }
-      if (key == keys::kF1) {
-        ShowPrinterHelp(setup_, PrinterHelpId::kPickList);
-      } else if ((key == keys::kPgDn && page_ == 1) || (key == keys::kPgUp && page_ == 2)) {
-        page_ = 3 - page_;
-        DrawPage();
-        Paint(current_, true);
-      } else if (key.IsExtended()) {
-        target = MoveTarget(key, current_);
-      } else {
-        target = FirstLetterTarget(page_, current_, static_cast<char>(key.ch));
-      }
-      if (target != current_) {
-        Paint(current_, false);
-        Paint(target, true);
-        current_ = target;
-      }
-    }
+    tui::BarPicker picker(
+        setup_.console,
+        {.items = Models(),
+         .paint = [this](int position, bool bar) { Paint(position, bar); },
+         .move = [](platform::Key key, int current) -> std::optional<int> {
+           if (key == keys::kUp || key == keys::kDown || key == keys::kLeft || key == keys::kRight)
+             return MoveTarget(key, current);
+           return std::nullopt;
+         },
+         .help = [this] { ShowPrinterHelp(setup_, PrinterHelpId::kPickList); },
+         .own_keys = [this](platform::Key key, int current) -> tui::BarStep {
+           if ((key == keys::kPgDn && page_ == 1) || (key == keys::kPgUp && page_ == 2)) {
+             page_ = 3 - page_;
+             DrawPage();
+             Paint(current, true);
+             return {};
+           }
+           if (key.IsExtended()) return {};
+           return {.move_to = FirstLetterTarget(page_, current, static_cast<char>(key.ch))};
+         },
+         // A click on the page mark turns the page.
+         .clicks =
+             [this](tui::ClickMap& clicks) {
+               clicks.Add({66, 20, 69, 20}, {page_ == 1 ? keys::kPgDn : keys::kPgUp});
+             },
+         .no_status = true},
+        current_);
+    picker.Highlight();
+    const bool chosen = picker.Run() == tui::BarOutcome::kChosen;
+    current_ = picker.current();
+    screen_.CloseWindow(window_);
+    return chosen;
   }
 
   const CatalogueEntry& Chosen() const { return CatalogueAt(page_, current_); }
@@ -86,18 +95,14 @@ class PickList {
   static int Column(int position) { return position <= kRows ? 8 : 41; }
   static int Row(int position) { return position <= kRows ? position + 6 : position - 7; }
 
-  // A click on a model moves the bar there as Up and Down would and chooses it; one on the
-  // page mark turns the page.
-  tui::ClickMap Clicks() const {
+  // A click on a model moves the bar there as Up and Down would and chooses it.
+  static std::vector<tui::Rect> Models() {
     std::vector<tui::Rect> models;
     for (int position = 1; position <= kCataloguePageSize; ++position) {
       models.push_back(
           {Column(position), Row(position), Column(position) + kBarWidth - 1, Row(position)});
     }
-    tui::ClickMap clicks;
-    tui::AddBarItems(clicks, models, current_ - 1);
-    clicks.Add({66, 20, 69, 20}, {page_ == 1 ? keys::kPgDn : keys::kPgUp});
-    return clicks;
+    return models;
   }
 
   void DrawPage() {

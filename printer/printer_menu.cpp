@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/keys.h"
 #include "printer/pick_list.h"
 #include "printer/printer_help.h"
 #include "printer/printer_setup.h"
 #include "printer/sequence_editors.h"
+#include "tui/bar_picker.h"
 
 namespace printer {
 
@@ -96,49 +96,34 @@ void RunPrinterMenu(PrinterSetup& setup, PrinterDefinition& printer) {
   ShowPrinterPrompt(screen, kMenuPrompt);
 
   if (setup.MenuItemMemory < 1 || setup.MenuItemMemory > kItemCount) setup.MenuItemMemory = 1;
-  int current = setup.MenuItemMemory;
-  const auto paint = [&](int item, bool bar) {
-    screen.PaintAttr(kBarColumn, item + 10, bar ? colours.BarFg : colours.Items,
-                     bar ? colours.BarBg : colours.Background, kBarWidth);
-  };
-  paint(current, true);
+  tui::BarPicker picker(
+      setup.console,
+      {.items = tui::ItemRows(kBarColumn, kBarColumn + kBarWidth - 1, kFirstItemRow, kItemCount),
+       .paint =
+           [&](int item, bool bar) {
+             screen.PaintAttr(kBarColumn, item + 10, bar ? colours.BarFg : colours.Items,
+                              bar ? colours.BarBg : colours.Background, kBarWidth);
+           },
+       .help = [&setup] { ShowPrinterHelp(setup, PrinterHelpId::kPrinterMenu); },
+       .own_keys = [&](platform::Key key, int) -> tui::BarStep {
+         if (key == keys::kAltP) TestPrint(setup, printer);
+         // The bar moves before the choice is carried out, so it shows the chosen item.
+         if (const int item = key.IsExtended() ? 0 : ChosenItem(key.ch); item != 0)
+           return {.move_to = item, .choose = true};
+         return {};
+       },
+       .no_status = true},
+      setup.MenuItemMemory);
+  picker.Highlight();
 
-  const std::vector<tui::Rect> items =
-      tui::ItemRows(kBarColumn, kBarColumn + kBarWidth - 1, 11, kItemCount);
   bool leaving = false;
   bool abandoned = false;
   while (!leaving) {
-    tui::ClickMap clicks;
-    tui::AddBarItems(clicks, items, current - 1);
-    const platform::Key key = setup.console.WaitKey(true, clicks);
-    if (key.ch == keys::kEsc.ch) {
+    if (picker.Run() == tui::BarOutcome::kLeft) {
       abandoned = true;
       break;
     }
-    int target = current;
-    bool carry_out = false;
-    if (key == keys::kAltP) {
-      TestPrint(setup, printer);
-    } else if (key == keys::kF1) {
-      ShowPrinterHelp(setup, PrinterHelpId::kPrinterMenu);
-    } else if (key == keys::kUp) {
-      target = current == 1 ? kItemCount : current - 1;
-    } else if (key == keys::kDown) {
-      target = current == kItemCount ? 1 : current + 1;
-    } else if (key.ch == keys::kEnter.ch) {
-      carry_out = true;
-    } else if (const int item = key.IsExtended() ? 0 : ChosenItem(key.ch); item != 0) {
-      target = item;
-      carry_out = true;
-    }
-    // The bar moves before the choice is carried out, so it shows the chosen item.
-    if (target != current) {
-      paint(current, false);
-      paint(target, true);
-      current = target;
-    }
-    if (!carry_out) continue;
-    switch (current) {
+    switch (picker.current()) {
       case 1:
         PickPrinter(setup, printer);
         break;
@@ -155,7 +140,7 @@ void RunPrinterMenu(PrinterSetup& setup, PrinterDefinition& printer) {
         leaving = true;
         break;
     }
-    setup.MenuItemMemory = current;
+    setup.MenuItemMemory = picker.current();
     ShowPrinterPrompt(screen, kMenuPrompt);
     ShowCurrentPrinter(screen, printer);
   }

@@ -6,19 +6,19 @@ namespace printer {
 
 void StartPrinterSetup(PrinterSetup& setup) {
   if (setup.console.screen().IsMonochrome()) {
-    setup.HelpColours = {.Foreground = 7,
-                         .HighlightFg = 0,
-                         .Border = 7,
-                         .Title = 7,
-                         .Background = 0,
-                         .HighlightBg = 7};
+    setup.PrinterHelpColours = {.Foreground = 7,
+                                .HighlightFg = 0,
+                                .Border = 7,
+                                .Title = 7,
+                                .Background = 0,
+                                .HighlightBg = 7};
   } else {
-    setup.HelpColours = {.Foreground = 3,
-                         .HighlightFg = 14,
-                         .Border = 14,
-                         .Title = 15,
-                         .Background = 0,
-                         .HighlightBg = 4};
+    setup.PrinterHelpColours = {.Foreground = 3,
+                                .HighlightFg = 14,
+                                .Border = 14,
+                                .Title = 15,
+                                .Background = 0,
+                                .HighlightBg = 4};
   }
 }
 

@@ -14,10 +14,6 @@
 
 namespace printer {
 
-// The fixed colours of every printer help window, chosen by the display type at start-up
-// (help text, frame, title, highlight and their backgrounds, as any help window has them).
-using PrinterHelpColours = tui::HelpColours;
-
 // The printer set-up's state for one program run; a test creates its own.
 struct PrinterSetup {
   PrinterSetup(tui::Console& console_in, tui::PrinterChannel& channel_in)
@@ -25,12 +21,14 @@ struct PrinterSetup {
 
   tui::Console& console;
   tui::PrinterChannel& channel;  // the test page goes through its retries and Retry/Abort box
-  PrinterHelpColours HelpColours{.Foreground = 3,
-                                 .HighlightFg = 14,
-                                 .Border = 14,
-                                 .Title = 15,
-                                 .Background = 0,
-                                 .HighlightBg = 4};
+  // The fixed colours of every printer help window, chosen by the display type at start-up
+  // (help text, frame, title, highlight and their backgrounds, as any help window has them).
+  tui::HelpColours PrinterHelpColours{.Foreground = 3,
+                                      .HighlightFg = 14,
+                                      .Border = 14,
+                                      .Title = 15,
+                                      .Background = 0,
+                                      .HighlightBg = 4};
   int MenuItemMemory = 1;  // 1..5: the printer-menu item the bar starts on
 };
 

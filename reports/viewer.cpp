@@ -175,13 +175,13 @@ ViewerState RunViewer(ReportContext& context) {
     }
     redraw = true;
     const platform::Key key = console.WaitKey(false, ViewerClicks(state, empty));
-    if (key.ch == 27) break;
+    if (key.ch == platform::keys::kEsc.ch) break;
     if (key == platform::keys::kAltP) {
       state.PrintRequested = true;
       break;
     }
     if (key == platform::keys::kF1) {
-      tui::ShowHelp(console, context.Help);
+      tui::ShowHelp(console, context.help);
       continue;
     }
     redraw = ApplyKey(state, key, empty);

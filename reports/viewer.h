@@ -26,7 +26,7 @@ struct ReportContext {
   const engine::Plan& plan;
   const engine::PayoffSchedule& schedule;
   const printer::PrinterDefinition& printer;
-  const tui::HelpScreen* Help = nullptr;  // what F1 opens
+  const tui::HelpScreen* help = nullptr;  // what F1 opens
 };
 
 // Returns with the window closed; the caller redraws its prompt line. A kind outside the

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/numbers.h"
+#include "platform/keys.h"
 #include "tui/console.h"
 
 namespace reports {
@@ -62,7 +63,7 @@ bool AskPaperReady(tui::Console& console) {
   clicks.WithoutCaptions().AddCaptions(screen.buffer(), 14, 21, 60);
   const platform::Key key = console.WaitKey(true, clicks);
   screen.CloseWindow(window);
-  return key.ch != 27;
+  return key.ch != platform::keys::kEsc.ch;
 }
 
 void PrintWorksheet(tui::Console& console, ReportSink& sink,

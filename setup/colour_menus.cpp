@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "setup/notices.h"
 #include "setup/previews.h"
+#include "tui/bar_picker.h"
 
 namespace setup {
 
@@ -140,7 +141,7 @@ void DrawSwatch(SetupApp& app, int element, int colour) {
 
 void DrawSwatches(SetupApp& app, const GroupMenu& menu) {
   for (int k = 1; k <= static_cast<int>(menu.Elements.size()); ++k)
-    DrawSwatch(app, k, app.Colours.*menu.Elements[k - 1].Colour);
+    DrawSwatch(app, k, app.config.Colours.*menu.Elements[k - 1].Colour);
 }
 
 void ClearArea(tui::Screen& screen) {
@@ -171,7 +172,7 @@ void ResetGroup(SetupApp& app, ColourGroup group, bool show_in_sub_menu) {
   config::ColourScheme factory;
   config::SetFactoryColours(factory);
   for (const ColourElement& element : menu.Elements)
-    app.Colours.*element.Colour = factory.*element.Colour;
+    app.config.Colours.*element.Colour = factory.*element.Colour;
   app.ChangesPending = true;
   const bool miniature = menu.Shows == Preview::kBackdrop || menu.Shows == Preview::kMainMenu;
   if (show_in_sub_menu) DrawSwatches(app, menu);
@@ -182,15 +183,56 @@ void RunColourMenu(SetupApp& app, ColourGroup group) {
   tui::Screen& screen = app.screen();
   const GroupMenu& menu = MenuOf(group);
   const int elements = static_cast<int>(menu.Elements.size());
-  int& remembered = app.RememberedElement[static_cast<std::size_t>(group)];
+  int& remembered = app.remembered_element[static_cast<std::size_t>(group)];
 
   ClearArea(screen);
   screen.WriteAt(1, kAreaTop, 15, 0, menu.Title);
   for (int k = 1; k <= elements; ++k)
     screen.WriteAt(1, ElementRow(k), kLabelColour, 0, menu.Elements[k - 1].Label);
   DrawSwatches(app, menu);
-  int current = remembered;
-  screen.PaintAttr(1, ElementRow(current), kCurrentColour, 0, kLabelCells);
+  // A click on an element moves the bar there, one on a palette swatch gives the element
+  // that colour, one on a key hint presses it.
+  tui::BarPicker picker(
+      app.console,
+      {.items = tui::ItemRows(1, kLabelCells, ElementRow(1), elements),
+       .paint =
+           [&screen](int element, bool highlighted) {
+             screen.PaintAttr(1, ElementRow(element), highlighted ? kCurrentColour : kLabelColour,
+                              0, kLabelCells);
+           },
+       .enter_chooses = false,
+       .own_keys = [&](platform::Key key, int current) -> tui::BarStep {
+         if (key == platform::keys::kF2) {
+           ResetGroup(app, group, true);
+         } else if (key == platform::keys::kF7) {
+           ShowNotAvailableNotice(app);
+         } else if (const int colour = ColourForKey(key); colour >= 0) {
+           const ColourElement& element = menu.Elements[current - 1];
+           app.config.Colours.*element.Colour = static_cast<std::uint8_t>(colour);
+           DrawSwatch(app, current, colour);
+           DrawPreviewParts(app, menu.Shows, element.Redraw);
+           app.ChangesPending = true;
+         }
+         return {};
+       },
+       .clicks =
+           [&screen](tui::ClickMap& clicks) {
+             for (int colour = 0; colour <= 15; ++colour) {
+               clicks.Add({1 + 5 * colour, 2, 3 + 5 * colour, 3}, {KeyForColour(colour)});
+             }
+             clicks.AddCaptions(screen.buffer(), kAreaBottom, kAreaLeft, kAreaRight);
+           },
+       .before_wait =
+           [&screen, &menu] {
+             if (menu.Shows == Preview::kDialog) {
+               // The field looks as if it were being typed into.
+               screen.CursorNormal();
+               screen.PlaceCursor(kDialogCursorColumn, kDialogCursorRow);
+             }
+           },
+       .no_status = true},
+      remembered);
+  picker.Highlight();
   screen.WriteAt(1, kAreaBottom, 7, 0, "<F2> Reset  <Esc> When done");
   screen.PaintAttr(1, kAreaBottom, 15, 4, 4);
   screen.PaintAttr(13, kAreaBottom, 15, 4, 5);
@@ -199,48 +241,8 @@ void RunColourMenu(SetupApp& app, ColourGroup group) {
   OpenPreview(app, menu.Shows, preview);
   screen.SetTextWindow(kAreaLeft, kAreaTop, kAreaRight, kAreaBottom);
 
-  const std::vector<tui::Rect> elements_area =
-      tui::ItemRows(1, kLabelCells, ElementRow(1), elements);
-  for (;;) {
-    if (menu.Shows == Preview::kDialog) {
-      // The field looks as if it were being typed into.
-      screen.CursorNormal();
-      screen.PlaceCursor(kDialogCursorColumn, kDialogCursorRow);
-    }
-    // A click on an element moves the bar there, one on a palette swatch gives the element
-    // that colour, one on a key hint presses it.
-    tui::ClickMap clicks;
-    tui::AddBarItems(clicks, elements_area, current - 1, {.choose = {}});
-    for (int colour = 0; colour <= 15; ++colour) {
-      clicks.Add({1 + 5 * colour, 2, 3 + 5 * colour, 3}, {KeyForColour(colour)});
-    }
-    clicks.AddCaptions(screen.buffer(), kAreaBottom, kAreaLeft, kAreaRight);
-    const platform::Key key = app.console.WaitKey(true, clicks);
-    int target = current;
-    if (key == platform::keys::kEsc) {
-      break;
-    } else if (key == platform::keys::kUp) {
-      target = current == 1 ? elements : current - 1;
-    } else if (key == platform::keys::kDown) {
-      target = current == elements ? 1 : current + 1;
-    } else if (key == platform::keys::kF2) {
-      ResetGroup(app, group, true);
-    } else if (key == platform::keys::kF7) {
-      ShowNotAvailableNotice(app);
-    } else if (const int colour = ColourForKey(key); colour >= 0) {
-      const ColourElement& element = menu.Elements[current - 1];
-      app.Colours.*element.Colour = static_cast<std::uint8_t>(colour);
-      DrawSwatch(app, current, colour);
-      DrawPreviewParts(app, menu.Shows, element.Redraw);
-      app.ChangesPending = true;
-    }
-    if (target != current) {
-      screen.PaintAttr(1, ElementRow(current), kLabelColour, 0, kLabelCells);
-      screen.PaintAttr(1, ElementRow(target), kCurrentColour, 0, kLabelCells);
-      current = target;
-    }
-  }
-  remembered = current;
+  picker.Run();
+  remembered = picker.current();
 
   screen.CloseWindow(preview);
   ClearArea(screen);

@@ -7,7 +7,7 @@
 #include "platform/lpt_printer.h"
 #include "platform/posix_file_store.h"
 #include "platform/posix_terminal.h"
-#include "setup/setup_app.h"
+#include "setup/startup.h"
 #include "tui/console.h"
 
 int main(int argc, char* argv[]) {
@@ -18,7 +18,9 @@ int main(int argc, char* argv[]) {
       argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("install");
   const platform::TerminalOptions terminal_options = platform::TakeTerminalOptions(args);
 
-  // The terminal with its status line first, then the printer channel.
+  // Nothing opens LPT1 here: the printer opens it on the first byte printed, and since it
+  // hands every byte on unchanged there is no raw mode to set. The terminal session opens
+  // the terminal (raw mode, the alternate screen); the console's status line comes with it.
   std::string error;
   auto terminal = platform::TerminalSession::Open(error, terminal_options);
   if (!terminal) {

@@ -45,7 +45,7 @@ void DrawPalette(SetupApp& app) {
 
 void DrawMiniBackdrop(SetupApp& app) {
   tui::Screen& screen = app.screen();
-  const int fg = app.Colours.BackdropBorder, bg = app.Colours.BackdropBackground;
+  const int fg = app.config.Colours.BackdropBorder, bg = app.config.Colours.BackdropBackground;
   const std::string bars = Repeat(kDoubleBox.horizontal, 7),
                     wide = Repeat(kDoubleBox.horizontal, 31);
   const std::string open = FrameRow(kDoubleBox.vertical, Repeat(' ', 47), kDoubleBox.vertical);
@@ -86,30 +86,31 @@ void DrawMiniBackdrop(SetupApp& app) {
 
 void DrawTitleLine(SetupApp& app) {
   tui::Screen& screen = app.screen();
-  const int fg = app.Colours.BackdropTitle, bg = app.Colours.BackdropBackground;
+  const int fg = app.config.Colours.BackdropTitle, bg = app.config.Colours.BackdropBackground;
   screen.WriteAt(33, 7, fg, bg, "File:");
   screen.WriteAt(44, 7, fg, bg, "Tulmo Install  Ver 1.1");
   screen.WriteAt(73, 7, fg, bg, "Time:");
 }
 
 void DrawF7Caption(SetupApp& app) {
-  app.screen().WriteAt(41, 24, app.Colours.BackdropHelpCaption, app.Colours.BackdropBackground,
-                       "<F7> Factory default settings");
+  app.screen().WriteAt(41, 24, app.config.Colours.BackdropHelpCaption,
+                       app.config.Colours.BackdropBackground, "<F7> Factory default settings");
 }
 
 void DrawMenuFrame(SetupApp& app) {
   // The title "Install" stands in the gap of the top line.
-  DrawSingleFrame(app.screen(), 41, 10, 69, 20, app.Colours.MenuBorder, app.Colours.MenuBackground,
-                  51, 59);
+  DrawSingleFrame(app.screen(), 41, 10, 69, 20, app.config.Colours.MenuBorder,
+                  app.config.Colours.MenuBackground, 51, 59);
 }
 
 void DrawMenuTitle(SetupApp& app) {
-  app.screen().WriteAt(52, 10, app.Colours.MenuTitle, app.Colours.MenuBackground, "Install");
+  app.screen().WriteAt(52, 10, app.config.Colours.MenuTitle, app.config.Colours.MenuBackground,
+                       "Install");
 }
 
 void DrawMenuItems(SetupApp& app) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   for (int item = 1; item <= kSetupMenuItems; ++item) {
     const MenuLabel& label = kMenuLabels[item - 1];
     screen.WriteAt(43, MenuRow(item), c.MenuFirstLetter, c.MenuBackground,
@@ -119,8 +120,9 @@ void DrawMenuItems(SetupApp& app) {
 }
 
 void DrawMenuBar(SetupApp& app) {
-  app.screen().PaintAttr(kMenuBarColumn, MenuRow(app.SetupMenuItem), app.Colours.MenuHighlightFg,
-                         app.Colours.MenuHighlightBg, kMenuBarCells);
+  app.screen().PaintAttr(kMenuBarColumn, MenuRow(app.SetupMenuItem),
+                         app.config.Colours.MenuHighlightFg, app.config.Colours.MenuHighlightBg,
+                         kMenuBarCells);
 }
 
 void DrawMainScreen(SetupApp& app) {

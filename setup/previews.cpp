@@ -40,24 +40,25 @@ constexpr std::array<Highlight, 7> kHelpHighlightCells = {{
 }};
 
 void DrawHelpTitle(SetupApp& app) {
-  app.screen().WriteAt(47, 9, app.Colours.HelpTitle, app.Colours.HelpBackground, kHelpTitleText);
+  app.screen().WriteAt(47, 9, app.config.Colours.HelpTitle, app.config.Colours.HelpBackground,
+                       kHelpTitleText);
 }
 
 void DrawHelpFrame(SetupApp& app) {
-  DrawSingleFrame(app.screen(), 32, 9, 78, 24, app.Colours.HelpBorder, app.Colours.HelpBackground,
-                  47, 62);
+  DrawSingleFrame(app.screen(), 32, 9, 78, 24, app.config.Colours.HelpBorder,
+                  app.config.Colours.HelpBackground, 47, 62);
 }
 
 void DrawHelpText(SetupApp& app) {
   for (int i = 0; i < static_cast<int>(kHelpLines.size()); ++i)
-    app.screen().WriteAt(34, kHelpFirstRow + i, app.Colours.HelpForeground,
-                         app.Colours.HelpBackground, kHelpLines[i]);
+    app.screen().WriteAt(34, kHelpFirstRow + i, app.config.Colours.HelpForeground,
+                         app.config.Colours.HelpBackground, kHelpLines[i]);
 }
 
 void DrawHelpHighlights(SetupApp& app) {
   for (const Highlight& h : kHelpHighlightCells)
-    app.screen().PaintAttr(h.Column, h.Row, app.Colours.HelpHighlightFg,
-                           app.Colours.HelpHighlightBg, h.Count);
+    app.screen().PaintAttr(h.Column, h.Row, app.config.Colours.HelpHighlightFg,
+                           app.config.Colours.HelpHighlightBg, h.Count);
 }
 
 // --- The choice box.
@@ -70,31 +71,33 @@ constexpr std::array<std::string_view, 3> kPrefLines = {
 
 void DrawPrefElements(SetupApp& app) {
   for (int i = 0; i < static_cast<int>(kPrefLines.size()); ++i)
-    app.screen().WriteAt(36, 13 + i, app.Colours.PrefForeground, app.Colours.PrefBackground,
-                         kPrefLines[i]);
+    app.screen().WriteAt(36, 13 + i, app.config.Colours.PrefForeground,
+                         app.config.Colours.PrefBackground, kPrefLines[i]);
 }
 
 void DrawPrefHighlight(SetupApp& app) {
-  app.screen().PaintAttr(60, 14, app.Colours.PrefHighlightFg, app.Colours.PrefHighlightBg, 14);
+  app.screen().PaintAttr(60, 14, app.config.Colours.PrefHighlightFg,
+                         app.config.Colours.PrefHighlightBg, 14);
 }
 
 // --- The input box.
 
 void DrawDialogText(SetupApp& app) {
-  app.screen().WriteAt(36, 14, app.Colours.DialogForeground, app.Colours.DialogBackground,
+  app.screen().WriteAt(36, 14, app.config.Colours.DialogForeground,
+                       app.config.Colours.DialogBackground,
                        " Enter Company Name                   ");
 }
 
 void DrawDialogField(SetupApp& app) {
-  app.screen().WriteAt(57, 14, app.Colours.DialogHighlightFg, app.Colours.DialogHighlightBg,
-                       "Vove Dazuv      ");
+  app.screen().WriteAt(57, 14, app.config.Colours.DialogHighlightFg,
+                       app.config.Colours.DialogHighlightBg, "Vove Dazuv      ");
 }
 
 // --- The list display, a two-column creditor list in the backdrop's frame.
 
 void DrawReportFrame(SetupApp& app) {
   tui::Screen& screen = app.screen();
-  const int fg = app.Colours.BackdropBorder, bg = app.Colours.BackdropBackground;
+  const int fg = app.config.Colours.BackdropBorder, bg = app.config.Colours.BackdropBackground;
   const std::string blanks = Repeat(' ', 23);
   // The miniature's title separator, branching down into the table's middle line.
   screen.WriteAt(30, 8, fg, bg,
@@ -122,12 +125,13 @@ void DrawReportFrame(SetupApp& app) {
 
 void DrawReportHeadings(SetupApp& app) {
   for (int column : {33, 57})
-    app.screen().WriteAt(column, 9, app.Colours.ReportHeadings, app.Colours.BackdropBackground,
-                         "Creditor          Bal");
+    app.screen().WriteAt(column, 9, app.config.Colours.ReportHeadings,
+                         app.config.Colours.BackdropBackground, "Creditor          Bal");
 }
 
 void DrawReportBar(SetupApp& app) {
-  app.screen().PaintAttr(56, 12, app.Colours.ReportHighlightFg, app.Colours.ReportHighlightBg, 23);
+  app.screen().PaintAttr(56, 12, app.config.Colours.ReportHighlightFg,
+                         app.config.Colours.ReportHighlightBg, 23);
 }
 
 void DrawReportData(SetupApp& app) {
@@ -142,15 +146,15 @@ void DrawReportData(SetupApp& app) {
       {57, 12, "Ford Motor    7134.27"},
   }};
   for (const Entry& e : kEntries)
-    app.screen().WriteAt(e.Column, e.Row, app.Colours.ReportData, app.Colours.BackdropBackground,
-                         e.Text);
+    app.screen().WriteAt(e.Column, e.Row, app.config.Colours.ReportData,
+                         app.config.Colours.BackdropBackground, e.Text);
 }
 
 }  // namespace
 
 void OpenPreview(SetupApp& app, Preview preview, tui::SavedWindow& window) {
   tui::Screen& screen = app.screen();
-  const config::ColourScheme& c = app.Colours;
+  const config::ColourScheme& c = app.config.Colours;
   switch (preview) {
     case Preview::kBackdrop:
     case Preview::kMainMenu:
@@ -204,7 +208,7 @@ void DrawPreviewParts(SetupApp& app, Preview preview, unsigned parts) {
       if (has(part::kHelpHighlights)) DrawHelpHighlights(app);
       return;
     case Preview::kPreference: {
-      const config::ColourScheme& c = app.Colours;
+      const config::ColourScheme& c = app.config.Colours;
       if (has(part::kPrefFrame))
         DrawSingleFrame(app.screen(), 34, 12, 75, 16, c.PrefBorder, c.PrefBackground);
       if (has(part::kPrefElements)) DrawPrefElements(app);
@@ -212,7 +216,7 @@ void DrawPreviewParts(SetupApp& app, Preview preview, unsigned parts) {
       return;
     }
     case Preview::kDialog: {
-      const config::ColourScheme& c = app.Colours;
+      const config::ColourScheme& c = app.config.Colours;
       if (has(part::kDialogFrame))
         DrawSingleFrame(app.screen(), 34, 13, 75, 15, c.DialogBorder, c.DialogBackground);
       if (has(part::kDialogText)) DrawDialogText(app);

@@ -1,5 +1,4 @@
-// The set-up program's working data, alive from start-up to exit, and its start-up and main
-// body.
+// The set-up program's working data, alive from start-up to exit.
 #pragma once
 
 #include <array>
@@ -19,17 +18,9 @@ struct SetupApp : config::ProgramContext {
   bool ChangesPending = false;
   int SetupMenuItem = 1;  // the highlighted main-menu item, 1..9
   // Per colour group, the element its sub-menu opens on (1-based).
-  std::array<int, kColourGroups> RememberedElement = {1, 1, 1, 1, 1, 1};
+  std::array<int, kColourGroups> remembered_element = {1, 1, 1, 1, 1, 1};
 
-  tui::SavedWindow StartupWindow;  // the screen as it was when the program started
+  tui::SavedWindow startup_window;  // the screen as it was when the program started
 };
-
-// The start-up operations, in order: status line and printer channel (the devices exist
-// already), window memory, printer set-up, configuration.
-void StartUp(SetupApp& app);
-
-// Draws the miniature of the planner's main screen and runs the set-up menu until the user
-// quits (only the printer menu on a monochrome display), then restores the screen.
-void RunInstall(SetupApp& app);
 
 }  // namespace setup

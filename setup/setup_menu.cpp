@@ -1,6 +1,7 @@
 #include "setup/setup_menu.h"
 
 #include <cctype>
+#include <utility>
 #include <vector>
 
 #include "config/configuration.h"
@@ -9,6 +10,7 @@
 #include "setup/colour_menus.h"
 #include "setup/main_screen.h"
 #include "setup/notices.h"
+#include "tui/bar_picker.h"
 
 namespace setup {
 
@@ -29,28 +31,31 @@ void CarryOut(SetupApp& app, int item) {
   if (item <= kColourGroups) {
     RunColourMenu(app, static_cast<ColourGroup>(item - 1));
   } else if (item == kPrinterItem) {
-    printer::RunPrinterMenu(app.Printers, app.WorkingPrinter);
+    printer::RunPrinterMenu(app.printer_setup, app.config.WorkingPrinter);
   } else if (item == kSaveItem) {
     SaveSetup(app, true);
   }
 }
 
-void MoveBar(SetupApp& app, int target) {
-  if (target == app.SetupMenuItem) return;
-  const config::ColourScheme& c = app.Colours;
-  const int row = MenuRow(app.SetupMenuItem);
+// The bar's item plain (its hot letter in the first-letter colour) or highlighted.
+void PaintItem(SetupApp& app, int item, bool highlighted) {
+  const config::ColourScheme& c = app.config.Colours;
+  const int row = MenuRow(item);
+  if (highlighted) {
+    app.screen().PaintAttr(kMenuBarColumn, row, c.MenuHighlightFg, c.MenuHighlightBg,
+                           kMenuBarCells);
+    return;
+  }
   app.screen().PaintAttr(kMenuBarColumn, row, c.MenuOptions, c.MenuBackground, kMenuBarCells);
   app.screen().PaintAttr(kMenuBarColumn + 1, row, c.MenuFirstLetter, c.MenuBackground, 1);
-  app.SetupMenuItem = target;
-  DrawMenuBar(app);
 }
 
 }  // namespace
 
 SaveOutcome SaveSetup(SetupApp& app, bool show_message) {
-  app.ActivePrinter = app.WorkingPrinter;
-  if (app.Config.ConfigLoaded && !AskOverwrite(app)) return SaveOutcome::kDeclined;
-  if (!config::SaveConfiguration(app.Config, app.console, app.files, show_message)) {
+  app.config.ActivePrinter = app.config.WorkingPrinter;
+  if (app.config.ConfigLoaded && !AskOverwrite(app)) return SaveOutcome::kDeclined;
+  if (!config::SaveConfiguration(app.config, app.console, app.files, show_message)) {
     ShowNotSavedNotice(app);
     return SaveOutcome::kFailed;
   }
@@ -59,7 +64,7 @@ SaveOutcome SaveSetup(SetupApp& app, bool show_message) {
 }
 
 bool QuitCheck(SetupApp& app) {
-  if (app.WorkingPrinter != app.ActivePrinter) app.ChangesPending = true;
+  if (app.config.WorkingPrinter != app.config.ActivePrinter) app.ChangesPending = true;
   if (!app.ChangesPending) return true;
   tui::SavedWindow question;
   const bool failed =
@@ -71,7 +76,7 @@ bool QuitCheck(SetupApp& app) {
 }
 
 void FactoryDefaults(SetupApp& app) {
-  config::SetFactoryDefaults(app.Config, app.screen());
+  config::SetFactoryDefaults(app.config, app.screen());
   ResetBackdropGroup(app, false);
   ResetMenuGroup(app, false);
   ResetHelpGroup(app, false);
@@ -88,24 +93,27 @@ void RunSetupMenu(SetupApp& app) {
     items.push_back(
         {kMenuBarColumn, MenuRow(item), kMenuBarColumn + kMenuBarCells - 1, MenuRow(item)});
   }
+  tui::BarPicker picker(
+      app.console,
+      {.items = std::move(items),
+       .paint = [&app](int item, bool highlighted) { PaintItem(app, item, highlighted); },
+       .esc_leaves = false,
+       .own_keys = [&app](platform::Key key, int) -> tui::BarStep {
+         if (key == platform::keys::kF7) FactoryDefaults(app);
+         if (const int item = HotKeyItem(key); item != 0) return {.move_to = item, .choose = true};
+         return {};
+       },
+       .moved = [&app](int item) { app.SetupMenuItem = item; },
+       // The bar afresh before every key: a colour sub-menu redraws the menu box under it.
+       .before_wait = [&app] { DrawMenuBar(app); },
+       .no_status = true},
+      app.SetupMenuItem);
   for (;;) {
-    DrawMenuBar(app);
-    tui::ClickMap clicks;
-    tui::AddBarItems(clicks, items, app.SetupMenuItem - 1);
-    const platform::Key key = app.console.WaitKey(true, clicks);
-    if (key == platform::keys::kUp) {
-      MoveBar(app, app.SetupMenuItem == 1 ? kSetupMenuItems : app.SetupMenuItem - 1);
-    } else if (key == platform::keys::kDown) {
-      MoveBar(app, app.SetupMenuItem == kSetupMenuItems ? 1 : app.SetupMenuItem + 1);
-    } else if (key == platform::keys::kF7) {
-      FactoryDefaults(app);
-    } else if (key == platform::keys::kEnter || HotKeyItem(key) != 0) {
-      if (key != platform::keys::kEnter) MoveBar(app, HotKeyItem(key));
-      if (app.SetupMenuItem != kQuitItem) {
-        CarryOut(app, app.SetupMenuItem);
-      } else if (QuitCheck(app)) {
-        return;
-      }
+    picker.Run();
+    if (picker.current() != kQuitItem) {
+      CarryOut(app, picker.current());
+    } else if (QuitCheck(app)) {
+      return;
     }
   }
 }

@@ -4,18 +4,20 @@
 
 #include <cstdint>
 
+#include "platform/keys.h"
+
 namespace tui {
 
 enum class EditorExit : std::uint8_t {
   kNone = 0,  // not ended (yet), or ended and then refused by the caller's checks
-  kTab = 9,
-  kEnter = 13,
-  kShiftTab = 15,
-  kEsc = 27,  // abandoned: the field's value is unchanged
-  kF7 = 65,
-  kUp = 72,
-  kDown = 80,
-  kPgDn = 81,  // only where the caller asks for it
+  kTab = platform::keys::kTab.ch,
+  kEnter = platform::keys::kEnter.ch,
+  kShiftTab = platform::keys::kShiftTab.scan,
+  kEsc = platform::keys::kEsc.ch,  // abandoned: the field's value is unchanged
+  kF7 = platform::keys::kF7.scan,
+  kUp = platform::keys::kUp.scan,
+  kDown = platform::keys::kDown.scan,
+  kPgDn = platform::keys::kPgDn.scan,  // only where the caller asks for it
 };
 
 }  // namespace tui

@@ -25,8 +25,8 @@ class FileOptionsTest : public testsupport::ScreenTest {
     plan.CreditorCount = 2;
     plan.Creditors[0] = {"VISA        ", 18.9, 2500.0, 75.5, 0.0};
     plan.Creditors[1] = {"CAR LOAN    ", 7.25, 12000.0, 310.0, 0.0};
-    context.OptionsHelp = &options_help;
-    context.SaveNameHelp = &name_help;
+    context.options_help = &options_help;
+    context.save_name_help = &name_help;
   }
 
   std::string Record(const engine::Plan& p) {
@@ -146,7 +146,7 @@ TEST_F(FileOptionsTest, RejectedNamesAreCleanedAndEditedAgain) {
   ExpectOnRow5(" Invalid File Name  Press any key to continue... <Esc> to quit ", kErrorColours);
   vc.Press(kEsc);
   EXPECT_EQ(planfiles::EnterFileName(context), std::nullopt);
-  EXPECT_EQ(context.Result, FileOptionsResult::kAbandon);
+  EXPECT_EQ(context.result, FileOptionsResult::kAbandon);
   EXPECT_EQ(vc.Tones().size(), 9u);
 }
 

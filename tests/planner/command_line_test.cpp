@@ -49,7 +49,7 @@ struct Result {
 class CommandLineTest : public PlannerTest {
  protected:
   void SetUp() override {
-    config::SetFactoryColours(app.Colours);
+    config::SetFactoryColours(app.config.Colours);
     vc.SetDate(2026, 3, 7);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);

@@ -16,13 +16,15 @@ TEST_F(CreditorEntryTest, RecordsFollowOneAnotherUntilEscAndTheScreenComesBack) 
     EXPECT_EQ(Text(17, 11, 34), " Enter Creditor Name............. ");
     EXPECT_THAT(vc.Row(24),
                 ::testing::HasSubstr("Input Creditor Name and press <Enter>   or   <Esc> To Quit"));
-    EXPECT_EQ(Attr(51, 11), MakeAttr(app.Colours.DialogHighlightFg, app.Colours.DialogHighlightBg));
+    EXPECT_EQ(Attr(51, 11),
+              MakeAttr(app.config.Colours.DialogHighlightFg, app.config.Colours.DialogHighlightBg));
   });
   Type("Visa\r18.5\r1250.75\r");
   Then([&] {
     EXPECT_EQ(Text(17, 14, 34), " Enter Minimum Monthly Payment... ");
     EXPECT_EQ(Text(51, 11, 12), "Visa        ");
-    EXPECT_EQ(Attr(51, 11), MakeAttr(app.Colours.DialogForeground, app.Colours.DialogBackground));
+    EXPECT_EQ(Attr(51, 11),
+              MakeAttr(app.config.Colours.DialogForeground, app.config.Colours.DialogBackground));
     EXPECT_THAT(vc.Row(24), ::testing::HasSubstr("Input Minimum Monthly Payment and press"));
   });
   Type("40\r");

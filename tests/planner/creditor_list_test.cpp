@@ -15,10 +15,10 @@ class CreditorListTest : public DataEntryTest {
     for (int k = 1; k <= 5; ++k) AddCreditor("Cred" + std::to_string(k), k, 100.0 * k, 10.0 * k);
   }
   std::uint8_t Bar() const {
-    return MakeAttr(app.Colours.ReportHighlightFg, app.Colours.ReportHighlightBg);
+    return MakeAttr(app.config.Colours.ReportHighlightFg, app.config.Colours.ReportHighlightBg);
   }
   std::uint8_t Plain() const {
-    return MakeAttr(app.Colours.ReportData, app.Colours.BackdropBackground);
+    return MakeAttr(app.config.Colours.ReportData, app.config.Colours.BackdropBackground);
   }
   // The record the highlight bar is on, checked over all 37 cells of every bar.
   int Highlighted() const {
@@ -63,12 +63,14 @@ TEST_F(CreditorListTest, HeaderAndTwoColumnsMergeWithTheBackdropFrame) {
         {79, 22, 0xBA}, {3, 23, 0xCD},  {78, 3, 0xCD}};
     for (const auto& [column, row, ch] : junctions)
       EXPECT_EQ(vc.Char(column, row), ch) << "at " << column << "," << row;
-    EXPECT_EQ(Attr(40, 23), MakeAttr(app.Colours.BackdropBorder, app.Colours.BackdropBackground));
+    EXPECT_EQ(Attr(40, 23),
+              MakeAttr(app.config.Colours.BackdropBorder, app.config.Colours.BackdropBackground));
 
     EXPECT_EQ(Text(4, 4, 18), "Plan  2 Deferred  ");
     EXPECT_EQ(Text(26, 4, 23), "Start Month  September ");
     EXPECT_EQ(Text(49, 4, 29), std::string(8, ' ') + "Pledge Money  150.00 ");
-    EXPECT_EQ(Attr(4, 4), MakeAttr(app.Colours.ReportHeadings, app.Colours.BackdropBackground));
+    EXPECT_EQ(Attr(4, 4),
+              MakeAttr(app.config.Colours.ReportHeadings, app.config.Colours.BackdropBackground));
     EXPECT_EQ(Attr(9, 4), Plain());
     EXPECT_EQ(Text(3, 6, 37), "Creditor        APR  Balance  Payment");
     EXPECT_EQ(Text(42, 6, 37), "Creditor        APR  Balance  Payment");
@@ -133,7 +135,7 @@ TEST_F(CreditorListTest, TheBarFollowsTheArrowsAndLeavesNoTrace) {
 
 TEST_F(CreditorListTest, MonochromeBarIsInverseAndTheOldOnePlain) {
   vc.SetMonochrome(true);
-  config::SetMonochromeColours(app.Colours);
+  config::SetMonochromeColours(app.config.Colours);
   AddFive();
   Press(keys::kRight);
   Then([&] {

@@ -36,7 +36,7 @@ class DataEntryTest : public testsupport::ScreenTest {
   std::vector<std::string> boxes;
 
   void SetUp() override {
-    config::SetFactoryColours(app.Colours);
+    config::SetFactoryColours(app.config.Colours);
     app.Plan.StartMonth = 1;
     planner::DrawBackdrop(app, tui::FrameStyle::kDouble);
     planner::ClearPromptLine(app);  // as every screen leaves the prompt line

@@ -59,9 +59,12 @@ TEST_F(FinancialProfileTest, FiguresOfASmallPlanAndTheListInPriorityOrderAfterwa
     EXPECT_EQ(Text(26, 11, 32), " Financial Profile Using  Tulmo ");
     EXPECT_EQ(Text(20, 9, 29), "Number of months required    ");
     EXPECT_EQ(Text(20, 18, 29), "Total savings realized.......");
-    EXPECT_EQ(Attr(25, 4), MakeAttr(app.Colours.ReportHighlightFg, app.Colours.ReportHighlightBg));
-    EXPECT_EQ(Attr(20, 6), MakeAttr(app.Colours.ReportHeadings, app.Colours.BackdropBackground));
-    EXPECT_EQ(Attr(61, 14), MakeAttr(app.Colours.ReportData, app.Colours.BackdropBackground));
+    EXPECT_EQ(Attr(25, 4),
+              MakeAttr(app.config.Colours.ReportHighlightFg, app.config.Colours.ReportHighlightBg));
+    EXPECT_EQ(Attr(20, 6),
+              MakeAttr(app.config.Colours.ReportHeadings, app.config.Colours.BackdropBackground));
+    EXPECT_EQ(Attr(61, 14),
+              MakeAttr(app.config.Colours.ReportData, app.config.Colours.BackdropBackground));
     EXPECT_THAT(vc.Row(24), ::testing::HasSubstr(planner::kProfilePrompt));
   });
   ReadFiguresAndLeave(figures);
@@ -201,7 +204,7 @@ TEST(FinancialProfileProgressTest, ShowsComputingSortingComputingBeforeTheFigure
   testsupport::RecordingPrinter printer;
   testsupport::MemoryFileStore files;
   planner::App app{console, printer, files};
-  config::SetFactoryColours(app.Colours);
+  config::SetFactoryColours(app.config.Colours);
   engine::Creditor& visa = app.Plan.Creditors[0];
   visa = {"Visa        ", 12, 200, 50, 0};
   app.Plan.CreditorCount = 1;

@@ -36,13 +36,13 @@ class PlannerTest : public testsupport::ScreenTest {
   // from the wrong slot shows.
   void UseDistinctColours() {
     for (int n = 1; n <= config::kColourSlots; ++n)
-      config::Slot(app.Colours, n) = static_cast<std::uint8_t>(n % 16);
+      config::Slot(app.config.Colours, n) = static_cast<std::uint8_t>(n % 16);
   }
 
   // The screen as the program last presented it (Live() gives it as it stands in memory).
   ScreenView Shown() const { return vc.View(); }
 
-  const config::ColourScheme& c() const { return app.Colours; }
+  const config::ColourScheme& c() const { return app.config.Colours; }
   int PromptAttr() const { return MakeAttr(c().BackdropHelpCaption, c().BackdropBackground); }
 
   // The prompt line's text between the frame characters, without the surrounding blanks.

@@ -118,7 +118,7 @@ void CheckPlan(const engine::Plan& plan, bool entering, std::vector<std::string>
 void CheckWritten(const planner::App& app, const std::string& name, const std::string& content,
                   std::vector<std::string>& broken) {
   if (name.size() < 4 || planfiles::UpperCaseName(name.substr(name.size() - 4)) != ".TDF") {
-    testsupport::CheckConfigWritten(app.Config, name, content, broken);
+    testsupport::CheckConfigWritten(app.config, name, content, broken);
     return;
   }
   const planfiles::PlanFileRecord record = planfiles::MakePlanFileRecord(app.Plan);

@@ -31,7 +31,7 @@ TEST_F(PrinterConfigTest, ReportsAndWorksheetUseTheLoadedLaserSequences) {
   files.Put("Tulmo.Cfg", file);
 
   planner::StartUp(app);
-  ASSERT_EQ(app.ActivePrinter.PrinterModel, "Custom Laser Printer");
+  ASSERT_EQ(app.config.ActivePrinter.PrinterModel, "Custom Laser Printer");
   vc.Script(KeyForChar('4'), "Visa\r18\r1000\r50\r", keys::kEsc);
   // The payment schedule, printed from its viewer.
   vc.Press({KeyForChar('7'), keys::kF8, keys::kAltP, keys::kEsc});

@@ -221,7 +221,7 @@ TEST_F(ShellTest, AHotKeyMovesTheBarFirstAndTheBarStaysOnTheItemAfterwards) {
         EXPECT_EQ(app.MainMenuItem, k.item);
       }).Press({keys::kEsc, keys::kEnter});
     RunMenu();
-    console.screen().CloseWindow(app.Backdrop);
+    console.screen().CloseWindow(app.backdrop);
   }
 }
 
@@ -278,12 +278,12 @@ TEST_F(ShellTest, StartUpSetsFactoryColoursOrTheMonochromeScheme) {
   config::SetMonochromeColours(monochrome);
 
   planner::StartUp(app);
-  EXPECT_EQ(app.Colours, factory);
-  EXPECT_EQ(app.ActivePrinter, printer::FactoryPrinter());
+  EXPECT_EQ(app.config.Colours, factory);
+  EXPECT_EQ(app.config.ActivePrinter, printer::FactoryPrinter());
 
   vc.SetMonochrome(true);
   planner::StartUp(app);
-  EXPECT_EQ(app.Colours, monochrome);
+  EXPECT_EQ(app.config.Colours, monochrome);
 }
 
 class PlannerRunTest : public PlannerTest {};

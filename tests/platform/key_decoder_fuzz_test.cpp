@@ -11,10 +11,10 @@
 namespace {
 
 TEST(KeyDecoderFuzz, RandomPiecesSettleAndDoNotDependOnTheirCuts) {
-  // Bytes weighted towards what starts, continues and ends sequences, mouse reports and OSC
-  // strings, and UTF-8.
+  // Bytes weighted towards what starts, continues and ends sequences (malformed ones too),
+  // mouse reports, OSC, DCS, APC and PM strings, and UTF-8.
   const std::string alphabet =
-      std::string("\x1b\x1b\x1b[[[OOO;;;0123456789~$^@&ABPZa?<<MMm !#\x7f]]\x07\\") +
+      std::string("\x1b\x1b\x1b[[[OOO;;;0123456789~$^@&ABPZa?<<MMm !#\x7f]]\x07\\_-.") +
       "\xc3\xe2\xf0\x80\x94\xa9\xff";
   std::mt19937 random(20261220);
   for (int run = 0; run < 3000; ++run) {

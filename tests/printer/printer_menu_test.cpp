@@ -233,10 +233,10 @@ TEST_F(PrinterMenuTest, TheTestPageErrorBoxLeavesTheMenuScreenAsItWas) {
 }
 
 TEST_F(PrinterMenuTest, StartUpPicksTheHelpColoursByDisplay) {
-  EXPECT_EQ(setup.HelpColours.Foreground, 3);
-  EXPECT_EQ(setup.HelpColours.HighlightBg, 4);
+  EXPECT_EQ(setup.PrinterHelpColours.Foreground, 3);
+  EXPECT_EQ(setup.PrinterHelpColours.HighlightBg, 4);
   UseMonochromeSetup();
-  const printer::PrinterHelpColours& c = setup.HelpColours;
+  const tui::HelpColours& c = setup.PrinterHelpColours;
   // help text, frame, title, highlight, background, highlight background
   EXPECT_EQ(
       std::make_tuple(c.Foreground, c.Border, c.Title, c.HighlightFg, c.Background, c.HighlightBg),

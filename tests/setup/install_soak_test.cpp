@@ -8,7 +8,7 @@
 #include "printer/printer_definition.h"
 #include "setup/colour_menus.h"
 #include "setup/main_screen.h"
-#include "setup/setup_app.h"
+#include "setup/startup.h"
 #include "tests/support/soak.h"
 
 namespace {
@@ -45,12 +45,12 @@ void CheckSetup(const setup::SetupApp& app, std::vector<std::string>& broken) {
     broken.push_back("menu item " + std::to_string(app.SetupMenuItem));
   }
   for (int g = 0; g < setup::kColourGroups; ++g) {
-    const int remembered = app.RememberedElement[static_cast<std::size_t>(g)];
+    const int remembered = app.remembered_element[static_cast<std::size_t>(g)];
     if (remembered < 1 || remembered > setup::ElementCount(static_cast<setup::ColourGroup>(g))) {
       broken.push_back("a sub-menu line off its menu");
     }
   }
-  if (!FitsItsFields(app.ActivePrinter) || !FitsItsFields(app.WorkingPrinter)) {
+  if (!FitsItsFields(app.config.ActivePrinter) || !FitsItsFields(app.config.WorkingPrinter)) {
     broken.push_back("a printer definition longer than its fields");
   }
 }
@@ -60,7 +60,7 @@ void RunInstallOnce(SoakWorld& world) {
   world.check = [&app](std::vector<std::string>& broken) { CheckSetup(app, broken); };
   world.written = [&app](const std::string& name, const std::string& content,
                          std::vector<std::string>& broken) {
-    testsupport::CheckConfigWritten(app.Config, name, content, broken);
+    testsupport::CheckConfigWritten(app.config, name, content, broken);
   };
   setup::StartUp(app);
   setup::RunInstall(app);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "setup/setup_app.h"
+#include "setup/startup.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace setuptest {
@@ -90,7 +90,8 @@ TEST(InstallMouse, AClickGivesTheScreenItsKeysGive) {
     const Install typed(c.keys);
     testsupport::ExpectSameScreens(clicked, typed, c.name);
     EXPECT_EQ(clicked.vc.sounds(), typed.vc.sounds()) << c.name;
-    EXPECT_EQ(clicked.app.Colours.MenuHighlightFg, typed.app.Colours.MenuHighlightFg) << c.name;
+    EXPECT_EQ(clicked.app.config.Colours.MenuHighlightFg, typed.app.config.Colours.MenuHighlightFg)
+        << c.name;
     EXPECT_EQ(clicked.files.files(), typed.files.files()) << c.name;
   }
 }

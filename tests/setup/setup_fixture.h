@@ -9,7 +9,7 @@
 #include "config/colour_scheme.h"
 #include "config/config_file.h"
 #include "platform/keys.h"
-#include "setup/setup_app.h"
+#include "setup/startup.h"
 #include "tests/support/memory_file_store.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/screen_test.h"
@@ -44,14 +44,14 @@ class SetupTest : public testsupport::ScreenTest {
   // painted from the wrong slot shows.
   void UseDistinctColours() {
     for (int n = 1; n <= config::kColourSlots; ++n)
-      config::Slot(app.Colours, n) = static_cast<std::uint8_t>(n % 16);
+      config::Slot(app.config.Colours, n) = static_cast<std::uint8_t>(n % 16);
   }
 
   std::optional<std::string> SavedFile() const { return files.Content(config::kConfigFileName); }
   // The byte at an offset of the saved file.
   int SavedByte(int offset) const { return static_cast<std::uint8_t>(SavedFile()->at(offset)); }
 
-  const config::ColourScheme& c() const { return app.Colours; }
+  const config::ColourScheme& c() const { return app.config.Colours; }
 
   // The boxes on row 3, as the user sees them now.
   bool QuitQuestionShown() const {

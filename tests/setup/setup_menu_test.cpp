@@ -154,7 +154,7 @@ TEST_F(SetupMenuTest, APrinterPickedCountsAsAChange) {
   StartWithConfig();
   RunToEnd();
   EXPECT_EQ(files.writes_attempted, 0);
-  EXPECT_EQ(app.WorkingPrinter.PrinterKind, "Manual");
+  EXPECT_EQ(app.config.WorkingPrinter.PrinterKind, "Manual");
 }
 
 TEST_F(SetupMenuTest, FactoryDefaultsRepaintTheMiniatureAndKeepThePrinterBeingEdited) {
@@ -163,10 +163,10 @@ TEST_F(SetupMenuTest, FactoryDefaultsRepaintTheMiniatureAndKeepThePrinterBeingEd
   vc.Press(keys::kF7).Then([this, manual] {
     config::ColourScheme factory;
     config::SetFactoryColours(factory);
-    EXPECT_EQ(app.Colours, factory);
+    EXPECT_EQ(app.config.Colours, factory);
     EXPECT_TRUE(app.ChangesPending);
-    EXPECT_EQ(app.WorkingPrinter, manual);
-    EXPECT_EQ(app.ActivePrinter, printer::FactoryPrinter());
+    EXPECT_EQ(app.config.WorkingPrinter, manual);
+    EXPECT_EQ(app.config.ActivePrinter, printer::FactoryPrinter());
     struct Probe {
       int column, row, fg, bg;
     };
@@ -225,7 +225,7 @@ TEST_F(SetupMenuTest, FailedSaveKeepsTheChangesAndTheOldFile) {
 TEST_F(SetupMenuTest, DeclinedSaveStillTakesThePrinter) {
   ScriptManualPrinter(vc);
   vc.Press({KeyForChar('S'), KeyForChar('N')}).Then([this] {
-    EXPECT_EQ(app.ActivePrinter.PrinterKind, "Manual");
+    EXPECT_EQ(app.config.ActivePrinter.PrinterKind, "Manual");
   });
   vc.Press(KeyForChar('Q'));
   StartWithConfig();
@@ -264,7 +264,7 @@ TEST_P(MonochromeTest, OffersOnlyThePrinterMenu) {
       });
       vc.Press(keys::kEsc).Then([this] {
         EXPECT_NE(vc.Find(10, " Printer Menu "), 0) << vc.Dump();
-        EXPECT_EQ(app.WorkingPrinter.PrinterKind, "Manual");
+        EXPECT_EQ(app.config.WorkingPrinter.PrinterKind, "Manual");
         files.full_disk = false;
       });
       vc.Press(KeyForChar('5'));
@@ -283,7 +283,7 @@ TEST_P(MonochromeTest, OffersOnlyThePrinterMenu) {
   }
   config::ColourScheme mono;
   config::SetMonochromeColours(mono);
-  EXPECT_EQ(app.Colours, mono);
+  EXPECT_EQ(app.config.Colours, mono);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(vc.Row(row), std::string(80, ' '));
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -163,6 +165,23 @@ TEST_F(ImportExportTest, ImportReplacesOnlyAPlanFileAndOnlyWhenForced) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "planner: " + Path("NOTES.TDF") + ": not a plan file, so it is not replaced\n");
   EXPECT_EQ(Bytes(Path("NOTES.TDF")), "my notes, not a plan");
+
+  // A disk that takes half the record and then fails: the old plan stays whole, and the
+  // partial file the save wrote beside it is gone.
+  struct HalfWrites : platform::FileSystemCalls {
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
+      FileSystemCalls::Write(fd, data, size / 2);
+      errno = ENOSPC;
+      return -1;
+    }
+  } half_writes;
+  platform::PosixFileStore failing_disk(dir_.string(), half_writes);
+  files = &failing_disk;
+  r = Run({"import", "debts.csv", "-o", "HOME.TDF", "--force"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "planner: HOME.TDF: cannot be written; nothing was changed\n");
+  EXPECT_EQ(Bytes(Path("HOME.TDF")), SavedDebts(engine::PlanKind::kImmediate, 3, 0));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"HOME.TDF", "NOTES.TDF", "debts.csv"}));
 
   // A full disk: the old plan stays whole and nothing else appears.
   current_directory.Put("debts.csv", kDebts);

@@ -1,44 +1,20 @@
 // planner import: a plan file made from a list of debts in CSV or JSON, every creditor held to
 // the entry form's rules.
-#include <memory>
-
 #include "engine/creditor_rules.h"
 #include "planfiles/file_names.h"
 #include "planfiles/plan_file.h"
 #include "planfiles/plan_text.h"
 #include "planner/command.h"
 #include "planner/commands.h"
-#include "platform/posix_file_store.h"
 
 namespace planner::commands {
 
 namespace {
 
-struct PathParts {
-  std::string directory;  // empty: the command line's own directory
-  std::string name;
-};
-
-PathParts SplitPath(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return {"", path};
-  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+// The last part of a path: the file's own name.
+std::string FileNameOf(const std::string& path) {
+  return path.substr(path.find_last_of('/') + 1);
 }
-
-// The files of the plan file's directory, where it is saved as the screens save one: the
-// command line's own store for a plain name, a store of that directory otherwise.
-class DirectoryFiles {
- public:
-  DirectoryFiles(const std::string& directory, platform::FileStore& current) {
-    if (!directory.empty()) own_ = std::make_unique<platform::PosixFileStore>(directory);
-    store_ = own_ ? own_.get() : &current;
-  }
-  platform::FileStore& operator*() { return *store_; }
-
- private:
-  std::unique_ptr<platform::PosixFileStore> own_;
-  platform::FileStore* store_ = nullptr;
-};
 
 // A name the planner saves under and lists: 1 to 8 characters and the extension .TDF.
 bool IsPlanFileName(const std::string& name) {
@@ -65,8 +41,7 @@ class ImportCommand : public Command {
   }
 
   Outcome Run(CommandLineDevices& devices) override {
-    const PathParts out = SplitPath(plan_out_);
-    if (!IsPlanFileName(out.name)) {
+    if (!IsPlanFileName(FileNameOf(plan_out_))) {
       return Failed(kExitUsage,
                     plan_out_ + ": a plan file is named with 1 to 8 characters and .TDF");
     }
@@ -82,12 +57,13 @@ class ImportCommand : public Command {
     }
 
     // Only a plan file is ever replaced, and only when asked to.
-    DirectoryFiles files(out.directory, devices.files);
-    if ((*files).Exists(out.name)) {
+    if (devices.files.KindOfPath(plan_out_) != platform::PathKind::kMissing) {
       if (!force_)
         return Failed(kExitFileProblem, plan_out_ + ": already exists (--force replaces it)");
       engine::Plan old;
-      if (planfiles::FetchPlanFile(*files, out.name, old) != planfiles::PlanFileLoad::kLoaded)
+      if (planfiles::DecodePlanFile(
+              devices.files.ReadPathStart(plan_out_, planfiles::kPlanRecordSize).bytes, old) !=
+          planfiles::PlanFileLoad::kLoaded)
         return Failed(kExitFileProblem, plan_out_ + ": not a plan file, so it is not replaced");
     }
 
@@ -117,7 +93,7 @@ class ImportCommand : public Command {
         start_month_ != 0 ? start_month_
                           : list.Settings.StartMonth.value_or(devices.clock.Today().month));
     plan.PledgeMoney = pledge.value_or(list.Settings.PledgeMoney.value_or(0));
-    if (!planfiles::StorePlanFileAs(*files, out.name, plan))
+    if (!planfiles::StorePlanFileAtPath(devices.files, plan_out_, plan))
       return Failed(kExitFileProblem, plan_out_ + ": cannot be written; nothing was changed");
     const int count = plan.CreditorCount;
     return {kExitSuccess,

@@ -166,6 +166,20 @@ TEST_F(ImportExportTest, ImportReplacesOnlyAPlanFileAndOnlyWhenForced) {
   EXPECT_EQ(r.err, "planner: " + Path("NOTES.TDF") + ": not a plan file, so it is not replaced\n");
   EXPECT_EQ(Bytes(Path("NOTES.TDF")), "my notes, not a plan");
 
+  // A link to a plan file is saved through and stays a link; one to another file is refused.
+  std::filesystem::create_directories(dir_ / "plans");
+  Save("plans/REAL.TDF", old_plan);
+  std::filesystem::create_symlink(dir_ / "plans" / "REAL.TDF", dir_ / "LINK.TDF");
+  EXPECT_EQ(Run({"import", csv, "-o", Path("LINK.TDF"), "--force"}).status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "LINK.TDF"));
+  EXPECT_EQ(Bytes(Path("plans/REAL.TDF")), SavedDebts(engine::PlanKind::kImmediate, 3, 0));
+  std::filesystem::create_symlink(dir_ / "NOTES.TDF", dir_ / "plans" / "NOTES.TDF");
+  r = Run({"import", csv, "-o", Path("plans/NOTES.TDF"), "--force"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Bytes(Path("NOTES.TDF")), "my notes, not a plan");
+  std::filesystem::remove_all(dir_ / "plans");
+  std::filesystem::remove(dir_ / "LINK.TDF");
+
   // A disk that takes half the record and then fails: the old plan stays whole, and the
   // partial file the save wrote beside it is gone.
   struct HalfWrites : platform::FileSystemCalls {

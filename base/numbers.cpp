@@ -157,4 +157,10 @@ double ParseNumber(std::string_view text) {
   return negative && value != 0 ? -value : value;  // never a negative zero
 }
 
+std::string NotFiniteWords(double value) {
+  if (std::isnan(value)) return "not a number";
+  if (std::isinf(value)) return value < 0 ? "too large (negative)" : "too large";
+  return {};
+}
+
 }  // namespace base

@@ -18,6 +18,10 @@ std::string FormatFixed(double value, int decimals);
 // FormatFixed right-aligned in `width` characters; a longer result is not cut.
 std::string FormatFixed(double value, int width, int decimals);
 
+// A value that is not a finite number, in words for text that a person or a spreadsheet
+// reads: "too large", "too large (negative)" or "not a number"; empty for a finite value.
+std::string NotFiniteWords(double value);
+
 // Reads an optional sign, digits, an optional "." and digits (at least one digit in all);
 // anything else, blanks included, reads as 0. The value is the nearest
 // double to the decimal text; a text too large for a double reads as an infinity.

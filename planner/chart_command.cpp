@@ -7,31 +7,19 @@ namespace planner::commands {
 
 namespace {
 
-class ChartCommand : public Command {
+class ChartCommand : public PlanCommand {
  public:
   explicit ChartCommand(CLI::App& planner)
-      : Command(planner, "chart", "An SVG picture of the debts vanishing month by month") {
-    AddPlanArgument(*this);
-    strategy_.Add(app);
-    AddDateOption(app, date_, "Date the reports as prepared on this day");
-    AddOutputOption(*this, "the SVG");
-  }
+      : PlanCommand(planner, "chart", "An SVG picture of the debts vanishing month by month",
+                    "the SVG", {}) {}
 
-  Outcome Run(CommandLineDevices& devices) override {
-    std::string error;
-    const std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
-    if (!plan) return Failed(kExitFileProblem, error);
-    const StrategyName& strategy = strategy_.Chosen();
-    const std::unique_ptr<PlanRun> run = RunStrategy(*plan, strategy.strategy);
-    return {kExitSuccess,
-            reports::PayoffChartSvg(run->plan, run->schedule, DayOf(date_, devices.clock),
-                                    strategy.title),
-            {}};
+  Outcome Answer(const Loaded& loaded, CommandLineDevices& /*devices*/) override {
+    const std::unique_ptr<PlanRun> run = RunStrategy(loaded.plan, loaded.choice);
+    return {
+        kExitSuccess,
+        reports::PayoffChartSvg(run->plan, run->schedule, loaded.today, loaded.choice.name->title),
+        {}};
   }
-
- private:
-  StrategyOptions strategy_;
-  std::string date_;
 };
 
 }  // namespace

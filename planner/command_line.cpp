@@ -36,8 +36,9 @@ class CommandLine {
                           "Print the version and exit");
     app_.require_subcommand(1);
     app_.footer(
-        "Strategies: rate = Highest Annual Percentage Rate (default), charge = Highest "
-        "Monthly Finance Charge, quick = Quick Elimination.\nSee planner(1).");
+        "Strategies: rate = Highest Annual Percentage Rate (the default; also avalanche), "
+        "charge = Highest Monthly Finance Charge, quick = Quick Elimination, snowball = "
+        "Smallest Balance First, order = your own order (--order LIST).\nSee planner(1).");
     for (const auto define : commands::kCommandDefinitions) commands_.push_back(define(app_));
   }
 
@@ -104,16 +105,17 @@ class CommandLine {
   }
 
   // Writes the outcome where the command sends it; a reader that closed the pipe ends it
-  // quietly.
+  // quietly. A message shows the names it echoes escaped, whatever bytes they hold.
   int Emit(const Outcome& outcome, const Command* command) {
     if (outcome.status != kExitSuccess) {
-      devices_.write_err("planner: " + outcome.error + "\n");
+      devices_.write_err("planner: " + commands::Escaped(outcome.error) + "\n");
       return outcome.status;
     }
     if (command != nullptr && !commands::ToStandardOutput(*command)) {
       std::string error;
       if (!devices_.files.WritePath(command->output_path, outcome.output, error)) {
-        devices_.write_err("planner: " + command->output_path + ": " + error + "\n");
+        devices_.write_err("planner: " + commands::Escaped(command->output_path + ": " + error) +
+                           "\n");
         return kExitFileProblem;
       }
       return kExitSuccess;

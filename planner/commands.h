@@ -9,6 +9,8 @@ namespace planner::commands {
 
 std::unique_ptr<Command> DefineProfileCommand(CLI::App& planner);
 std::unique_ptr<Command> DefineCompareCommand(CLI::App& planner);
+std::unique_ptr<Command> DefinePayoffCommand(CLI::App& planner);
+std::unique_ptr<Command> DefineWhatIfCommand(CLI::App& planner);
 std::unique_ptr<Command> DefineReportCommand(CLI::App& planner);
 std::unique_ptr<Command> DefineChartCommand(CLI::App& planner);
 std::unique_ptr<Command> DefineImportCommand(CLI::App& planner);
@@ -16,8 +18,9 @@ std::unique_ptr<Command> DefineExportCommand(CLI::App& planner);
 
 // The subcommands in the order the usage lists them.
 inline constexpr std::unique_ptr<Command> (*kCommandDefinitions[])(CLI::App&) = {
-    DefineProfileCommand, DefineCompareCommand, DefineReportCommand,
-    DefineChartCommand,   DefineImportCommand,  DefineExportCommand,
+    DefineProfileCommand, DefineCompareCommand, DefinePayoffCommand,
+    DefineWhatIfCommand,  DefineReportCommand,  DefineChartCommand,
+    DefineImportCommand,  DefineExportCommand,
 };
 
 }  // namespace planner::commands

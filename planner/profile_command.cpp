@@ -34,23 +34,45 @@ std::string ProfileText(const PlanRun& run) {
   return text;
 }
 
-class ProfileCommand : public Command {
+// The nine figures: the undetermined ones as null, with the condition beside them.
+Json ProfileJson(const PlanRun& run) {
+  const engine::PayoffSchedule& s = run.schedule;
+  const bool baseline = !engine::BaselineUndetermined(s);
+  const bool plan = !engine::PlanUndetermined(run.plan, s);
+  const auto known = [](bool is_known, Json value) { return is_known ? value : Json(nullptr); };
+  return {
+      {"without",
+       {{"total_debts", JsonAmount(s.TotalDebts)},
+        {"interest", known(baseline, JsonAmount(s.InterestWithout))},
+        {"paid", known(baseline, JsonAmount(s.PaidWithout))},
+        {"months", known(baseline, static_cast<int>(s.MonthsWithout))},
+        {"determined", baseline}}},
+      {"using",
+       {{"total_debts", JsonAmount(s.TotalDebts)},
+        {"interest", known(plan, JsonAmount(s.InterestUsing))},
+        {"paid", known(plan, JsonAmount(s.PaidUsing))},
+        {"months", known(plan, static_cast<int>(s.MonthsUsing))},
+        {"determined", plan}}},
+      {"savings", known(baseline && plan, JsonAmount(s.Savings))},
+  };
+}
+
+class ProfileCommand : public PlanCommand {
  public:
   explicit ProfileCommand(CLI::App& planner)
-      : Command(planner, "profile", "The financial profile: the nine figures") {
-    AddPlanArgument(*this);
-    strategy_.Add(app);
-  }
+      : PlanCommand(planner, "profile", "The financial profile: the nine figures", "the profile",
+                    {"text", "json"}) {}
 
-  Outcome Run(CommandLineDevices& devices) override {
-    std::string error;
-    const std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
-    if (!plan) return Failed(kExitFileProblem, error);
-    return {kExitSuccess, ProfileText(*RunStrategy(*plan, strategy_.Chosen().strategy)), {}};
+  Outcome Answer(const Loaded& loaded, CommandLineDevices& /*devices*/) override {
+    const std::unique_ptr<PlanRun> run = RunStrategy(loaded.plan, loaded.choice);
+    if (format_ == "json") {
+      Json document = {{"plan", JsonSettings(plan_path, loaded.plan, loaded.today)},
+                       {"strategy", JsonStrategy(loaded.choice)}};
+      document.update(ProfileJson(*run));
+      return {kExitSuccess, JsonText(document), {}};
+    }
+    return {kExitSuccess, ProfileText(*run), {}};
   }
-
- private:
-  StrategyOptions strategy_;
 };
 
 }  // namespace

@@ -25,32 +25,60 @@ constexpr std::array<ReportKindName, 4> kReportKinds = {{
     {"priority", reports::ReportKind::kPriority},
 }};
 
-class ReportCommand : public Command {
+// The schedule's rows as the CSV has them: from the start month through the last month with a
+// payment or a balance, each creditor in priority order.
+Json ScheduleJson(const PlanRun& run, const base::Date& today) {
+  Json rows = Json::array();
+  const int count = engine::CreditorsInUse(run.plan);
+  for (int m = engine::FirstPlanMonth(run.plan);
+       m <= reports::LastActiveMonth(run.plan, run.schedule); ++m) {
+    for (int k = 0; k < count; ++k) {
+      rows.push_back({{"month", MonthOf(run.plan, today, m)},
+                      {"creditor", reports::Utf8Name(run.plan.Creditors[k].Name)},
+                      {"priority", k + 1},
+                      {"payment", JsonAmount(run.schedule.MonthlyPayments[k][m])},
+                      {"balance", JsonAmount(run.schedule.MonthlyBalances[k][m])}});
+    }
+  }
+  return rows;
+}
+
+Json PriorityJson(const PlanRun& run) {
+  Json creditors = Json::array();
+  for (int k = 0; k < engine::CreditorsInUse(run.plan); ++k) {
+    const engine::Creditor& c = run.plan.Creditors[k];
+    creditors.push_back({{"priority", k + 1},
+                         {"creditor", reports::Utf8Name(c.Name)},
+                         {"apr", JsonAmount(c.Apr)},
+                         {"balance", JsonAmount(c.Balance)},
+                         {"payment", JsonAmount(c.MinimumPayment)}});
+  }
+  return creditors;
+}
+
+class ReportCommand : public PlanCommand {
  public:
   explicit ReportCommand(CLI::App& planner)
-      : Command(planner, "report", "The reports as text or CSV, or sent to LPT1") {
-    AddPlanArgument(*this);
-    strategy_.Add(app);
-    AddDateOption(app, date_, "Date the reports as prepared on this day");
+      : PlanCommand(planner, "report", "The reports as text, CSV or JSON, or sent to LPT1",
+                    "the reports", {"text", "csv", "json"}) {
     std::vector<std::string> kinds;
     for (const ReportKindName& k : kReportKinds) kinds.emplace_back(k.option);
     app.add_option("--kind", kind_, "all (default), payments, balances or priority")
         ->check(CLI::IsMember(kinds));
-    AddFormatOption(app, format_, {"text", "csv"});
-    CLI::Option* output = AddOutputOption(*this, "the reports");
     app.add_flag("--print", print_, "Send the reports to LPT1 with the printer's sequences")
-        ->excludes(output);
+        ->excludes(app.get_option("--output"));
   }
 
-  Outcome Run(CommandLineDevices& devices) override {
-    if (print_ && format_ == "csv") {
+  Outcome CheckOptions() override {
+    if (print_ && format_ != "text") {
       return Failed(kExitUsage, "--print: only the text reports can be printed");
     }
-    std::string error;
-    const std::optional<engine::Plan> plan = LoadPlan(devices.files, plan_path, error);
-    if (!plan) return Failed(kExitFileProblem, error);
-    const base::Date today = DayOf(date_, devices.clock);
-    const std::unique_ptr<PlanRun> run = RunStrategy(*plan, strategy_.Chosen().strategy);
+    return {};
+  }
+
+  Outcome Answer(const Loaded& loaded, CommandLineDevices& devices) override {
+    const base::Date& today = loaded.today;
+    const std::unique_ptr<PlanRun> run = RunStrategy(loaded.plan, loaded.choice);
     const reports::ReportKind kind = Kind();
     if (print_) {
       const printer::PrinterDefinition printer = CommandLinePrinter(devices.files);
@@ -60,6 +88,16 @@ class ReportCommand : public Command {
         return Failed(kExitFileProblem, "LPT1: the printer did not accept the report");
       }
       return {};
+    }
+    if (format_ == "json") {
+      Json document = {{"plan", JsonSettings(plan_path, loaded.plan, today)},
+                       {"strategy", JsonStrategy(loaded.choice)}};
+      if (kind == reports::ReportKind::kPriority) {
+        document["creditors"] = PriorityJson(*run);
+      } else {
+        document["schedule"] = ScheduleJson(*run, today);
+      }
+      return {kExitSuccess, JsonText(document), {}};
     }
     if (format_ == "csv") {
       switch (kind) {
@@ -89,10 +127,7 @@ class ReportCommand : public Command {
     return reports::ReportKind::kAll;
   }
 
-  StrategyOptions strategy_;
-  std::string date_;
   std::string kind_ = "all";
-  std::string format_;
   bool print_ = false;
 };
 

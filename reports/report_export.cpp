@@ -27,8 +27,11 @@ class CapturePrinter : public platform::Printer {
   std::string bytes_;
 };
 
+// A value that is not a finite number, which only a crafted plan file brings about, is said
+// in words: a spreadsheet would read "Inf" as a number.
 std::string CsvMoney(double value) {
-  return base::FormatFixed(value, 2);
+  const std::string words = base::NotFiniteWords(value);
+  return words.empty() ? base::FormatFixed(value, 2) : words;
 }
 
 constexpr std::string_view kPriorityHeader =
@@ -141,6 +144,14 @@ std::string PriorityCsv(const engine::Plan& plan) {
     csv += kCsvLineEnd;
   }
   return csv;
+}
+
+std::string CsvText(std::string_view text) {
+  return base::CsvField(text);
+}
+
+std::string CsvAmount(double value) {
+  return CsvMoney(value);
 }
 
 }  // namespace reports

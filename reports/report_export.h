@@ -49,4 +49,10 @@ int LastActiveMonth(const engine::Plan& plan, const engine::PayoffSchedule& sche
 // "YYYY-MM" of schedule month m (1..72) with year block y labelled base + y.
 std::string CalendarMonth(int first_year_base, int month);
 
+// One CSV field as the exports write it: quoted where it must be, a name a spreadsheet would
+// take for a formula with a leading apostrophe.
+std::string CsvText(std::string_view text);
+// An amount with two decimals and a point; one that is not a finite number in words.
+std::string CsvAmount(double value);
+
 }  // namespace reports

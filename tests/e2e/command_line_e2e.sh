@@ -224,4 +224,30 @@ env -u TERM "$planner" profile MISSING.TDF 2>/dev/null </dev/null; missing=$?
 env -u TERM "$planner" report DEMO.TDF --kind weekly 2>/dev/null </dev/null; usage=$?
 set -e
 [ "$missing" -eq 1 ] && [ "$usage" -eq 2 ] || fail "exit statuses $missing and $usage, not 1 and 2"
+# The examples of the README and the manual run as written, on a plan with their creditors, each
+# up to its first pipe (where another program takes over); a JSON answer parses as JSON. The
+# full-screen start with a plan has its own script.
+source_dir=$(cd "$(dirname "$E2E_LIB")/../.." && pwd)
+mkdir examples
+cd examples
+"$BIN_DIR/make_plan" HOME 7 1 150.75 "Visa|18.5|3200|60" "Sears|21|1850|75" "Store & Co|0|900|30"
+planner() { env -u TERM "$BIN_DIR/planner" "$@" </dev/null; }
+examples=$({
+  sed -n '/^## From the shell/,/^## Terminals/p' "$source_dir/README.md" | grep '^planner '
+  sed -n '/^\.SH EXAMPLES/,$p' "$source_dir/doc/planner.1" | sed 's/\\-/-/g' | grep '^planner '
+})
+ran=0
+while IFS= read -r example; do
+  command=${example%% | *}
+  command=${command%%  #*}
+  [[ $command =~ ^planner\ [^\ ]+\.TDF\ *$ ]] && continue  # the full screen
+  ran=$((ran + 1))
+  eval "$command" >example.out 2>example.err || fail "example failed: $command: $(cat example.err)"
+  case "$command" in
+    *"--format json"*) python3 -m json.tool example.out >/dev/null || fail "not JSON: $command" ;;
+  esac
+done <<<"$examples"
+[ "$ran" -ge 20 ] || fail "only $ran examples were found"
+cd ..
+
 echo "PASS"

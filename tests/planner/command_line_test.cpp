@@ -6,10 +6,14 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "config/config_file.h"
+#include "engine/format.h"
 #include "planfiles/plan_file.h"
 #include "planner/financial_profile.h"
 #include "platform/posix_file_store.h"
@@ -224,28 +228,59 @@ TEST_F(CommandLineTest, ProfileOfASmallPlan) {
 
 TEST_F(CommandLineTest, CompareRunsEveryStrategyOnTheLoadedOrderAndMarksTheBest) {
   const std::string path = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
-  const Result r = Run({"compare", path});
+  const Result r = Run({"compare", path, "--date", "2026-03-07"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
-            "Strategy                          Total interest      Total paid          Months"
-            "         Savings\n"
-            "Minimum payments only                   4,166.80       10,116.80             113\n"
-            "Highest Annual Percentage Rate            916.88        6,866.88              22"
-            "        3,249.93  *\n"
-            "Highest Monthly Finance Charge            954.01        6,904.01              22"
-            "        3,212.79\n"
-            "Quick Elimination                         997.11        6,947.11              22"
-            "        3,169.69\n"
+            "Plan file     DEMO.TDF\n"
+            "Start month   2026-07\n"
+            "Plan          Plan 1, the pledge money from the start month\n"
+            "Pledge money  150.75 a month\n"
+            "\n"
+            "Strategy  Debt-free  Months  Total interest  Total paid   Savings\n"
+            "minimum     2035-11     113        4,166.80   10,116.80\n"
+            "rate        2028-04      22          916.88    6,866.88  3,249.93  *\n"
+            "charge      2028-04      22          954.01    6,904.01  3,212.79\n"
+            "quick       2028-04      22          997.11    6,947.11  3,169.69\n"
+            "snowball    2028-05      23        1,118.95    7,068.95  3,047.86\n"
+            "\n"
+            "minimum   Minimum payments only\n"
+            "rate      Highest Annual Percentage Rate (avalanche)\n"
+            "charge    Highest Monthly Finance Charge\n"
+            "quick     Quick Elimination\n"
+            "snowball  Smallest Balance First\n"
             "\n"
             "* best strategy: the largest savings\n");
   // Each row is what the profile of that strategy shows.
   const std::string quick = Run({"profile", path, "--strategy", "quick"}).out;
   EXPECT_NE(quick.find("Total interest paid..........       997.11"), std::string::npos);
 
+  // The user's own order joins the table under its own name.
+  const Result own = Run({"compare", path, "--order", "store & co,2,Visa", "--date", "2026-03-07"});
+  EXPECT_NE(own.out.find("\norder       2028-05      23        1,118.95"), std::string::npos)
+      << own.out;
+  EXPECT_NE(own.out.find("\norder     Your Own Order: Store & Co, Sears, Visa\n"),
+            std::string::npos)
+      << own.out;
+
   const Result none = Run({"compare", SavePlan("LONG", MakePlan(1, 0, kUndetermined))});
   EXPECT_EQ(none.out.find('*'), std::string::npos);
   EXPECT_NE(none.out.find("Undetermined"), std::string::npos);
+  EXPECT_NE(none.out.find("not paid off"), std::string::npos);
+  EXPECT_NE(none.out.find("Still owed"), std::string::npos);
   EXPECT_NE(none.out.find("No strategy clears every debt"), std::string::npos);
+}
+
+// Every strategy ties on a plan of one creditor: the first in the table is the best.
+TEST_F(CommandLineTest, CompareMarksTheFirstOfEqualStrategies) {
+  const std::string path = SavePlan("ONE", MakePlan(1, 100, {{"Visa", 18.5, 3200, 60}}));
+  const Result text = Run({"compare", path, "--order", "1"});
+  std::vector<std::string> marked;
+  std::istringstream lines(text.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.ends_with("  *")) marked.push_back(line.substr(0, line.find(' ')));
+  EXPECT_EQ(marked, std::vector<std::string>{"rate"}) << text.out;
+  const auto json = nlohmann::json::parse(Run({"compare", path, "--format", "json"}).out);
+  EXPECT_EQ(json["best"], "rate");
 }
 
 TEST_F(CommandLineTest, DateFixesDatePreparedAndTheYearLabels) {
@@ -414,22 +449,50 @@ TEST_F(CommandLineTest, APlanFileAloneStartsTheFullScreenProgram) {
 
 TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
   const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  const std::string creditors = "; the plan's creditors: 1 Visa, 2 Sears, 3 Store & Co";
   const struct {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"bogus"}, "bogus: no such command (profile, compare, report, chart, import, export)"},
+      {{"bogus"}, "bogus: no such command (profile, compare, payoff, whatif, report, chart, import, export)"},
       {{"--bogus"}, "--bogus: no such option"},
       {{"report"}, "PLAN.TDF is required"},
       {{"profile", plan, "extra"}, "extra: not expected by profile"},
       {{"compare", plan, "--strategy", "quick"}, "--strategy quick: not expected by compare"},
       {{"report", plan, "--kind", "weekly"},
        "--kind: weekly not in {all,payments,balances,priority}"},
-      {{"chart", plan, "--strategy", "snowball"},
-       "--strategy: snowball not in {rate,charge,quick}"},
-      {{"report", plan, "--format", "pdf"}, "--format: pdf not in {text,csv}"},
-      {{"report", plan, "--date", "2026-02-29"}, "--date: not a date of the form YYYY-MM-DD"},
-      {{"report", plan, "--date", "7/3/2026"}, "--date: not a date of the form YYYY-MM-DD"},
+      {{"chart", plan, "--strategy", "ball"},
+       "--strategy: ball not in {rate,charge,quick,snowball,order,avalanche}"},
+      {{"report", plan, "--format", "pdf"}, "--format: pdf not in {text,csv,json}"},
+      {{"compare", plan, "--format", "csv"}, "--format: csv not in {text,json}"},
+      {{"report", plan, "--date", "2026-02-29"},
+       "--date: not a date of the form YYYY-MM-DD from 1000 to 9899"},
+      {{"report", plan, "--date", "7/3/2026"},
+       "--date: not a date of the form YYYY-MM-DD from 1000 to 9899"},
+      // Years of fewer or more than four digits would give months like "   1-02".
+      {{"report", plan, "--format", "csv", "--date", "0001-01-01"},
+       "--date: not a date of the form YYYY-MM-DD from 1000 to 9899"},
+      {{"payoff", plan, "--date", "9999-12-01"},
+       "--date: not a date of the form YYYY-MM-DD from 1000 to 9899"},
+      {{"payoff", plan, "--strategy", "order"},
+       "--strategy order: needs --order with the creditors in your order"},
+      {{"payoff", plan, "--strategy", "quick", "--order", "1,2,3"},
+       "--order: only with --strategy order"},
+      {{"payoff", plan, "--order", "Visa,Sears"},
+       "--order: Store & Co is not named; every creditor must be, once" + creditors},
+      {{"compare", plan, "--order", "visa,SEARS  ,visa"},
+       "--order: Visa is named twice" + creditors},
+      {{"whatif", plan, "--strategy", "order", "--order", "1,2,4"},
+       "--order: \"4\" is not a creditor of the plan" + creditors},
+      {{"report", plan, "--order", "1,,2,3"},
+       "--order: \"\" is not a creditor of the plan" + creditors},
+      {{"whatif", plan, "--pledge", "100,-5"}, "--pledge: -5: not an amount from 0 to 99999.99"},
+      {{"whatif", plan, "--pledge", "lots"}, "--pledge: lots: not an amount from 0 to 99999.99"},
+      {{"whatif", plan, "--pledge", "123456.78"},
+       "--pledge: 123456.78: not an amount from 0 to 99999.99"},
+      {{"whatif", plan, "--pledge", "100000"},
+       "--pledge: 100000: not an amount from 0 to 99999.99"},
+      {{"whatif", plan, "--pledge", "1.005"}, "--pledge: 1.005: not an amount from 0 to 99999.99"},
       {{"report", plan, "--print", "-o", "x"}, "--output excludes --print"},
       {{"chart", plan, "-o", "DEMO.TDF"}, "DEMO.TDF: is the plan file itself"},
       {{"report", plan, "--print", "--format", "csv"},
@@ -457,10 +520,10 @@ TEST_F(CommandLineTest, FileProblemsAreExitStatusOneNamingTheFile) {
       {"DIR.TDF", "is a directory"},
       {SaveBytes("SHORT.TDF", "short"), "not a plan file (5 bytes, a plan has 1121)"},
       {SaveBytes("FOREIGN.TDF", foreign), "not a plan file (its markers are wrong)"},
-      {SavePlan("EMPTY", engine::Plan{}), "there are no records to print"},
+      {SavePlan("EMPTY", engine::Plan{}), "the plan has no creditors"},
   };
   for (const auto& c : cases) {
-    for (const char* command : {"profile", "compare", "report", "chart"}) {
+    for (const char* command : {"profile", "compare", "payoff", "whatif", "report", "chart"}) {
       const Result r = Run({command, c.path});
       EXPECT_EQ(r.status, planner::kExitFileProblem) << command << " " << c.path;
       EXPECT_EQ(r.err, "planner: " + c.path + ": " + c.problem + "\n");
@@ -556,6 +619,373 @@ TEST_F(CommandLineTest, AbsurdValuesNeverCrash) {
       EXPECT_EQ(r.out.find("NaN"), std::string::npos);
       EXPECT_EQ(r.out.find("Inf"), std::string::npos);
     }
+  }
+}
+
+using Json = nlohmann::json;
+
+namespace more {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The columns a line of UTF-8 takes.
+std::size_t Width(const std::string& line) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      line, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The cell of the text table's row whose first cell is `first`, `index` cells on (cells are
+// set apart by two blanks or more).
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos;) {
+    std::size_t end = line.find("  ", at);
+    cells.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+  }
+  return cells;
+}
+
+std::string Money(const Json& value) {
+  const std::string text = engine::FormatAmount(value.get<double>());
+  return text.substr(text.find_first_not_of(' '));
+}
+
+}  // namespace more
+
+TEST_F(CommandLineTest, StrategyNamesInAnyCaseAvalancheAndTheTwoOrdersOfTheCommandLine) {
+  const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  const std::string rate = Run({"payoff", plan, "--strategy", "rate"}).out;
+  EXPECT_EQ(Run({"payoff", plan, "--strategy", "AVALANCHE"}).out, rate);
+  EXPECT_EQ(Run({"payoff", plan, "--strategy", "Quick"}).out,
+            Run({"payoff", plan, "--strategy", "quick"}).out);
+  EXPECT_NE(Run({"payoff", plan, "--strategy", "quick"}).out, rate);
+
+  const auto names = [&](const std::vector<std::string>& args) {
+    std::vector<std::string> order;
+    const Json payoff = nlohmann::json::parse(Run(args).out);
+    for (const auto& row : payoff["creditors"]) order.push_back(row["creditor"]);
+    return order;
+  };
+  EXPECT_EQ(names({"payoff", plan, "--strategy", "SnowBall", "--format", "json"}),
+            (std::vector<std::string>{"Store & Co", "Sears", "Visa"}));
+  // Names without regard to case and blanks, or record numbers; --order alone is enough.
+  EXPECT_EQ(names({"payoff", plan, "--order", " store & CO ,1,Sears", "--format", "json"}),
+            (std::vector<std::string>{"Store & Co", "Visa", "Sears"}));
+  EXPECT_EQ(names({"payoff", plan, "--strategy", "order", "--order", "2,3,1", "--format", "json"}),
+            (std::vector<std::string>{"Sears", "Store & Co", "Visa"}));
+  const Result text = Run({"payoff", plan, "--order", "2,3,1"});
+  EXPECT_NE(text.out.find("Strategy      Your Own Order: Sears, Store & Co, Visa\n"),
+            std::string::npos)
+      << text.out;
+  // The new strategies run for the reports and the chart too; no plan file changes.
+  const std::string before = *current_directory.Content(plan);
+  EXPECT_NE(Run({"report", plan, "--strategy", "snowball", "--kind", "priority", "--format", "csv"})
+                .out.find("\r\n1,Store & Co,0.00,900.00"),
+            std::string::npos);
+  EXPECT_EQ(Run({"chart", plan, "--order", "3,2,1"}).status, 0);
+  EXPECT_EQ(*current_directory.Content(plan), before);
+}
+
+// Each payoff row agrees with the schedule (the payoff month is the last with a payment) and
+// the rows sum to the profile's figures.
+TEST_F(CommandLineTest, PayoffRowsAgreeWithTheScheduleAndTheProfile) {
+  engine::Plan deferred = MakePlan(1, 25, ThirtyCreditors());
+  deferred.PlanKind = engine::PlanKind::kDeferred;
+  const std::vector<std::pair<engine::Plan, std::vector<std::string>>> cases = {
+      {MakePlan(7, 150.75, kThreeCreditors), {"--strategy", "charge"}},
+      {MakePlan(7, 150.75, kThreeCreditors), {"--order", "3,1,2"}},
+      {deferred, {"--strategy", "snowball"}},
+      {deferred, {"--strategy", "quick"}},
+      {MakePlan(3, 10, kUndetermined), {"--strategy", "rate"}},
+  };
+  for (const auto& [plan_value, strategy] : cases) {
+    SCOPED_TRACE(strategy.back());
+    const std::string plan = SavePlan("PLAN", plan_value);
+    const auto run = [&](std::vector<std::string> args) {
+      args.insert(args.end(), strategy.begin(), strategy.end());
+      args.insert(args.end(), {"--format", "json", "--date", "2026-03-07"});
+      const Result r = Run(args);
+      EXPECT_EQ(r.status, 0) << r.err;
+      return nlohmann::json::parse(r.out);
+    };
+    const Json payoff = run({"payoff", plan});
+    const Json schedule = run({"report", plan})["schedule"];
+    const Json profile = run({"profile", plan});
+    double interest = 0, paid = 0, owed = 0;
+    std::string debt_free;
+    for (const Json& row : payoff["creditors"]) {
+      std::string last_paid;
+      double paid_in_schedule = 0, last_balance = 0;
+      for (const Json& month : schedule) {
+        if (month["creditor"] != row["creditor"]) continue;
+        if (month["payment"].get<double>() > 0) last_paid = month["month"];
+        paid_in_schedule += month["payment"].get<double>();
+        last_balance = month["balance"].get<double>();
+      }
+      const bool paid_off = !row["paid_off"].is_null();
+      EXPECT_EQ(paid_off, last_balance == 0) << row;
+      if (paid_off) {
+        EXPECT_EQ(row["paid_off"], last_paid) << row;
+      }
+      EXPECT_NEAR(row["paid"].get<double>(), paid_in_schedule, 0.005 * schedule.size());
+      EXPECT_NEAR(row["still_owed"].get<double>(), last_balance, 0.005);
+      interest += row["interest"].get<double>();
+      paid += row["paid"].get<double>();
+      owed += row["still_owed"].get<double>();
+      if (paid_off) debt_free = std::max(debt_free, row["paid_off"].get<std::string>());
+    }
+    EXPECT_NEAR(payoff["still_owed"].get<double>(), owed, 0.01);
+    if (profile["using"]["determined"]) {
+      EXPECT_NEAR(interest, profile["using"]["interest"].get<double>(), 0.01 * schedule.size());
+      EXPECT_NEAR(paid, profile["using"]["paid"].get<double>(), 0.01 * schedule.size());
+      EXPECT_EQ(payoff["debt_free"], debt_free);
+    } else {
+      EXPECT_TRUE(payoff["debt_free"].is_null());
+      EXPECT_GT(owed, 0);
+    }
+  }
+}
+
+TEST_F(CommandLineTest, WhatIfAtThePlansOwnPledgeIsTheProfile) {
+  const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  for (const char* strategy : {"rate", "snowball"}) {
+    const auto profile = nlohmann::json::parse(
+        Run({"profile", plan, "--strategy", strategy, "--format", "json"}).out);
+    const auto whatif = nlohmann::json::parse(Run({"whatif", plan, "--strategy", strategy,
+                                                   "--pledge", "0,150.75,1000", "--format", "json"})
+                                                  .out);
+    ASSERT_EQ(whatif["pledges"].size(), 3u);
+    const Json& own = whatif["pledges"][1];
+    EXPECT_TRUE(own["plans_own"]);
+    EXPECT_EQ(own["months"], profile["using"]["months"]);
+    EXPECT_EQ(own["interest"], profile["using"]["interest"]);
+    EXPECT_EQ(own["paid"], profile["using"]["paid"]);
+    EXPECT_EQ(own["savings"], profile["savings"]);
+    // More money: fewer months and more savings.
+    EXPECT_GT(whatif["pledges"][0]["months"], own["months"]);
+    EXPECT_LT(whatif["pledges"][2]["months"], own["months"]);
+    EXPECT_GT(whatif["pledges"][2]["savings"], own["savings"]);
+  }
+
+  // Without --pledge: from no pledge up, the plan's own pledge marked, until two more steps
+  // shorten the plan by one month at most.
+  const std::vector<std::string> lines = more::Lines(Run({"whatif", plan}).out);
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> cells = more::Cells(line);
+    if (!cells.empty() && cells[0].find_first_not_of("0123456789.,") == std::string::npos)
+      rows.push_back(cells);
+  }
+  ASSERT_GE(rows.size(), 5u);
+  EXPECT_EQ(rows.front()[0], "0.00");
+  EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row.back() == "*"; }), 1);
+  EXPECT_EQ(std::ranges::find_if(rows, [](const auto& row) { return row.back() == "*"; })->at(0),
+            "150.75");
+  const auto months = [&](std::size_t i) { return std::stoi(rows[i][1]); };
+  const std::size_t n = rows.size();
+  EXPECT_LE(months(n - 3) - months(n - 1), 2);
+  EXPECT_GT(months(0) - months(1), 1);
+  EXPECT_NE(lines.back().find("the plan's own pledge money"), std::string::npos);
+}
+
+// The JSON documents carry the figures the text shows.
+TEST_F(CommandLineTest, JsonOutputsHoldTheFiguresOfTheText) {
+  const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  const auto both = [&](std::vector<std::string> args) {
+    const std::string text = Run(args).out;
+    args.insert(args.end(), {"--format", "json"});
+    const Result json = Run(args);
+    EXPECT_EQ(json.status, 0) << json.err;
+    return std::pair{more::Lines(text), nlohmann::json::parse(json.out)};
+  };
+  const std::vector<std::string> date = {"--date", "2026-03-07"};
+
+  const auto [profile_text, profile] = both({"profile", plan});
+  EXPECT_EQ(profile["plan"]["file"], "DEMO.TDF");
+  EXPECT_EQ(profile["plan"]["pledge"], 150.75);
+  EXPECT_EQ(profile["strategy"]["name"], "rate");
+  EXPECT_EQ(profile_text[9],
+            "Total outstanding debts......     " + more::Money(profile["using"]["total_debts"]));
+  EXPECT_EQ(profile_text[10],
+            "Total interest paid..........       " + more::Money(profile["using"]["interest"]));
+  EXPECT_EQ(profile_text[14],
+            "Total savings realized.......     " + more::Money(profile["savings"]));
+  EXPECT_EQ(profile["without"]["months"], 113);
+
+  const auto [compare_text, compare] =
+      both({"compare", plan, "--order", "3,2,1", date[0], date[1]});
+  ASSERT_EQ(compare["strategies"].size(), 5u);
+  for (const Json& strategy : compare["strategies"]) {
+    const auto row = std::ranges::find_if(compare_text, [&](const std::string& line) {
+      return line.starts_with(strategy["name"].get<std::string>() + " ");
+    });
+    ASSERT_NE(row, compare_text.end()) << strategy;
+    const std::vector<std::string> cells = more::Cells(*row);
+    EXPECT_EQ(cells[1], strategy["debt_free"]);
+    EXPECT_EQ(cells[2], std::to_string(strategy["months"].get<int>()));
+    EXPECT_EQ(cells[3], more::Money(strategy["interest"]));
+    EXPECT_EQ(cells[4], more::Money(strategy["paid"]));
+    EXPECT_EQ(cells[5], more::Money(strategy["savings"]));
+    EXPECT_EQ(cells.size() == 7 && cells[6] == "*", strategy["best"].get<bool>());
+  }
+  EXPECT_EQ(compare["minimum_payments"]["debt_free"], "2035-11");
+  EXPECT_EQ(compare["strategies"][4]["order"], (Json::array({"Store & Co", "Sears", "Visa"})));
+
+  const auto [payoff_text, payoff] = both({"payoff", plan, date[0], date[1]});
+  for (std::size_t i = 0; i < payoff["creditors"].size(); ++i) {
+    const Json& c = payoff["creditors"][i];
+    const auto row = std::ranges::find_if(payoff_text, [&](const std::string& line) {
+      return line.starts_with(std::to_string(i + 1) + ".  ");
+    });
+    ASSERT_NE(row, payoff_text.end());
+    EXPECT_EQ(more::Cells(*row),
+              (std::vector<std::string>{std::to_string(i + 1) + ".", c["creditor"],
+                                        base::FormatFixed(c["apr"].get<double>(), 2),
+                                        more::Money(c["balance"]), c["paid_off"],
+                                        std::to_string(c["months"].get<int>()),
+                                        more::Money(c["interest"]), more::Money(c["paid"])}));
+  }
+  EXPECT_NE(
+      std::ranges::find(payoff_text, "Debt-free in " + payoff["debt_free"].get<std::string>() +
+                                         ", after 22 months."),
+      payoff_text.end());
+
+  const auto [whatif_text, whatif] =
+      both({"whatif", plan, "--pledge", "75,150.75", date[0], date[1]});
+  for (const Json& row : whatif["pledges"]) {
+    const auto line = std::ranges::find_if(whatif_text, [&](const std::string& l) {
+      return !more::Cells(l).empty() && more::Cells(l)[0] == more::Money(row["pledge"]);
+    });
+    ASSERT_NE(line, whatif_text.end()) << row;
+    const std::vector<std::string> cells = more::Cells(*line);
+    EXPECT_EQ(cells[1], std::to_string(row["months"].get<int>()));
+    EXPECT_EQ(cells[2], row["debt_free"]);
+    EXPECT_EQ(cells[3], more::Money(row["interest"]));
+    EXPECT_EQ(cells[5], more::Money(row["savings"]));
+  }
+
+  // The schedule has the CSV's rows, amounts as numbers.
+  const std::vector<std::string> csv =
+      more::Lines(Run({"report", plan, "--format", "csv", date[0], date[1]}).out);
+  const Json schedule =
+      nlohmann::json::parse(Run({"report", plan, "--format", "json", date[0], date[1]}).out);
+  ASSERT_EQ(schedule["schedule"].size() + 1, csv.size());
+  for (std::size_t i = 0; i < schedule["schedule"].size(); ++i) {
+    const Json& r = schedule["schedule"][i];
+    EXPECT_EQ(csv[i + 1], r["month"].get<std::string>() + "," +
+                              (r["creditor"] == "Store & Co" ? "Store & Co"
+                                                             : r["creditor"].get<std::string>()) +
+                              "," + std::to_string(r["priority"].get<int>()) + "," +
+                              base::FormatFixed(r["payment"].get<double>(), 2) + "," +
+                              base::FormatFixed(r["balance"].get<double>(), 2) + "\r");
+  }
+  const Json priority =
+      nlohmann::json::parse(Run({"report", plan, "--kind", "priority", "--format", "json"}).out);
+  EXPECT_EQ(priority["creditors"][0]["creditor"], "Sears");
+  EXPECT_EQ(priority["creditors"][0]["apr"], 21.0);
+}
+
+TEST_F(CommandLineTest, CompareAndPayoffAndWhatIfFitEightyColumns) {
+  std::vector<CreditorEntry> wide;
+  static std::array<std::string, engine::kMaxCreditors> names;
+  for (int i = 0; i < engine::kMaxCreditors; ++i) {
+    names[i] = "WWWWWWWWWW" + std::to_string(10 + i);
+    wide.push_back({names[i].c_str(), 29.99 - i % 3, 99999.99 - i, 950.0 + i});
+  }
+  const std::vector<std::pair<std::string, engine::Plan>> plans = {
+      {"THREE", MakePlan(7, 150.75, kThreeCreditors)},
+      {"WIDE", MakePlan(12, 99999.99, wide)},
+      {"SLOW", MakePlan(1, 0, wide)},
+      {"LONG", MakePlan(3, 10, kUndetermined)},
+  };
+  for (const auto& [name, plan_value] : plans) {
+    const std::string plan = SavePlan(name, plan_value);
+    std::string order;
+    for (int i = engine::CreditorsInUse(plan_value); i >= 1; --i)
+      order += std::to_string(i) + (i > 1 ? "," : "");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"compare", plan, "--order", order},
+          {"payoff", plan},
+          {"payoff", plan, "--order", order},
+          {"whatif", plan},
+          {"whatif", plan, "--pledge", "0,99999.99"}}) {
+      const Result r = Run(args);
+      ASSERT_EQ(r.status, 0) << r.err;
+      for (const std::string& line : more::Lines(r.out))
+        EXPECT_LE(more::Width(line), 80u) << name << " " << args[0] << ": " << line;
+    }
+  }
+}
+
+// A crafted plan file gives figures no screen would show: the columns stay apart, and a value
+// that is not a finite number is said in words, in text and CSV alike.
+TEST_F(CommandLineTest, CraftedFiguresKeepTheirColumnsApartAndOverflowIsSaidInWords) {
+  const std::string huge =
+      SavePlan("HUGE", MakePlan(1, 1e17, {{"Huge", 30, 1e18, 2.55e16}, {"Small", 10, 1e20, 1e19}}));
+  for (const char* command : {"compare", "payoff", "whatif"}) {
+    const std::vector<std::string> lines = more::Lines(Run({command, huge}).out);
+    const auto header = std::ranges::find_if(lines, [](const std::string& line) {
+      return line.find("Total paid") != std::string::npos;
+    });
+    ASSERT_NE(header, lines.end()) << command;
+    // Every cell of the rows under the header stands apart from its neighbours.
+    const std::size_t columns = more::Cells(*header).size();
+    for (auto row = header + 1; row != lines.end() && !row->empty(); ++row)
+      EXPECT_GE(more::Cells(*row).size() + 1, columns) << command << ": " << *row;
+  }
+
+  // The first debt's balance grows past the largest number; the last one is cleared.
+  const std::string overflow =
+      SavePlan("OVER", MakePlan(1, 0, {{"Grows", 1e35, 1e35, 1}, {"Cleared", 1, 100, 100}}));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"compare", overflow},
+                                               {"payoff", overflow},
+                                               {"payoff", overflow, "--format", "csv"},
+                                               {"whatif", overflow},
+                                               {"whatif", overflow, "--format", "csv"},
+                                               {"report", overflow, "--format", "csv"}}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.find("Inf"), std::string::npos) << args[0] << " " << args.back();
+    EXPECT_EQ(r.out.find("NaN"), std::string::npos) << args[0] << " " << args.back();
+  }
+  EXPECT_NE(Run({"report", overflow, "--format", "csv"}).out.find(",too large\r\n"),
+            std::string::npos);
+  EXPECT_NE(Run({"payoff", overflow}).out.find("too large"), std::string::npos);
+  const Json payoff = nlohmann::json::parse(Run({"payoff", overflow, "--format", "json"}).out);
+  EXPECT_TRUE(payoff["creditors"][0]["still_owed"].is_null());
+}
+
+// A name from the command line or a plan file reaches standard error with its control
+// characters (and bytes that are not UTF-8) escaped.
+TEST_F(CommandLineTest, MessagesShowControlCharactersInNamesEscaped) {
+  const std::string plan = SavePlan("DEMO", MakePlan(7, 150.75, kThreeCreditors));
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"profile", "y\x1b[31m.TDF"}, "y\\x1b[31m.TDF: no such file"},
+      {{"report", plan, "--kind", "\x1b]0;x\x07"}, "--kind: \\x1b]0;x\\x07 not in"},
+      {{"payoff", plan, "--order",
+        "Visa,\xc2\x9b"
+        "2J"},
+       "--order: \"\\xc2\\x9b2J\" is not"},
+      {{"report", plan, "-o", "a\nb\xff/c"}, "a\\x0ab\\xff/c: "},
+      {{"payoff", plan, "--order", "Caf\xc3\xa9"}, "--order: \"Caf\xc3\xa9\" is not"},
+  };
+  current_directory.full_disk = true;  // so that -o fails
+  for (const auto& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_NE(r.status, 0);
+    EXPECT_TRUE(r.err.starts_with("planner: " + c.message)) << r.err;
+    EXPECT_TRUE(std::ranges::all_of(r.err.substr(0, r.err.size() - 1), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
+    })) << r.err;
   }
 }
 

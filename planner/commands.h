@@ -18,9 +18,8 @@ std::unique_ptr<Command> DefineExportCommand(CLI::App& planner);
 
 // The subcommands in the order the usage lists them.
 inline constexpr std::unique_ptr<Command> (*kCommandDefinitions[])(CLI::App&) = {
-    DefineProfileCommand, DefineCompareCommand, DefinePayoffCommand,
-    DefineWhatIfCommand,  DefineReportCommand,  DefineChartCommand,
-    DefineImportCommand,  DefineExportCommand,
+    DefineProfileCommand, DefineCompareCommand, DefinePayoffCommand, DefineWhatIfCommand,
+    DefineReportCommand,  DefineChartCommand,   DefineImportCommand, DefineExportCommand,
 };
 
 }  // namespace planner::commands

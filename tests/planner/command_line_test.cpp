@@ -454,7 +454,8 @@ TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"bogus"}, "bogus: no such command (profile, compare, payoff, whatif, report, chart, import, export)"},
+      {{"bogus"},
+       "bogus: no such command (profile, compare, payoff, whatif, report, chart, import, export)"},
       {{"--bogus"}, "--bogus: no such option"},
       {{"report"}, "PLAN.TDF is required"},
       {{"profile", plan, "extra"}, "extra: not expected by profile"},

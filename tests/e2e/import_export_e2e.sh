@@ -20,10 +20,10 @@ PY
 PATH="$BIN_DIR:$PATH" bash -e commands.sh </dev/null >out.txt 2>errors.txt ||
   fail "the README's commands failed: $(cat errors.txt)"
 [ ! -s errors.txt ] || fail "standard error was not empty: $(cat errors.txt)"
-grep -q "HOME.TDF: 3 creditors imported" out.txt || fail "import said: $(cat out.txt)"
-cmp HOME.TDF COPY.TDF || fail "the JSON round trip did not give the same plan file"
+grep -q "DEBTS.TDF: 3 creditors imported" out.txt || fail "import said: $(cat out.txt)"
+cmp DEBTS.TDF COPY.TDF || fail "the JSON round trip did not give the same plan file"
 
-python3 - HOME.csv <<'PY' || fail "the exported CSV does not hold the list"
+python3 - DEBTS.csv <<'PY' || fail "the exported CSV does not hold the list"
 import csv, sys
 rows = list(csv.DictReader(open(sys.argv[1], newline="", encoding="utf-8")))
 want = [("Visa, Gold", "18.90", "1234.56", "25.00"), ("Sears", "21.00", "850.00", "30.00"),
@@ -53,9 +53,9 @@ wait_for_main_menu
 send_text 8
 wait_for_text " File Options  (S)ave  (L)oad  (N)ew   <Esc> "
 send_text l
-wait_for_text " HOME.TDF "
+wait_for_text " DEBTS.TDF "
 send_keys Enter
-wait_for_text "File:  HOME"
+wait_for_text "File:  DEBTS"
 wait_for_main_menu
 send_text 5
 wait_for_text "<Esc> When done"

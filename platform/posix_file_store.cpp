@@ -42,6 +42,22 @@ int OpenRegularForReading(const std::string& path) {
   return fd;
 }
 
+// Reads until max_bytes or the end of the file; false on a read error.
+bool ReadUpTo(int fd, std::size_t max_bytes, std::string& out) {
+  char buffer[8192];
+  while (out.size() < max_bytes) {
+    const std::size_t want = std::min(sizeof buffer, max_bytes - out.size());
+    const ssize_t got = ::read(fd, buffer, want);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) break;
+    out.append(buffer, static_cast<std::size_t>(got));
+  }
+  return true;
+}
+
 FileRead ReadRegularStart(const std::string& path, std::size_t max_bytes) {
   const int fd = OpenRegularForReading(path);
   if (fd < 0) return {};
@@ -118,21 +134,6 @@ void RemoveStaleTemporaries(const std::string& directory, std::string_view prefi
 constexpr std::size_t kLinkTargetShown = 64 * 1024;
 
 }  // namespace
-
-bool ReadUpTo(int fd, std::size_t max_bytes, std::string& out) {
-  char buffer[8192];
-  while (out.size() < max_bytes) {
-    const std::size_t want = std::min(sizeof buffer, max_bytes - out.size());
-    const ssize_t got = ::read(fd, buffer, want);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (got == 0) break;
-    out.append(buffer, static_cast<std::size_t>(got));
-  }
-  return true;
-}
 
 PosixFileStore::PosixFileStore(std::string directory) : directory_(std::move(directory)) {}
 

@@ -25,9 +25,6 @@ class FileSystemCalls {
   virtual int Rename(const char* from, const char* to) { return ::rename(from, to); }
 };
 
-// Reads fd until max_bytes or its end into out; false on a read error.
-bool ReadUpTo(int fd, std::size_t max_bytes, std::string& out);
-
 class PosixFileStore : public FileStore {
  public:
   explicit PosixFileStore(std::string directory = ".");

@@ -38,7 +38,17 @@ void WriteStandardError(std::string_view bytes) {
 
 std::optional<std::string> ReadStandardInput(std::size_t max_bytes) {
   std::string bytes;
-  if (!ReadUpTo(STDIN_FILENO, max_bytes, bytes)) return std::nullopt;
+  char buffer[8192];
+  while (bytes.size() < max_bytes) {
+    const std::size_t want = std::min(sizeof buffer, max_bytes - bytes.size());
+    const ssize_t got = ::read(STDIN_FILENO, buffer, want);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
   return bytes;
 }
 

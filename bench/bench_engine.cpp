@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,36 +46,59 @@ void RunFull(benchmark::State& state, bool capped, engine::Strategy strategy) {
 }
 
 // The bare baseline arithmetic the engine cannot do without: the 30 creditors of the capped
-// plan advanced side by side for the full 1000 months, with no stop test.
+// plan advanced side by side for the full 1000 months, with no stop test,
+//   for month: for k: b[k] = b[k] * r[k] + b[k] - m[k]; paid[k] += m[k];
+// in its fastest form: two creditors to a vector, each half of the creditors advanced through
+// all the months with its balances and sums held in registers (the whole loop at once needs
+// more registers than there are). The same arithmetic in the same order, so the same bits.
 class BaselineArithmetic {
  public:
   BaselineArithmetic() {
     for (int k = 0; k < engine::kMaxCreditors; ++k) {
       const engine::Creditor& c = plan_.Creditors[k];
+      balance_[k] = c.Balance;
       rate_[k] = c.Apr / 1200;
       minimum_[k] = c.MinimumPayment;
     }
   }
   void Run() const {
+    static_assert(engine::kMaxCreditors == 2 * (8 + 7));
     double b[engine::kMaxCreditors], paid[engine::kMaxCreditors];
-    for (int k = 0; k < engine::kMaxCreditors; ++k) {
-      b[k] = plan_.Creditors[k].Balance;
-      paid[k] = 0;
-    }
-    benchmark::DoNotOptimize(b);
-    for (int n = 0; n < engine::kBaselineMonthCap; ++n) {
-      for (int k = 0; k < engine::kMaxCreditors; ++k) {
-        b[k] = b[k] * rate_[k] + b[k] - minimum_[k];
-        paid[k] += minimum_[k];
-      }
-    }
+    benchmark::DoNotOptimize(balance_);
+    Half<8>(0, b, paid);
+    Half<7>(16, b, paid);
     benchmark::DoNotOptimize(b);
     benchmark::DoNotOptimize(paid);
   }
 
  private:
+  using Pair = double __attribute__((vector_size(16)));
+
+  template <int kPairs>
+  [[gnu::always_inline]] void Half(int first, double* b_out, double* paid_out) const {
+    Pair b[kPairs], paid[kPairs], r[kPairs], m[kPairs];
+    for (int v = 0; v < kPairs; ++v) {
+      std::memcpy(&b[v], &balance_[first + 2 * v], sizeof(Pair));
+      std::memcpy(&r[v], &rate_[first + 2 * v], sizeof(Pair));
+      std::memcpy(&m[v], &minimum_[first + 2 * v], sizeof(Pair));
+      paid[v] = Pair{0, 0};
+    }
+    for (int n = 0; n < engine::kBaselineMonthCap; ++n) {
+#pragma GCC unroll 8
+      for (int v = 0; v < kPairs; ++v) {
+        b[v] = b[v] * r[v] + b[v] - m[v];
+        paid[v] += m[v];
+      }
+    }
+    for (int v = 0; v < kPairs; ++v) {
+      std::memcpy(&b_out[first + 2 * v], &b[v], sizeof(Pair));
+      std::memcpy(&paid_out[first + 2 * v], &paid[v], sizeof(Pair));
+    }
+  }
+
   engine::Plan plan_ = FullPlan(true, engine::Strategy::kQuickElimination);
-  double rate_[engine::kMaxCreditors], minimum_[engine::kMaxCreditors];
+  double balance_[engine::kMaxCreditors], rate_[engine::kMaxCreditors],
+      minimum_[engine::kMaxCreditors];
 };
 
 void BM_BaselineArithmeticReference(benchmark::State& state) {
@@ -229,6 +253,7 @@ BENCHMARK(BM_EngineOrdinaryToReference)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineBaselineCappedToReference)
     ->Arg(0)
+    ->Arg(1)
     ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

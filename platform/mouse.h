@@ -16,7 +16,8 @@ struct MouseEvent {
 
   Action action = Action::kPress;
   int button = kLeft;  // for a wheel turn always kLeft
-  int column = 1;      // 1.., as on the screen; may lie past column 80 or row 25
+  int column = 1;      // as on the screen; may lie outside it (past column 80 or row 25,
+                       // or in the margin around the screen in a larger terminal)
   int row = 1;
   bool shift = false, alt = false, ctrl = false;
 

@@ -36,6 +36,8 @@ std::string RestoreBytes(const TerminalProfile& profile, bool mouse) {
   std::string bytes = "\x18";
   if (mouse) bytes += kMouseOff;
   if (!profile.linux_console) bytes += kMetaSendsEscBack;
+  // A scroll region cut short by the exit is the whole screen again.
+  if (profile.scroll_region) bytes += "\x1b[r";
   bytes += "\x1b[0m\x1b[?25h";
   bytes += profile.linux_console ? "\x1b[?0c\x1b[10]\x1b[11]" : "\x1b[0 q";
   bytes += "\x1b[H\x1b[2J\x1b[?1049l";
@@ -88,8 +90,15 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(int in_fd, int out_fd, st
     error = "The terminal could not be set up.";
     return nullptr;
   }
-  const TerminalProfile profile = DetectProfile(std::getenv("TERM"), std::getenv("NO_COLOR"),
-                                                terminfo ? terminfo->colours : -1);
+  TerminalProfile profile = DetectProfile(std::getenv("TERM"), std::getenv("NO_COLOR"),
+                                          terminfo ? terminfo->colours : -1);
+  if (terminfo) {
+    profile.scroll_region = terminfo->scroll_region;
+    profile.scroll_by_count = terminfo->scroll_by_count;
+    profile.insert_delete_line = terminfo->insert_delete_line;
+    profile.repeat_character = terminfo->repeat_character;
+    profile.erase_in_colour = terminfo->erase_in_colour;
+  }
   // The Linux console reports the mouse only through a daemon of its own.
   const bool mouse = options.mouse && std::getenv("NO_MOUSE") == nullptr && terminfo &&
                      terminfo->reports_mouse && !profile.linux_console;
@@ -163,6 +172,8 @@ void TerminalSession::CheckSize() {
   const bool was_small = too_small_;
   too_small_ = columns < kScreenColumns || rows < kScreenRows;
   if (was_small && !too_small_) presenter_.valid = false;
+  // The screen sits in the middle of a larger terminal.
+  if (!too_small_) SetTerminalSize(presenter_, columns, rows);
 }
 
 void TerminalSession::Redraw() {
@@ -235,7 +246,13 @@ void TerminalSession::Pump(int wait_ms) {
     if (too_small_) continue;  // nothing typed blind is acted on
     // Reports the terminal was not asked for are no clicks of the user's.
     if (!mouse_ && std::holds_alternative<MouseEvent>(*event)) continue;
-    ready_.push_back(*event);
+    InputEvent input = *event;
+    if (MouseEvent* mouse = std::get_if<MouseEvent>(&input)) {
+      // From the terminal's cells to the screen's.
+      mouse->column -= presenter_.ColumnOffset();
+      mouse->row -= presenter_.RowOffset();
+    }
+    ready_.push_back(input);
   }
 }
 

@@ -116,9 +116,20 @@ class TerminalSessionTest : public testing::Test {
   std::optional<std::string> term_, no_color_, no_mouse_;
 };
 
+// A row of the frame of `fill`: the letter and its lower case by turns, so that no run of one
+// character is shortened by a terminal that repeats characters.
+std::string Line(char fill) {
+  std::string line;
+  for (int column = 0; column < 80; ++column) line += column % 2 ? fill | 0x20 : fill;
+  return line;
+}
+
 platform::ScreenBuffer Frame(char fill) {
   platform::ScreenBuffer frame;
-  for (auto& cell : frame.cells) cell = {static_cast<std::uint8_t>(fill), 0x1E};
+  const std::string line = Line(fill);
+  for (int i = 0; i < platform::kScreenCells; ++i) {
+    frame.cells[i] = {static_cast<std::uint8_t>(line[i % 80]), 0x1E};
+  }
   frame.cursor_shape = platform::CursorShape::kHidden;
   return frame;
 }
@@ -286,10 +297,40 @@ TEST_F(TerminalSessionTest, TooSmallATerminalShowsTheSizeNeededAndIgnoresKeys) {
   kill(getpid(), SIGWINCH);
   EXPECT_EQ(session->ReadKey(200), std::nullopt);
   const std::string redraw = pty.Output();
-  EXPECT_TRUE(redraw.starts_with("\x1b[0m\x1b[2J")) << "redrawn in full";
-  EXPECT_NE(redraw.find(std::string(80, 'B')), std::string::npos) << "the latest frame";
+  EXPECT_TRUE(redraw.starts_with("\x1b[0m\x1b[40m\x1b[2J")) << "redrawn in full, black around";
+  EXPECT_NE(redraw.find(Line('B')), std::string::npos) << "the latest frame";
   pty.Type("y");
   EXPECT_EQ(session->ReadKey(1000), (platform::Key{'y', 21}));
+}
+
+// In a terminal larger than the screen the screen sits in the middle, black around it, and
+// clicks are told in the screen's cells.
+TEST_F(TerminalSessionTest, ALargerTerminalShowsTheScreenInTheMiddle) {
+  Pty pty(101, 30);
+  std::string error;
+  auto session = TerminalSession::Open(pty.slave(), pty.slave(), error);
+  ASSERT_TRUE(session) << error;
+  pty.Output();
+  session->Present(Frame('A'));
+  const std::string frame = pty.Output();
+  EXPECT_TRUE(frame.starts_with("\x1b[0m\x1b[40m\x1b[2J\x1b[3;11H\x1b[93;44m" + Line('A') +
+                                "\n\x1b[80D" + Line('A')))
+      << "erased in black, the first row at column 11 of row 3, the next beneath it";
+  pty.Type("\x1b[<0;11;3M\x1b[<0;91;27M\x1b[<0;5;1M");
+  const auto click = [](int column, int row) {
+    return platform::InputEvent{platform::MouseEvent{.column = column, .row = row}};
+  };
+  EXPECT_EQ(session->ReadInput(1000), click(1, 1));
+  EXPECT_EQ(session->ReadInput(1000), click(81, 25)) << "past the screen's last column";
+  EXPECT_EQ(session->ReadInput(1000), click(-5, -1)) << "in the margin: on nothing";
+
+  // Text fields show the cursor: its shape is sent the first time, whatever the terminal's.
+  platform::ScreenBuffer field = Frame('A');
+  field.cursor_shape = platform::CursorShape::kNormal;
+  field.cursor_column = 2;
+  field.cursor_row = 1;
+  session->Present(field);
+  EXPECT_EQ(pty.Output(), "\x1b[3;12H\x1b[3 q\x1b[?25h");
 }
 
 TEST_F(TerminalSessionTest, NoColorMakesTheDisplayMonochrome) {
@@ -381,7 +422,7 @@ void ExpectStopGivesTheTerminalBack(int sig) {
   Pty pty;
   const pid_t child = StartSessionChild(pty, 'D', WaitForKeysForever);
   ASSERT_GE(child, 0);
-  EXPECT_NE(pty.Output(300).find(std::string(80, 'D')), std::string::npos);
+  EXPECT_NE(pty.Output(300).find(Line('D')), std::string::npos);
   kill(child, sig);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
@@ -397,7 +438,7 @@ void ExpectStopGivesTheTerminalBack(int sig) {
   EXPECT_NE(again.find("\x1b[?1049h"), std::string::npos);
   EXPECT_NE(again.find(kMouseOn), std::string::npos);
   EXPECT_NE(again.find(kMetaSendsEscOn), std::string::npos);
-  EXPECT_NE(again.find(std::string(80, 'D')), std::string::npos) << "redrawn";
+  EXPECT_NE(again.find(Line('D')), std::string::npos) << "redrawn";
   termios resumed{};
   tcgetattr(pty.slave(), &resumed);
   EXPECT_EQ(resumed.c_lflag & ICANON, 0u);

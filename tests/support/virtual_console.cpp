@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <gtest/gtest.h>
+
 #include "platform/cp437.h"
 
 namespace testsupport {
@@ -148,6 +150,22 @@ std::string ScreenView::Dump() const {
 void VirtualConsole::Present(const platform::ScreenBuffer& screen) {
   screen_ = screen;
   ++presents_;
+  const std::string bytes = platform::RenderFrame(presenter_, screen, profile_);
+  terminal_bytes_ += bytes.size();
+  const std::size_t faults = terminal_.faults().size();
+  terminal_.Apply(bytes);
+  if (terminal_.faults().size() > faults) {
+    ADD_FAILURE() << "the terminal was sent what it cannot show: " << terminal_.faults()[faults];
+  } else if (!terminal_.Shows(screen)) {
+    ADD_FAILURE() << "the terminal shows other cells than the frame\n" << Dump();
+  }
+}
+
+void VirtualConsole::SetTerminal(const platform::TerminalProfile& profile, int columns, int rows) {
+  profile_ = profile;
+  presenter_ = platform::PresenterState{};
+  platform::SetTerminalSize(presenter_, columns, rows);
+  terminal_ = AnsiTerminal(presenter_.columns, presenter_.rows, profile.erase_in_colour);
 }
 
 void VirtualConsole::RunActions() {

@@ -1,5 +1,7 @@
 // The virtual console for screen tests: scripted keys, a fake clock, recorded tones and
-// the 80x25 cells as the program last presented them.
+// the 80x25 cells as the program last presented them. Every frame also goes through the
+// presenter onto a model of the terminal, which must then show it exactly: a frame the
+// terminal would show wrongly fails the test.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/presenter.h"
+#include "tests/support/ansi_terminal.h"
 
 namespace testsupport {
 
@@ -113,6 +117,13 @@ class VirtualConsole : public platform::Display,
   void ClearSounds() { sounds_.clear(); }
   int presents() const { return presents_; }
 
+  // --- The terminal the frames are shown on: by default 80x25 with every operation the
+  // presenter can use; a new terminal starts from nothing.
+  void SetTerminal(const platform::TerminalProfile& profile, int columns, int rows);
+  const AnsiTerminal& terminal() const { return terminal_; }
+  // The bytes the presenter has sent to the terminal.
+  std::size_t terminal_bytes() const { return terminal_bytes_; }
+
   // --- The screen as last presented (a Then check sees the frame the program waits on).
   const platform::ScreenBuffer& screen() const { return screen_; }
   ScreenView View() const { return ScreenView(screen_); }
@@ -166,6 +177,14 @@ class VirtualConsole : public platform::Display,
   bool monochrome_ = false;
   std::vector<Sound> sounds_;
   int presents_ = 0;
+  platform::TerminalProfile profile_{.scroll_region = true,
+                                     .scroll_by_count = true,
+                                     .insert_delete_line = true,
+                                     .repeat_character = true,
+                                     .erase_in_colour = true};
+  platform::PresenterState presenter_;
+  AnsiTerminal terminal_;
+  std::size_t terminal_bytes_ = 0;
 };
 
 }  // namespace testsupport

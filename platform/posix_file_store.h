@@ -67,4 +67,10 @@ class PosixFileStore : public FileStore {
   FileSystemCalls* calls_ = nullptr;
 };
 
+// Writes the bytes to the file at path: a regular file (new, or the one a link points to) is
+// replaced atomically through a hidden temporary beside it, keeping its permissions; one
+// without write permission is refused. Anything else (a device, a FIFO) is written to
+// directly. On failure `error` says why and a regular file is left as it was.
+bool WriteFileAtPath(const std::string& path, std::string_view bytes, std::string& error);
+
 }  // namespace platform

@@ -165,6 +165,14 @@ bool PosixFileStore::WritePath(const std::string& path, std::string_view content
   return WriteFileAtPath(Resolve(path), content, error);
 }
 
+bool PosixFileStore::WritePathAtomicThroughLink(const std::string& path, std::string_view content,
+                                                const LinkTargetCheck& may_replace) {
+  const std::string full = Resolve(path);
+  const std::size_t slash = full.find_last_of('/');
+  PosixFileStore directory(slash == 0 ? "/" : full.substr(0, slash), Calls());
+  return directory.WriteFileAtomicThroughLink(full.substr(slash + 1), content, may_replace);
+}
+
 bool PosixFileStore::SameFile(const std::string& path, const std::string& other) {
   struct stat a {
   }, b{};

@@ -85,7 +85,8 @@ class CommandLineTest : public PlannerTest {
                                           return stdout_state;
                                         },
                                         [&](std::string_view bytes) { result.err += bytes; },
-                                        stdout_is_terminal};
+                                        stdout_is_terminal,
+                                        [](std::size_t) { return std::optional<std::string>(); }};
     result.status = planner::RunCommandLine(args, devices);
     return result;
   }
@@ -453,7 +454,8 @@ TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"bogus"}, "bogus: no such command (profile, compare, payoff, whatif, report, chart)"},
+      {{"bogus"},
+       "bogus: no such command (profile, compare, payoff, whatif, report, chart, import, export)"},
       {{"--bogus"}, "--bogus: no such option"},
       {{"report"}, "PLAN.TDF is required"},
       {{"profile", plan, "extra"}, "extra: not expected by profile"},

@@ -612,10 +612,19 @@ TEST_F(CommandLineTest, AbsurdValuesNeverCrash) {
         {"report", plan},
         {"report", plan, "--format", "csv"},
         {"report", plan, "--kind", "priority", "--format", "csv"},
+        {"report", plan, "--format", "json"},
+        {"compare", plan, "--order", "3,1,2", "--format", "json"},
+        {"payoff", plan, "--strategy", "snowball"},
+        {"payoff", plan, "--format", "csv"},
+        {"whatif", plan},
+        {"whatif", plan, "--format", "json"},
         {"chart", plan, "--strategy", "quick"}}) {
     const Result r = Run(args);
     EXPECT_EQ(r.status, 0) << args[0];
     EXPECT_FALSE(r.out.empty()) << args[0];
+    if (args.back() == "json") {
+      EXPECT_TRUE(nlohmann::json::accept(r.out)) << args[0];
+    }
     if (args[0] == "chart") {
       EXPECT_EQ(r.out.find("NaN"), std::string::npos);
       EXPECT_EQ(r.out.find("Inf"), std::string::npos);

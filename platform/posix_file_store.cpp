@@ -318,24 +318,6 @@ std::vector<DirectoryEntry> PosixFileStore::ListDirectoryAt(const std::string& d
   return entries;
 }
 
-namespace {
-
-// False with errno set when a write fails.
-bool WriteAllGuarded(int fd, std::string_view bytes) {
-  WriteSignalGuard guard;
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-}  // namespace
-
 bool WriteFileAtPath(const std::string& path, std::string_view bytes, std::string& error) {
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0;

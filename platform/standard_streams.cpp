@@ -9,31 +9,13 @@
 
 namespace platform {
 
-namespace {
-
-// False with errno set when a write fails.
-bool WriteAll(int fd, std::string_view bytes) {
-  WriteSignalGuard guard;
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-}  // namespace
-
 StreamWrite WriteStandardOutput(std::string_view bytes) {
-  if (WriteAll(STDOUT_FILENO, bytes)) return StreamWrite::kOk;
+  if (WriteAllGuarded(STDOUT_FILENO, bytes)) return StreamWrite::kOk;
   return errno == EPIPE ? StreamWrite::kClosed : StreamWrite::kFailed;
 }
 
 void WriteStandardError(std::string_view bytes) {
-  WriteAll(STDERR_FILENO, bytes);
+  WriteAllGuarded(STDERR_FILENO, bytes);
 }
 
 std::optional<std::string> ReadStandardInput(std::size_t max_bytes) {

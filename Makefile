@@ -3,7 +3,7 @@
 # make bench - build and run the benchmarks, then bench/idle_cpu.sh (idle CPU, start times)
 # make soak  - a million random keys through each program under the sanitizers (SOAK_KEYS,
 #             SOAK_SEED set the count and the seed; the seed is printed with the figures)
-# make fuzz  - build the plan-file, configuration-file and key-decoder fuzzers with clang and
+# make fuzz  - build the plan-file, plan-text, configuration-file and key-decoder fuzzers with clang and
 #             run each FUZZ_SECONDS (default 60); FUZZERS=key_decoder_fuzz runs just one
 # make deb   - build the release programs and the Debian package planner_VERSION_ARCH.deb here
 JOBS ?= $(shell nproc)
@@ -63,7 +63,7 @@ soak: build-test
 	done
 
 FUZZ_SECONDS ?= 60
-FUZZERS := plan_file_fuzz config_file_fuzz key_decoder_fuzz
+FUZZERS := plan_file_fuzz plan_text_fuzz config_file_fuzz key_decoder_fuzz
 fuzz: deps
 	cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DPLANNER_TESTS=OFF -DPLANNER_FUZZ=ON >/dev/null

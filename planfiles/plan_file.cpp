@@ -120,21 +120,34 @@ std::vector<std::string> FindPlanFiles(platform::FileStore& store, std::string_v
   return {};
 }
 
+namespace {
+
+std::string_view RecordBytes(const PlanFileRecord& record) {
+  return {reinterpret_cast<const char*>(record.Bytes.data()), kPlanRecordSize};
+}
+
+// A link elsewhere is followed only onto what the planner itself would list and load.
+bool LinksToPlanFile(std::string_view target_name, std::string_view content) {
+  engine::Plan scratch;
+  return PickerLists({std::string(target_name), true}, kPlanFilePattern) &&
+         DecodePlanFile(content, scratch) == PlanFileLoad::kLoaded;
+}
+
+}  // namespace
+
 bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
                    const engine::Plan& plan) {
   if (!IsPlanBaseName(base_name)) return false;
-  const PlanFileRecord record = MakePlanFileRecord(plan);
   const std::string path = ExistingPlanFile(store, base_name)
                                .value_or(std::string(base_name) + std::string(kPlanFileExtension));
-  // A link elsewhere is followed only onto what the planner itself would list and load.
-  const auto is_plan_file = [](std::string_view target_name, std::string_view content) {
-    engine::Plan scratch;
-    return PickerLists({std::string(target_name), true}, kPlanFilePattern) &&
-           DecodePlanFile(content, scratch) == PlanFileLoad::kLoaded;
-  };
-  return store.WriteFileAtomicThroughLink(
-      path, std::string_view(reinterpret_cast<const char*>(record.Bytes.data()), kPlanRecordSize),
-      is_plan_file);
+  return store.WriteFileAtomicThroughLink(path, RecordBytes(MakePlanFileRecord(plan)),
+                                          LinksToPlanFile);
+}
+
+bool StorePlanFileAtPath(platform::FileStore& store, const std::string& path,
+                         const engine::Plan& plan) {
+  return store.WritePathAtomicThroughLink(path, RecordBytes(MakePlanFileRecord(plan)),
+                                          LinksToPlanFile);
 }
 
 PlanFileLoad FetchPlanFile(platform::FileStore& store, const std::string& file_name,

@@ -69,6 +69,9 @@ std::vector<std::string> FindPlanFiles(platform::FileStore& store, std::string_v
 // disk. A symbolic link is saved through only onto a plan file. FileName is not changed.
 bool StorePlanFile(platform::FileStore& store, std::string_view base_name,
                    const engine::Plan& plan);
+// As StorePlanFile, onto exactly the file a path names (its name with its extension).
+bool StorePlanFileAtPath(platform::FileStore& store, const std::string& path,
+                         const engine::Plan& plan);
 // Reads the first record of the named file (a full name with its extension).
 PlanFileLoad FetchPlanFile(platform::FileStore& store, const std::string& file_name,
                            engine::Plan& plan);

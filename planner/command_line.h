@@ -3,6 +3,7 @@
 // texts.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct CommandLineDevices {
   std::function<void(std::string_view)> write_err;
   // Standard output is a terminal: the text reports go to it as the screen shows them.
   bool out_is_terminal = false;
+  // Standard input up to its end, but no more than the bytes asked; nothing when it fails.
+  std::function<std::optional<std::string>(std::size_t)> read_in;
 };
 
 // The program started without arguments is the full-screen planner, and so is the program

@@ -147,30 +147,14 @@ class EntryWindow {
 
   bool AskRate(engine::Creditor& slot) {
     return AskNumber(kRate, slot, slot.Apr, [&](double r) {
-      if (r < 0) {
-        ShowErrorBox(app_, kNegativeAprMessage);
-        return false;
-      }
-      if (r > engine::kMaxApr) {
-        ShowErrorBox(app_, kAprTooLargeMessage);
-        return false;
-      }
-      return true;
+      return Passes(engine::CheckApr(r), kNegativeAprMessage, kAprTooLargeMessage);
     });
   }
 
   bool AskBalance(engine::Creditor& slot) {
     return AskNumber(kBalance, slot, slot.Balance, [&](double& b) {
       b = engine::RoundToCents(b);
-      if (b <= 0) {
-        ShowErrorBox(app_, kBalanceNotPositiveMessage);
-        return false;
-      }
-      if (b > engine::kMaxBalance) {
-        ShowErrorBox(app_, kBalanceTooLargeMessage);
-        return false;
-      }
-      return true;
+      return Passes(engine::CheckBalance(b), kBalanceNotPositiveMessage, kBalanceTooLargeMessage);
     });
   }
 
@@ -180,6 +164,13 @@ class EntryWindow {
       if (!message.empty()) ShowErrorBox(app_, message);
       return message.empty();
     });
+  }
+
+  // Shows the box of the limit a value breaks; true when it breaks none.
+  bool Passes(engine::LimitCheck check, std::string_view too_low, std::string_view too_high) {
+    if (check == engine::LimitCheck::kAccepted) return true;
+    ShowErrorBox(app_, check == engine::LimitCheck::kTooLow ? too_low : too_high);
+    return false;
   }
 
   App& app_;
@@ -207,10 +198,14 @@ std::string PaymentTooHighMessage(double highest) {
 }
 
 std::string PaymentBoundsMessage(const engine::Creditor& creditor, double payment) {
-  const double lowest = engine::LowestPayment(creditor);
-  if (!(payment >= lowest)) return PaymentTooLowMessage(lowest);  // NaN from a file too
-  const double highest = engine::HighestPayment(creditor);
-  if (payment > highest) return PaymentTooHighMessage(highest);
+  switch (engine::CheckPayment(creditor, payment)) {  // NaN from a file is too low
+    case engine::LimitCheck::kTooLow:
+      return PaymentTooLowMessage(engine::LowestPayment(creditor));
+    case engine::LimitCheck::kTooHigh:
+      return PaymentTooHighMessage(engine::HighestPayment(creditor));
+    case engine::LimitCheck::kAccepted:
+      break;
+  }
   return {};
 }
 
@@ -221,7 +216,7 @@ std::string BalanceBelowPaymentMessage(double payment) {
 
 std::string CleanName(std::string_view typed) {
   typed = typed.substr(0, engine::kNameLength);
-  if (typed.find_first_not_of(' ') == std::string_view::npos) return {};
+  if (engine::CheckName(typed) == engine::NameCheck::kBlank) return {};
   return std::string(typed);
 }
 

@@ -305,12 +305,14 @@ class UpdateForm {
     if (exit_key == tui::EditorExit::kEsc) return exit_key;
     const double value = editor.Value;
     if (field == 2) {
-      if (value < 0) Reject(exit_key, kNegativeAprMessage);
-      if (value > engine::kMaxApr) Reject(exit_key, kAprTooLargeMessage);
+      const engine::LimitCheck check = engine::CheckApr(value);
+      if (check == engine::LimitCheck::kTooLow) Reject(exit_key, kNegativeAprMessage);
+      if (check == engine::LimitCheck::kTooHigh) Reject(exit_key, kAprTooLargeMessage);
     } else if (field == 3) {
       const double b = engine::RoundToCents(value);
-      if (b <= 0) Reject(exit_key, kBalanceNotPositiveMessage);
-      if (b > engine::kMaxBalance) Reject(exit_key, kBalanceTooLargeMessage);
+      const engine::LimitCheck check = engine::CheckBalance(b);
+      if (check == engine::LimitCheck::kTooLow) Reject(exit_key, kBalanceNotPositiveMessage);
+      if (check == engine::LimitCheck::kTooHigh) Reject(exit_key, kBalanceTooLargeMessage);
       // Both in cents: a payment loaded from a plan file may lie a hair above its cents.
       if (engine::RoundToCents(slot.MinimumPayment) > b)
         Reject(exit_key, BalanceBelowPaymentMessage(slot.MinimumPayment));

@@ -24,7 +24,8 @@ int RunCommand(const std::vector<std::string>& args, platform::FileStore& files)
                                       files,
                                       platform::WriteStandardOutput,
                                       platform::WriteStandardError,
-                                      platform::StandardOutputIsTerminal()};
+                                      platform::StandardOutputIsTerminal(),
+                                      platform::ReadStandardInput};
   return planner::RunCommandLine(args, devices);
 }
 

@@ -174,9 +174,10 @@ void InputPledgeMoney(App& app) {
     field.Decimals = 2;
     tui::EditNumber(app.console, field);
     if (field.ExitKey != tui::EditorExit::kEnter) break;  // Esc, or F7: the stored amount stays
-    if (field.Value < 0) {
+    const engine::LimitCheck check = engine::CheckPledgeMoney(field.Value);
+    if (check == engine::LimitCheck::kTooLow) {
       ShowErrorBox(app, kPledgeNegativeMessage);
-    } else if (field.Value > engine::kMaxPledgeMoney) {
+    } else if (check == engine::LimitCheck::kTooHigh) {
       ShowErrorBox(app, kPledgeTooLargeMessage);
     } else {
       app.Plan.PledgeMoney = field.Value;

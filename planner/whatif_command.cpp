@@ -35,14 +35,12 @@ std::optional<double> ParsePledge(std::string_view text) {
   return value;
 }
 
-// 1, 2 or 5 times a power of ten, the nearest at or above `value`.
+// The largest of 1, 2 or 5 times a power of ten that is not above `value` (at least 1).
 double RoundStep(double value) {
   double step = 1;
   while (step * 10 <= value) step *= 10;
-  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-    if (step * factor >= value) return step * factor;
-  }
-  return step * 10;
+  if (step * 5 <= value) return step * 5;
+  return step * 2 <= value ? step * 2 : step;
 }
 
 struct PledgeRow {
@@ -113,7 +111,8 @@ class WhatIfCommand : public PlanCommand {
     for (int k = 0; k < engine::CreditorsInUse(plan); ++k)
       minimums += plan.Creditors[k].MinimumPayment;
     const double own = engine::RoundToCents(plan.PledgeMoney);
-    const double scale = std::isfinite(own) && own > 0 ? own : std::max(minimums, 100.0);
+    // Steps of about half the money a month already pays, minimums or pledge, whichever is more.
+    const double scale = std::max({std::isfinite(own) ? own : 0.0, minimums, 100.0});
     const double step = RoundStep(std::min(scale / 2, kLargestPledge / 10));
     std::vector<PledgeRow> rows;
     bool own_shown = !std::isfinite(own) || own < 0 || own > kLargestPledge;
@@ -144,13 +143,8 @@ class WhatIfCommand : public PlanCommand {
 
   std::string Text(const engine::Plan& plan, const StrategyChoice& choice,
                    const std::vector<PledgeRow>& rows, const base::Date& today) const {
-    TextTable table({{"Pledge"},
-                     {"Months"},
-                     {"Debt-free"},
-                     {"Total interest"},
-                     {"Total paid"},
-                     {"Savings"},
-                     {""}});
+    TextTable table(
+        {{"Pledge"}, {"Months"}, {"Debt-free"}, {"Interest"}, {"Total paid"}, {"Savings"}, {""}});
     bool own_marked = false;
     for (const PledgeRow& row : rows) {
       const engine::PayoffSchedule& s = row.run->schedule;

@@ -148,6 +148,11 @@ class FileStore {
     error = "cannot be written";
     return false;
   }
+  // As WriteFileAtomicThroughLink, onto the file a path names: a plan saved from the shell.
+  virtual bool WritePathAtomicThroughLink(const std::string& path, std::string_view content,
+                                          const LinkTargetCheck& may_replace) {
+    return WriteFileAtomicThroughLink(path, content, may_replace);
+  }
   // Both paths lead to the same file.
   virtual bool SameFile(const std::string& path, const std::string& other) { return path == other; }
   // The entries of the directory a path names, as ListDirectory lists its own; empty when it

@@ -165,6 +165,14 @@ bool PosixFileStore::WritePath(const std::string& path, std::string_view content
   return WriteFileAtPath(Resolve(path), content, error);
 }
 
+bool PosixFileStore::WritePathAtomicThroughLink(const std::string& path, std::string_view content,
+                                                const LinkTargetCheck& may_replace) {
+  const std::string full = Resolve(path);
+  const std::size_t slash = full.find_last_of('/');
+  PosixFileStore directory(slash == 0 ? "/" : full.substr(0, slash), Calls());
+  return directory.WriteFileAtomicThroughLink(full.substr(slash + 1), content, may_replace);
+}
+
 bool PosixFileStore::SameFile(const std::string& path, const std::string& other) {
   struct stat a {
   }, b{};
@@ -309,24 +317,6 @@ std::vector<DirectoryEntry> PosixFileStore::ListDirectoryAt(const std::string& d
   ::closedir(dir);
   return entries;
 }
-
-namespace {
-
-// False with errno set when a write fails.
-bool WriteAllGuarded(int fd, std::string_view bytes) {
-  WriteSignalGuard guard;
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-}  // namespace
 
 bool WriteFileAtPath(const std::string& path, std::string_view bytes, std::string& error) {
   struct stat st {};

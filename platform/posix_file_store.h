@@ -50,6 +50,9 @@ class PosixFileStore : public FileStore {
   FileRead ReadPathStart(const std::string& path, std::size_t max_bytes) override;
   // As WriteFileAtPath.
   bool WritePath(const std::string& path, std::string_view content, std::string& error) override;
+  // A store of the path's directory writes it, through the same system calls.
+  bool WritePathAtomicThroughLink(const std::string& path, std::string_view content,
+                                  const LinkTargetCheck& may_replace) override;
   bool SameFile(const std::string& path, const std::string& other) override;
   std::vector<DirectoryEntry> ListPathDirectory(const std::string& path) override;
 

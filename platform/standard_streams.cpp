@@ -2,37 +2,36 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/write_signal_guard.h"
 
 namespace platform {
 
-namespace {
-
-// False with errno set when a write fails.
-bool WriteAll(int fd, std::string_view bytes) {
-  WriteSignalGuard guard;
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-}  // namespace
-
 StreamWrite WriteStandardOutput(std::string_view bytes) {
-  if (WriteAll(STDOUT_FILENO, bytes)) return StreamWrite::kOk;
+  if (WriteAllGuarded(STDOUT_FILENO, bytes)) return StreamWrite::kOk;
   return errno == EPIPE ? StreamWrite::kClosed : StreamWrite::kFailed;
 }
 
 void WriteStandardError(std::string_view bytes) {
-  WriteAll(STDERR_FILENO, bytes);
+  WriteAllGuarded(STDERR_FILENO, bytes);
+}
+
+std::optional<std::string> ReadStandardInput(std::size_t max_bytes) {
+  std::string bytes;
+  char buffer[8192];
+  while (bytes.size() < max_bytes) {
+    const std::size_t want = std::min(sizeof buffer, max_bytes - bytes.size());
+    const ssize_t got = ::read(STDIN_FILENO, buffer, want);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return bytes;
 }
 
 bool StandardOutputIsTerminal() {

@@ -1,6 +1,8 @@
 // Standard output and standard error for the planner's command-line use.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,9 @@ enum class StreamWrite {
 // ending the program.
 StreamWrite WriteStandardOutput(std::string_view bytes);
 void WriteStandardError(std::string_view bytes);
+// Reads standard input to its end, but no more than max_bytes of it; nothing when the read
+// fails.
+std::optional<std::string> ReadStandardInput(std::size_t max_bytes);
 
 // Standard output is a terminal, not a pipe or a file.
 bool StandardOutputIsTerminal();

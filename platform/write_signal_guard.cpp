@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -32,6 +33,19 @@ WriteSignalGuard::~WriteSignalGuard() {
     }
   }
   pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+}
+
+bool WriteAllGuarded(int fd, std::string_view bytes) {
+  WriteSignalGuard guard;
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
 }
 
 }  // namespace platform

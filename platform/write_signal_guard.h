@@ -5,6 +5,8 @@
 
 #include <signal.h>
 
+#include <string_view>
+
 namespace platform {
 
 class WriteSignalGuard {
@@ -20,5 +22,9 @@ class WriteSignalGuard {
   sigset_t old_{};
   sigset_t pending_before_{};
 };
+
+// Writes all bytes to fd under a WriteSignalGuard, going on after interruptions. False with
+// errno set when a write fails.
+bool WriteAllGuarded(int fd, std::string_view bytes);
 
 }  // namespace platform

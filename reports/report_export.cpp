@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/csv_field.h"
 #include "base/numbers.h"
 #include "platform/cp437.h"
 #include "reports/viewer.h"
@@ -26,24 +27,6 @@ class CapturePrinter : public platform::Printer {
   std::string bytes_;
 };
 
-// A text field: quoted when it holds a separator, a quote, a line break or a blank at either
-// end. One a spreadsheet would take for a formula starts with an apostrophe.
-std::string CsvField(std::string_view raw) {
-  const bool formula =
-      !raw.empty() && std::string_view("=+-@\t\r").find(raw.front()) != std::string_view::npos;
-  const std::string guarded = (formula ? "'" : "") + std::string(raw);
-  const std::string_view text = guarded;
-  const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
-                     (text.empty() || (text.front() != ' ' && text.back() != ' '));
-  if (plain) return std::string(text);
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 // A value that is not a finite number, which only a crafted plan file brings about, is said
 // in words: a spreadsheet would read "Inf" as a number.
 std::string CsvMoney(double value) {
@@ -57,7 +40,7 @@ constexpr std::string_view kPriorityHeader =
 // The priority report's columns of the creditor in slot k.
 std::string PriorityFields(const engine::Plan& plan, int k) {
   const engine::Creditor& creditor = plan.Creditors[k];
-  return std::to_string(k + 1) + "," + CsvField(Utf8Name(creditor.Name)) + "," +
+  return std::to_string(k + 1) + "," + base::CsvField(Utf8Name(creditor.Name)) + "," +
          CsvMoney(creditor.Apr) + "," + CsvMoney(creditor.Balance) + "," +
          CsvMoney(creditor.MinimumPayment);
 }
@@ -126,7 +109,7 @@ std::string ScheduleCsv(const engine::Plan& plan, const engine::PayoffSchedule& 
   for (int m = engine::FirstPlanMonth(plan); m <= LastActiveMonth(plan, schedule); ++m) {
     const std::string month = CalendarMonth(base, m);
     for (int k = 0; k < count; ++k) {
-      csv += month + "," + CsvField(Utf8Name(plan.Creditors[k].Name)) + "," +
+      csv += month + "," + base::CsvField(Utf8Name(plan.Creditors[k].Name)) + "," +
              std::to_string(k + 1) + "," + CsvMoney(schedule.MonthlyPayments[k][m]) + "," +
              CsvMoney(schedule.MonthlyBalances[k][m]);
       csv += kCsvLineEnd;
@@ -164,7 +147,7 @@ std::string PriorityCsv(const engine::Plan& plan) {
 }
 
 std::string CsvText(std::string_view text) {
-  return CsvField(text);
+  return base::CsvField(text);
 }
 
 std::string CsvAmount(double value) {

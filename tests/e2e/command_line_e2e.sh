@@ -231,6 +231,9 @@ source_dir=$(cd "$(dirname "$E2E_LIB")/../.." && pwd)
 mkdir examples
 cd examples
 "$BIN_DIR/make_plan" HOME 7 1 150.75 "Visa|18.5|3200|60" "Sears|21|1850|75" "Store & Co|0|900|30"
+# The list the import examples read: the README's example debts.csv.
+sed -n '/^```csv$/,/^```$/p' "$source_dir/README.md" | sed '1d;$d' >debts.csv
+[ -s debts.csv ] || fail "the README has no example debts.csv"
 planner() { env -u TERM "$BIN_DIR/planner" "$@" </dev/null; }
 examples=$({
   sed -n '/^## From the shell/,/^## Terminals/p' "$source_dir/README.md" | grep '^planner '

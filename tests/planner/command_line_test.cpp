@@ -85,7 +85,8 @@ class CommandLineTest : public PlannerTest {
                                           return stdout_state;
                                         },
                                         [&](std::string_view bytes) { result.err += bytes; },
-                                        stdout_is_terminal};
+                                        stdout_is_terminal,
+                                        [](std::size_t) { return std::optional<std::string>(); }};
     result.status = planner::RunCommandLine(args, devices);
     return result;
   }
@@ -453,7 +454,8 @@ TEST_F(CommandLineTest, UsageProblemsAreExitStatusTwoWithOneLine) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"bogus"}, "bogus: no such command (profile, compare, payoff, whatif, report, chart)"},
+      {{"bogus"},
+       "bogus: no such command (profile, compare, payoff, whatif, report, chart, import, export)"},
       {{"--bogus"}, "--bogus: no such option"},
       {{"report"}, "PLAN.TDF is required"},
       {{"profile", plan, "extra"}, "extra: not expected by profile"},
@@ -610,10 +612,19 @@ TEST_F(CommandLineTest, AbsurdValuesNeverCrash) {
         {"report", plan},
         {"report", plan, "--format", "csv"},
         {"report", plan, "--kind", "priority", "--format", "csv"},
+        {"report", plan, "--format", "json"},
+        {"compare", plan, "--order", "3,1,2", "--format", "json"},
+        {"payoff", plan, "--strategy", "snowball"},
+        {"payoff", plan, "--format", "csv"},
+        {"whatif", plan},
+        {"whatif", plan, "--format", "json"},
         {"chart", plan, "--strategy", "quick"}}) {
     const Result r = Run(args);
     EXPECT_EQ(r.status, 0) << args[0];
     EXPECT_FALSE(r.out.empty()) << args[0];
+    if (args.back() == "json") {
+      EXPECT_TRUE(nlohmann::json::accept(r.out)) << args[0];
+    }
     if (args[0] == "chart") {
       EXPECT_EQ(r.out.find("NaN"), std::string::npos);
       EXPECT_EQ(r.out.find("Inf"), std::string::npos);

@@ -14,7 +14,7 @@
 
 #include "base/date.h"
 #include "engine/plan.h"
-#include "planner/command_line.h"
+#include "planner/command_devices.h"
 
 namespace planner::commands {
 

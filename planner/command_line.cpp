@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "config/config_file.h"
 #include "planfiles/file_names.h"
 #include "planfiles/plan_file.h"
 #include "planner/command.h"
@@ -162,15 +161,6 @@ std::optional<PlanLocation> FindFullScreenPlan(platform::FileStore& files,
 
 int RunCommandLine(const std::vector<std::string>& args, CommandLineDevices& devices) {
   return CommandLine(devices).Run(args);
-}
-
-printer::PrinterDefinition CommandLinePrinter(platform::FileStore& files) {
-  printer::PrinterDefinition printer = printer::FactoryPrinter();
-  if (const std::optional<config::ConfigRecord> record = config::ReadConfigFile(files)) {
-    config::ColourScheme colours;  // the screen's business, not the printer's
-    config::ReadConfigRecord(*record, colours, printer);
-  }
-  return printer;
 }
 
 }  // namespace planner

@@ -14,6 +14,17 @@ namespace planner::commands {
 
 namespace {
 
+// The printer definition report --print frames the reports with: the configuration file's,
+// or the factory printer when there is none to read.
+printer::PrinterDefinition CommandLinePrinter(platform::FileStore& files) {
+  printer::PrinterDefinition printer = printer::FactoryPrinter();
+  if (const std::optional<config::ConfigRecord> record = config::ReadConfigFile(files)) {
+    config::ColourScheme colours;  // the screen's business, not the printer's
+    config::ReadConfigRecord(*record, colours, printer);
+  }
+  return printer;
+}
+
 struct ReportKindName {
   std::string_view option;
   reports::ReportKind kind;

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/descriptor_io.h"
 #include "platform/write_signal_guard.h"
 
 namespace platform {
@@ -40,22 +41,6 @@ int OpenRegularForReading(const std::string& path) {
     return -1;
   }
   return fd;
-}
-
-// Reads until max_bytes or the end of the file; false on a read error.
-bool ReadUpTo(int fd, std::size_t max_bytes, std::string& out) {
-  char buffer[8192];
-  while (out.size() < max_bytes) {
-    const std::size_t want = std::min(sizeof buffer, max_bytes - out.size());
-    const ssize_t got = ::read(fd, buffer, want);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (got == 0) break;
-    out.append(buffer, static_cast<std::size_t>(got));
-  }
-  return true;
 }
 
 FileRead ReadRegularStart(const std::string& path, std::size_t max_bytes) {

@@ -2,10 +2,9 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
-#include "platform/write_signal_guard.h"
+#include "platform/descriptor_io.h"
 
 namespace platform {
 
@@ -20,17 +19,7 @@ void WriteStandardError(std::string_view bytes) {
 
 std::optional<std::string> ReadStandardInput(std::size_t max_bytes) {
   std::string bytes;
-  char buffer[8192];
-  while (bytes.size() < max_bytes) {
-    const std::size_t want = std::min(sizeof buffer, max_bytes - bytes.size());
-    const ssize_t got = ::read(STDIN_FILENO, buffer, want);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
+  if (!ReadUpTo(STDIN_FILENO, max_bytes, bytes)) return std::nullopt;
   return bytes;
 }
 

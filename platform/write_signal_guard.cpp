@@ -35,17 +35,4 @@ WriteSignalGuard::~WriteSignalGuard() {
   pthread_sigmask(SIG_SETMASK, &old_, nullptr);
 }
 
-bool WriteAllGuarded(int fd, std::string_view bytes) {
-  WriteSignalGuard guard;
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
 }  // namespace platform

@@ -5,8 +5,6 @@
 
 #include <signal.h>
 
-#include <string_view>
-
 namespace platform {
 
 class WriteSignalGuard {
@@ -22,9 +20,5 @@ class WriteSignalGuard {
   sigset_t old_{};
   sigset_t pending_before_{};
 };
-
-// Writes all bytes to fd under a WriteSignalGuard, going on after interruptions. False with
-// errno set when a write fails.
-bool WriteAllGuarded(int fd, std::string_view bytes);
 
 }  // namespace platform

@@ -116,64 +116,76 @@ class OwingCreditors {
     return true;
   }
 
-  // Under an order that stays from month to month, months m and m + 1 at once when in both
-  // the creditor at the front owes more than its minimum payment plus `extra` and every other
-  // more than its minimum, and no closing balance falls to 0: then the front takes `extra`
-  // and each the first case of the step rule, Extra staying at +0, and each creditor's two
-  // months are written to its rows together. Returns false, with the balances as they were,
-  // in any other case (the rows of the two months may have been written).
-  bool PayFrontAndMinimumsTwice(int m, double extra) {
+  // Under an order that stays from month to month, kMonths months from m at once when in
+  // every one the creditor at the front owes more than its minimum payment plus `extra` and
+  // every other more than its minimum, and no closing balance falls to 0: then the front
+  // takes `extra` and each the first case of the step rule, Extra staying at +0, and each
+  // creditor's months are written to its rows two at a time. Returns false, with the
+  // balances as they were, in any other case (the rows of the months may have been written).
+  template <int kMonths>
+  bool PayFrontAndMinimumsAhead(int m, double extra) {
+    static_assert(kMonths % 2 == 0);
     const double zero = 0;
-    const double front = balance[0], available = minimum[0] + extra;
-    const double front_one = front + front * rate[0] - available;
-    const double front_two = front_one + front_one * rate[0] - available;
-    if (!(front > available && front_one > available && front_two > 0)) return false;
+    const double available = minimum[0] + extra;
+    double front[kMonths + 1] = {balance[0]};
+    bool front_fine = true;
+    for (int n = 0; n < kMonths; ++n) {
+      front_fine &= front[n] > available;
+      front[n + 1] = front[n] + front[n] * rate[0] - available;
+    }
+    if (!(front_fine && front[kMonths] > 0)) return false;
     // One test a mask, each gathered on its own (which keeps the masks in vector registers).
-    LaneMask above = ~LaneMask{}, above_next = above, owes = above, owes_next = above;
+    LaneMask above[kMonths], owes[kMonths];
+    for (int n = 0; n < kMonths; ++n) above[n] = owes[n] = ~LaneMask{};
     int i = 1;
     for (; i + 1 < count; i += 2) {
-      Lanes b, r, mp;
-      std::memcpy(&b, &balance[i], sizeof b);
+      Lanes b[kMonths + 1], r, mp;
+      std::memcpy(&b[0], &balance[i], sizeof b[0]);
       std::memcpy(&r, &rate[i], sizeof r);
       std::memcpy(&mp, &minimum[i], sizeof mp);
-      std::memcpy(&openings_[i], &b, sizeof b);
+      std::memcpy(&openings_[i], &b[0], sizeof b[0]);
       const Lanes due = mp + zero;
-      const Lanes one = b + b * r - due;
-      const Lanes two = one + one * r - due;
-      above &= b > due;
-      owes &= one > Lanes{};
-      above_next &= one > due;
-      owes_next &= two > Lanes{};
-      std::memcpy(&balance[i], &two, sizeof two);
-      const Lanes first = __builtin_shufflevector(one, two, 0, 2);
-      const Lanes second = __builtin_shufflevector(one, two, 1, 3);
+      for (int n = 0; n < kMonths; ++n) {
+        b[n + 1] = b[n] + b[n] * r - due;
+        above[n] &= b[n] > due;
+        owes[n] &= b[n + 1] > Lanes{};
+      }
+      std::memcpy(&balance[i], &b[kMonths], sizeof b[kMonths]);
       const Lanes first_due = __builtin_shufflevector(due, due, 0, 0);
       const Lanes second_due = __builtin_shufflevector(due, due, 1, 1);
-      std::memcpy(owed[i] + m, &first, sizeof first);
-      std::memcpy(owed[i + 1] + m, &second, sizeof second);
-      std::memcpy(paid[i] + m, &first_due, sizeof first_due);
-      std::memcpy(paid[i + 1] + m, &second_due, sizeof second_due);
+      for (int n = 0; n < kMonths; n += 2) {
+        const Lanes first = __builtin_shufflevector(b[n + 1], b[n + 2], 0, 2);
+        const Lanes second = __builtin_shufflevector(b[n + 1], b[n + 2], 1, 3);
+        std::memcpy(owed[i] + m + n, &first, sizeof first);
+        std::memcpy(owed[i + 1] + m + n, &second, sizeof second);
+        std::memcpy(paid[i] + m + n, &first_due, sizeof first_due);
+        std::memcpy(paid[i + 1] + m + n, &second_due, sizeof second_due);
+      }
     }
-    bool fine = above[0] & above[1] & owes[0] & owes[1] & above_next[0] & above_next[1] &
-                owes_next[0] & owes_next[1];
+    bool fine = true;
+    for (int n = 0; n < kMonths; ++n) fine &= above[n][0] & above[n][1] & owes[n][0] & owes[n][1];
     if (i < count) {
-      const double b = balance[i], due = minimum[i] + zero;
-      const double one = b + b * rate[i] - due, two = one + one * rate[i] - due;
-      fine &= b > due && one > 0 && one > due && two > 0;
+      const double due = minimum[i] + zero;
+      double b = balance[i];
       openings_[i] = b;
-      balance[i] = two;
-      paid[i][m] = paid[i][m + 1] = due;
-      owed[i][m] = one;
-      owed[i][m + 1] = two;
+      for (int n = 0; n < kMonths; ++n) {
+        fine &= b > due;
+        b = b + b * rate[i] - due;
+        fine &= b > 0;
+        paid[i][m + n] = due;
+        owed[i][m + n] = b;
+      }
+      balance[i] = b;
     }
     if (!fine) {
       for (int k = 1; k < count; ++k) balance[k] = openings_[k];
       return false;
     }
-    paid[0][m] = paid[0][m + 1] = available;
-    owed[0][m] = front_one;
-    owed[0][m + 1] = front_two;
-    balance[0] = front_two;
+    for (int n = 0; n < kMonths; ++n) {
+      paid[0][m + n] = available;
+      owed[0][m + n] = front[n + 1];
+    }
+    balance[0] = front[kMonths];
     return true;
   }
 
@@ -318,7 +330,7 @@ class OwingCreditors {
     owed[to] = owed[from];
   }
 
-  alignas(16) double openings_[kMaxCreditors + 1];  // kept aside by PayFrontAndMinimumsTwice
+  alignas(16) double openings_[kMaxCreditors + 1];  // kept aside by PayFrontAndMinimumsAhead
 
   // What the last month's pass found for this month.
   bool next_known_ = false, all_above_ = false;
@@ -356,13 +368,14 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
   // Two months at once is tried again only two months after it last failed, as that month
   // is done again one at a time.
   int single_months = 0;
+  constexpr int kAhead = 4;
   for (int m = start; m <= kLastMonth && owing.count > 0; ++m) {
     const bool deferred_month = IsDeferredPlan(plan) && m == start;
     double extra = deferred_month ? 0 : pool;
     bool settled = false;
-    if (!by_charge && !deferred_month && m < kLastMonth && single_months-- <= 0) {
-      if (owing.PayFrontAndMinimumsTwice(m, extra)) {
-        ++m;
+    if (!by_charge && !deferred_month && m + kAhead - 1 <= kLastMonth && single_months-- <= 0) {
+      if (owing.PayFrontAndMinimumsAhead<kAhead>(m, extra)) {
+        m += kAhead - 1;
         continue;
       }
       single_months = 2;

@@ -116,6 +116,79 @@ class OwingCreditors {
     return true;
   }
 
+  // Under an order that stays from month to month, kMonths months from m at once when in
+  // every one the creditor at the front owes more than its minimum payment plus `extra` and
+  // every other more than its minimum, and no closing balance falls to 0: then the front
+  // takes `extra` and each the first case of the step rule, Extra staying at +0, and each
+  // creditor's months are written to its rows two at a time. Returns false, with the
+  // balances as they were, in any other case (the rows of the months may have been written).
+  template <int kMonths>
+  bool PayFrontAndMinimumsAhead(int m, double extra) {
+    static_assert(kMonths % 2 == 0);
+    const double zero = 0;
+    const double available = minimum[0] + extra;
+    double front[kMonths + 1] = {balance[0]};
+    bool front_fine = true;
+    for (int n = 0; n < kMonths; ++n) {
+      front_fine &= front[n] > available;
+      front[n + 1] = front[n] + front[n] * rate[0] - available;
+    }
+    if (!(front_fine && front[kMonths] > 0)) return false;
+    // One test a mask, each gathered on its own (which keeps the masks in vector registers).
+    LaneMask above[kMonths], owes[kMonths];
+    for (int n = 0; n < kMonths; ++n) above[n] = owes[n] = ~LaneMask{};
+    int i = 1;
+    for (; i + 1 < count; i += 2) {
+      Lanes b[kMonths + 1], r, mp;
+      std::memcpy(&b[0], &balance[i], sizeof b[0]);
+      std::memcpy(&r, &rate[i], sizeof r);
+      std::memcpy(&mp, &minimum[i], sizeof mp);
+      std::memcpy(&openings_[i], &b[0], sizeof b[0]);
+      const Lanes due = mp + zero;
+      for (int n = 0; n < kMonths; ++n) {
+        b[n + 1] = b[n] + b[n] * r - due;
+        above[n] &= b[n] > due;
+        owes[n] &= b[n + 1] > Lanes{};
+      }
+      std::memcpy(&balance[i], &b[kMonths], sizeof b[kMonths]);
+      const Lanes first_due = __builtin_shufflevector(due, due, 0, 0);
+      const Lanes second_due = __builtin_shufflevector(due, due, 1, 1);
+      for (int n = 0; n < kMonths; n += 2) {
+        const Lanes first = __builtin_shufflevector(b[n + 1], b[n + 2], 0, 2);
+        const Lanes second = __builtin_shufflevector(b[n + 1], b[n + 2], 1, 3);
+        std::memcpy(owed[i] + m + n, &first, sizeof first);
+        std::memcpy(owed[i + 1] + m + n, &second, sizeof second);
+        std::memcpy(paid[i] + m + n, &first_due, sizeof first_due);
+        std::memcpy(paid[i + 1] + m + n, &second_due, sizeof second_due);
+      }
+    }
+    bool fine = true;
+    for (int n = 0; n < kMonths; ++n) fine &= above[n][0] & above[n][1] & owes[n][0] & owes[n][1];
+    if (i < count) {
+      const double due = minimum[i] + zero;
+      double b = balance[i];
+      openings_[i] = b;
+      for (int n = 0; n < kMonths; ++n) {
+        fine &= b > due;
+        b = b + b * rate[i] - due;
+        fine &= b > 0;
+        paid[i][m + n] = due;
+        owed[i][m + n] = b;
+      }
+      balance[i] = b;
+    }
+    if (!fine) {
+      for (int k = 1; k < count; ++k) balance[k] = openings_[k];
+      return false;
+    }
+    for (int n = 0; n < kMonths; ++n) {
+      paid[0][m + n] = available;
+      owed[0][m + n] = front[n + 1];
+    }
+    balance[0] = front[kMonths];
+    return true;
+  }
+
   // Takes out the creditors paid off in month m, filling their rows from month m + 1.
   void Retire(int m) {
     int kept = 0;
@@ -257,6 +330,8 @@ class OwingCreditors {
     owed[to] = owed[from];
   }
 
+  alignas(16) double openings_[kMaxCreditors + 1];  // kept aside by PayFrontAndMinimumsAhead
+
   // What the last month's pass found for this month.
   bool next_known_ = false, all_above_ = false;
   int first_ = 0;
@@ -290,9 +365,21 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
   double pool = plan.PledgeMoney;
 
   const bool by_charge = plan.Strategy == Strategy::kHighestFinanceCharge;
+  // Two months at once is tried again only two months after it last failed, as that month
+  // is done again one at a time.
+  int single_months = 0;
+  constexpr int kAhead = 4;
   for (int m = start; m <= kLastMonth && owing.count > 0; ++m) {
-    double extra = (IsDeferredPlan(plan) && m == start) ? 0 : pool;
+    const bool deferred_month = IsDeferredPlan(plan) && m == start;
+    double extra = deferred_month ? 0 : pool;
     bool settled = false;
+    if (!by_charge && !deferred_month && m + kAhead - 1 <= kLastMonth && single_months-- <= 0) {
+      if (owing.PayFrontAndMinimumsAhead<kAhead>(m, extra)) {
+        m += kAhead - 1;
+        continue;
+      }
+      single_months = 2;
+    }
     if (by_charge) {
       if (owing.PayFirstAndMinimums(m, extra, settled)) {
         if (settled) owing.Retire(m);

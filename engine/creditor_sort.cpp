@@ -1,5 +1,7 @@
 // Step 4: the creditor slots sorted into the strategy's priority order.
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "engine/creditor_sort.h"
@@ -14,14 +16,39 @@ using detail::SortKey;
 using Order = std::array<int, kMaxCreditors>;
 using Keys = std::array<std::array<double, 3>, kMaxCreditors>;
 
-// The stable descending order of the keys (compared as tuples), ties in slot order.
+// A key as an unsigned number in the same order: +0 for -0, which compares equal to it, then
+// the sign bit set for the positive values and every bit flipped for the negative ones. The
+// keys are never NaN (SortKey).
+std::uint64_t OrderBits(double key) {
+  const auto bits = std::bit_cast<std::uint64_t>(key + 0.0);
+  return bits >> 63 ? ~bits : bits | std::uint64_t{1} << 63;
+}
+
+// The stable descending order of the keys (compared as tuples), ties in slot order: an
+// insertion sort of the keys as numbers, the first two as one of 128 bits, each beside its
+// slot, so that a comparison is a few instructions and reads the neighbour it moves.
+__extension__ typedef unsigned __int128 TwoKeys;
+
 Order DescendingOrder(const Keys& keys, int count) {
-  Order order{};
+  struct Entry {
+    TwoKeys first_two;
+    std::uint64_t third;
+    int slot;
+
+    bool operator<(const Entry& other) const {
+      return first_two < other.first_two || (first_two == other.first_two && third < other.third);
+    }
+  };
+  std::array<Entry, kMaxCreditors> sorted;
   for (int i = 0; i < count; ++i) {
+    const Entry entry{static_cast<TwoKeys>(OrderBits(keys[i][0])) << 64 | OrderBits(keys[i][1]),
+                      OrderBits(keys[i][2]), i};
     int j = i;
-    for (; j > 0 && keys[order[j - 1]] < keys[i]; --j) order[j] = order[j - 1];
-    order[j] = i;
+    for (; j > 0 && sorted[j - 1] < entry; --j) sorted[j] = sorted[j - 1];
+    sorted[j] = entry;
   }
+  Order order{};
+  for (int i = 0; i < count; ++i) order[i] = sorted[i].slot;
   return order;
 }
 

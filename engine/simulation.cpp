@@ -35,15 +35,17 @@ class OwingCreditors {
   alignas(16) double balance[kMaxCreditors + 1]{}, rate[kMaxCreditors + 1]{},
       minimum[kMaxCreditors + 1]{}, key[kMaxCreditors + 1]{};
   int slot[kMaxCreditors + 1]{};
-  double* paid[kMaxCreditors + 1]{};  // its MonthlyPayments row
-  double* owed[kMaxCreditors + 1]{};  // its MonthlyBalances row
-  PaidMonths* months = nullptr;       // by slot, set as each creditor leaves
+  alignas(16) double slot_code[kMaxCreditors + 1]{};  // 64 * slot, for the search of the first
+  double* paid[kMaxCreditors + 1]{};                  // its MonthlyPayments row
+  double* owed[kMaxCreditors + 1]{};                  // its MonthlyBalances row
+  PaidMonths* months = nullptr;                       // by slot, set as each creditor leaves
 
   void Add(const Creditor& c, int k, PayoffSchedule& schedule) {
     balance[count] = c.Balance;
     rate[count] = c.Apr / 1200;
     minimum[count] = c.MinimumPayment;
     slot[count] = k;
+    slot_code[count] = 64.0 * k;
     paid[count] = schedule.MonthlyPayments[k].data();
     owed[count] = schedule.MonthlyBalances[k].data();
     ++count;
@@ -69,76 +71,121 @@ class OwingCreditors {
   // owes more than its minimum. Then the first takes `extra` and each the first case of the
   // step rule, Extra staying at +0, whatever the order of the others: the order need not be
   // known. Returns false, with nothing changed, in any other month; else sets `settled` when
-  // a closing balance is not above 0.
+  // a closing balance is not above 0. The month's pass also finds, from the closing balances,
+  // the next month's first and whether every creditor still owes more than its minimum, so
+  // that a run of such months reads each creditor once a month.
   bool PayFirstAndMinimums(int m, double extra, bool& settled) {
-    // The charges as sort keys (NaN lowest) and their largest, two at a time; whether every
-    // creditor owes more than its minimum payment.
-    const double zero = 0, lowest = -std::numeric_limits<double>::infinity();
-    const Lanes none = Lanes{} + lowest;
-    Lanes top = none;
-    LaneMask above = ~LaneMask{};
-    int i = 0;
-    for (; i + 1 < count; i += 2) {
-      Lanes b, r, mp;
-      std::memcpy(&b, &balance[i], sizeof b);
-      std::memcpy(&r, &rate[i], sizeof r);
-      std::memcpy(&mp, &minimum[i], sizeof mp);
-      Lanes charge = b * r;
-      charge = charge == charge ? charge : none;
-      std::memcpy(&key[i], &charge, sizeof charge);
-      top = charge > top ? charge : top;
-      above &= b > mp + zero;
-    }
-    double largest = top[0] > top[1] ? top[0] : top[1];
-    bool all_above = above[0] & above[1];
-    if (i < count) {
-      key[i] = SortKey(balance[i] * rate[i]);
-      largest = key[i] > largest ? key[i] : largest;
-      all_above &= balance[i] > minimum[i] + zero;
-    }
-    if (!all_above) return false;
-    // First in the order: the largest charge, equal charges by slot; found with no branch
-    // as the least slot * 64 + place among the largest.
-    static_assert(kMaxCreditors < 64);
-    int least = 64 * kMaxCreditors;
-    for (int j = 0; j < count; ++j) {
-      const int code = key[j] == largest ? 64 * slot[j] + j : 64 * kMaxCreditors;
-      least = std::min(least, code);
-    }
-    const int first = least % 64;
+    if (!next_known_) FindFirst();
+    next_known_ = false;
+    if (!all_above_) return false;
+    const int first = first_;
     const double opening = balance[first], available = minimum[first] + extra;
     if (!(opening > available)) return false;
-    const double closing = opening + opening * rate[first] - available;
-    LaneMask owes = ~LaneMask{};
-    for (i = 0; i + 1 < count; i += 2) {
-      Lanes b, r, mp;
-      std::memcpy(&b, &balance[i], sizeof b);
-      std::memcpy(&r, &rate[i], sizeof r);
-      std::memcpy(&mp, &minimum[i], sizeof mp);
-      const Lanes due = mp + zero;
-      const Lanes left = b + b * r - due;
-      std::memcpy(&balance[i], &left, sizeof left);
-      owes &= left > Lanes{};
-      for (int lane = 0; lane < 2; ++lane) {
-        paid[i + lane][m] = due[lane];
-        owed[i + lane][m] = left[lane];
-      }
+    // Every place pays its minimum plus +0, the first its minimum plus `extra`: the same
+    // sums in the same order as the step rule's, lane by lane. The pair that holds the first
+    // runs apart, so that the others need no test for it.
+    MinimumsPass pass;
+    const int first_pair = first - first % 2;
+    int i = 0;
+    for (; i < first_pair; i += 2) pass.Pay(*this, m, i);
+    if (first_pair + 1 < count) {
+      pass.PayWithFirst(*this, m, i, first % 2, extra);
+      i += 2;
     }
-    bool ended = !(owes[0] & owes[1]);
+    for (; i + 1 < count; i += 2) pass.Pay(*this, m, i);
+    bool ended = !(pass.owes[0] & pass.owes[1]);
+    bool next_above = pass.above[0] & pass.above[1];
+    double others = pass.top[0] > pass.top[1] ? pass.top[0] : pass.top[1];
     if (i < count) {
-      const double due = minimum[i] + zero;
+      const double zero = 0;
+      const double due = minimum[i] + (i == first ? extra : zero);
       const double left = balance[i] + balance[i] * rate[i] - due;
       paid[i][m] = due;
       owed[i][m] = left;
       balance[i] = left;
       ended |= !(left > 0);
+      next_above &= left > minimum[i] + zero;
+      key[i] = left * rate[i];
+      if (i != first) others = key[i] > others ? key[i] : others;
     }
-    // The first's lane above took no extra; its own step replaces it. A wrong lane can only
-    // make `settled` true for nothing, which Retire finds.
-    paid[first][m] = available;
-    owed[first][m] = closing;
-    balance[first] = closing;
-    settled = ended || !(closing > 0);
+    settled = ended;
+    all_above_ = next_above;
+    // The first stays first while its charge is above every other's; else the search.
+    if (!(key[first] > others)) first_ = FirstOfLargest(std::max(SortKey(key[first]), others));
+    next_known_ = true;
+    return true;
+  }
+
+  // Under an order that stays from month to month, kMonths months from m at once when in
+  // every one the creditor at the front owes more than its minimum payment plus `extra` and
+  // every other more than its minimum, and no closing balance falls to 0: then the front
+  // takes `extra` and each the first case of the step rule, Extra staying at +0, and each
+  // creditor's months are written to its rows two at a time. Returns false, with the
+  // balances as they were, in any other case (the rows of the months may have been written).
+  template <int kMonths>
+  bool PayFrontAndMinimumsAhead(int m, double extra) {
+    static_assert(kMonths % 2 == 0);
+    const double zero = 0;
+    const double available = minimum[0] + extra;
+    double front[kMonths + 1] = {balance[0]};
+    bool front_fine = true;
+    for (int n = 0; n < kMonths; ++n) {
+      front_fine &= front[n] > available;
+      front[n + 1] = front[n] + front[n] * rate[0] - available;
+    }
+    if (!(front_fine && front[kMonths] > 0)) return false;
+    // One test a mask, each gathered on its own (which keeps the masks in vector registers).
+    LaneMask above[kMonths], owes[kMonths];
+    for (int n = 0; n < kMonths; ++n) above[n] = owes[n] = ~LaneMask{};
+    int i = 1;
+    for (; i + 1 < count; i += 2) {
+      Lanes b[kMonths + 1], r, mp;
+      std::memcpy(&b[0], &balance[i], sizeof b[0]);
+      std::memcpy(&r, &rate[i], sizeof r);
+      std::memcpy(&mp, &minimum[i], sizeof mp);
+      std::memcpy(&openings_[i], &b[0], sizeof b[0]);
+      const Lanes due = mp + zero;
+      for (int n = 0; n < kMonths; ++n) {
+        b[n + 1] = b[n] + b[n] * r - due;
+        above[n] &= b[n] > due;
+        owes[n] &= b[n + 1] > Lanes{};
+      }
+      std::memcpy(&balance[i], &b[kMonths], sizeof b[kMonths]);
+      const Lanes first_due = __builtin_shufflevector(due, due, 0, 0);
+      const Lanes second_due = __builtin_shufflevector(due, due, 1, 1);
+      for (int n = 0; n < kMonths; n += 2) {
+        const Lanes first = __builtin_shufflevector(b[n + 1], b[n + 2], 0, 2);
+        const Lanes second = __builtin_shufflevector(b[n + 1], b[n + 2], 1, 3);
+        std::memcpy(owed[i] + m + n, &first, sizeof first);
+        std::memcpy(owed[i + 1] + m + n, &second, sizeof second);
+        std::memcpy(paid[i] + m + n, &first_due, sizeof first_due);
+        std::memcpy(paid[i + 1] + m + n, &second_due, sizeof second_due);
+      }
+    }
+    bool fine = true;
+    for (int n = 0; n < kMonths; ++n) fine &= above[n][0] & above[n][1] & owes[n][0] & owes[n][1];
+    if (i < count) {
+      const double due = minimum[i] + zero;
+      double b = balance[i];
+      openings_[i] = b;
+      for (int n = 0; n < kMonths; ++n) {
+        fine &= b > due;
+        b = b + b * rate[i] - due;
+        fine &= b > 0;
+        paid[i][m + n] = due;
+        owed[i][m + n] = b;
+      }
+      balance[i] = b;
+    }
+    if (!fine) {
+      for (int k = 1; k < count; ++k) balance[k] = openings_[k];
+      return false;
+    }
+    for (int n = 0; n < kMonths; ++n) {
+      paid[0][m + n] = available;
+      owed[0][m + n] = front[n + 1];
+    }
+    balance[0] = front[kMonths];
     return true;
   }
 
@@ -156,9 +203,119 @@ class OwingCreditors {
       }
     }
     count = kept;
+    next_known_ = false;
   }
 
  private:
+  static constexpr double kLowest = -std::numeric_limits<double>::infinity();
+
+  // The charges stored as keys. NaN is kept: a maximum taken as `charge > top ? charge :
+  // top` passes it over, as NaN sorts lowest; only a search among the lowest must count it.
+  static Lanes StoreCharges(Lanes charges, double* key, int i) {
+    std::memcpy(&key[i], &charges, sizeof charges);
+    return charges;
+  }
+
+  // A month's payment pass, two places at a time: whether each closing balance is above 0,
+  // whether each is above its minimum payment, and the largest charge but the first's.
+  struct MinimumsPass {
+    Lanes top = Lanes{} + kLowest;
+    LaneMask owes = ~LaneMask{}, above = ~LaneMask{};
+
+    void Pay(OwingCreditors& c, int m, int i) { Step<false>(c, m, i, Lanes{}, LaneMask{}); }
+    void PayWithFirst(OwingCreditors& c, int m, int i, int lane, double extra) {
+      // Built in registers: lanes stored one by one and read as a pair stall the read.
+      const double zero = 0;
+      if (lane == 0) {
+        Step<true>(c, m, i, Lanes{extra, zero}, LaneMask{-1, 0});
+      } else {
+        Step<true>(c, m, i, Lanes{zero, extra}, LaneMask{0, -1});
+      }
+    }
+
+   private:
+    // `addend` is +0 but in the first's lane, where it is the extra money.
+    template <bool kWithFirst>
+    void Step(OwingCreditors& c, int m, int i, Lanes addend, LaneMask is_first) {
+      const double zero = 0;
+      Lanes b, r, mp;
+      std::memcpy(&b, &c.balance[i], sizeof b);
+      std::memcpy(&r, &c.rate[i], sizeof r);
+      std::memcpy(&mp, &c.minimum[i], sizeof mp);
+      const Lanes minimum_due = mp + zero, due = kWithFirst ? mp + addend : minimum_due;
+      const Lanes left = b + b * r - due;
+      std::memcpy(&c.balance[i], &left, sizeof left);
+      owes &= left > Lanes{};
+      for (int lane = 0; lane < 2; ++lane) {
+        c.paid[i + lane][m] = due[lane];
+        c.owed[i + lane][m] = left[lane];
+      }
+      above &= left > minimum_due;
+      Lanes charges = StoreCharges(left * r, c.key, i);
+      if (kWithFirst) charges = is_first ? Lanes{} + kLowest : charges;
+      top = charges > top ? charges : top;
+    }
+  };
+
+  // From the opening balances: the keys, the first and whether every creditor owes more
+  // than its minimum payment.
+  void FindFirst() {
+    const double zero = 0;
+    Lanes top = Lanes{} + kLowest;
+    LaneMask above = ~LaneMask{};
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+      Lanes b, r, mp;
+      std::memcpy(&b, &balance[i], sizeof b);
+      std::memcpy(&r, &rate[i], sizeof r);
+      std::memcpy(&mp, &minimum[i], sizeof mp);
+      const Lanes charges = StoreCharges(b * r, key, i);
+      top = charges > top ? charges : top;
+      above &= b > mp + zero;
+    }
+    double largest = top[0] > top[1] ? top[0] : top[1];
+    all_above_ = above[0] & above[1];
+    if (i < count) {
+      key[i] = balance[i] * rate[i];
+      largest = key[i] > largest ? key[i] : largest;
+      all_above_ &= balance[i] > minimum[i] + zero;
+    }
+    first_ = FirstOfLargest(largest);
+  }
+
+  // First in the order: the largest key, equal keys by slot; found with no branch as the
+  // least slot * 64 + place among the largest, two places at a time. When the largest is
+  // the lowest key, NaN keys are among them.
+  int FirstOfLargest(double largest) const {
+    static_assert(kMaxCreditors < 64);
+    const Lanes none = Lanes{} + 64 * kMaxCreditors, wanted = Lanes{} + largest;
+    const bool lowest = largest == kLowest;
+    // Two minima, so that their chains overlap.
+    Lanes least = none, least2 = none, place = {0, 1};
+    const auto code = [&](int at, Lanes place) {
+      Lanes k, s;
+      std::memcpy(&k, &key[at], sizeof k);
+      std::memcpy(&s, &slot_code[at], sizeof s);
+      if (lowest) k = k == k ? k : wanted;
+      return k == wanted ? s + place : none;
+    };
+    int i = 0;
+    for (; i + 3 < count; i += 4, place += 4) {
+      const Lanes a = code(i, place), b = code(i + 2, place + 2);
+      least = a < least ? a : least;
+      least2 = b < least2 ? b : least2;
+    }
+    if (i + 1 < count) {
+      const Lanes a = code(i, place);
+      least = a < least ? a : least;
+      i += 2;
+    }
+    least = least2 < least ? least2 : least;
+    double found = least[0] < least[1] ? least[0] : least[1];
+    if (i < count && SortKey(key[i]) == largest) found = std::min(found, slot_code[i] + i);
+    return static_cast<int>(found) % 64;
+  }
+
   bool Before(int a, int b) const {
     return key[a] > key[b] || (key[a] == key[b] && slot[a] < slot[b]);
   }
@@ -168,9 +325,16 @@ class OwingCreditors {
     minimum[to] = minimum[from];
     key[to] = key[from];
     slot[to] = slot[from];
+    slot_code[to] = slot_code[from];
     paid[to] = paid[from];
     owed[to] = owed[from];
   }
+
+  alignas(16) double openings_[kMaxCreditors + 1];  // kept aside by PayFrontAndMinimumsAhead
+
+  // What the last month's pass found for this month.
+  bool next_known_ = false, all_above_ = false;
+  int first_ = 0;
 };
 
 }  // namespace
@@ -201,9 +365,21 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
   double pool = plan.PledgeMoney;
 
   const bool by_charge = plan.Strategy == Strategy::kHighestFinanceCharge;
+  // Two months at once is tried again only two months after it last failed, as that month
+  // is done again one at a time.
+  int single_months = 0;
+  constexpr int kAhead = 4;
   for (int m = start; m <= kLastMonth && owing.count > 0; ++m) {
-    double extra = (IsDeferredPlan(plan) && m == start) ? 0 : pool;
+    const bool deferred_month = IsDeferredPlan(plan) && m == start;
+    double extra = deferred_month ? 0 : pool;
     bool settled = false;
+    if (!by_charge && !deferred_month && m + kAhead - 1 <= kLastMonth && single_months-- <= 0) {
+      if (owing.PayFrontAndMinimumsAhead<kAhead>(m, extra)) {
+        m += kAhead - 1;
+        continue;
+      }
+      single_months = 2;
+    }
     if (by_charge) {
       if (owing.PayFirstAndMinimums(m, extra, settled)) {
         if (settled) owing.Retire(m);

@@ -25,7 +25,7 @@ viewer_prompt="<Pgup>  <Pgdn>  <Home>  <End>  <Alt><P> To Print"
 
 # The screen without the clock's row, which changes by itself (row 2, lower when the screen
 # sits in the middle of a larger terminal).
-screen_body() { capture | sed '/ Time:  [0-9]/d'; }
+screen_body() { capture | sed '/ Time: *[0-9]/d'; }
 
 # Waits until the screen has held still for half a second.
 settle() {

@@ -4,31 +4,28 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/ordered_sum.h"
 #include "engine/plan.h"
 
 namespace engine::detail {
 
 // The plan totals, summed creditor by creditor in slot order.
 struct PlanTotals {
-  double paid = 0;
+  OrderedSum paid;  // bit for bit the payments added one at a time in this order
   int months = 0;
 
-  // Returns the months paid.
+  // Returns the months paid: the first month without a payment ends the count.
   int Add(const std::array<double, kLastMonth + 1>& payments, int start) {
-    int paying = 0;
-    for (int m = start; m <= kLastMonth; ++m) {
-      if (!(payments[m] > 0)) break;  // the first month without a payment ends the count
-      paid += payments[m];
-      ++paying;
-    }
+    const int paying = paid.AddWhilePositive(payments.data() + start, kLastMonth + 1 - start);
     months = std::max(months, paying);
     return paying;
   }
   void Store(PayoffSchedule& schedule) const {
-    schedule.PaidUsing = paid;
+    const double total = paid.Value();
+    schedule.PaidUsing = total;
     schedule.MonthsUsing = months;
-    schedule.InterestUsing = paid - schedule.TotalDebts;
-    schedule.Savings = schedule.PaidWithout - paid;
+    schedule.InterestUsing = total - schedule.TotalDebts;
+    schedule.Savings = schedule.PaidWithout - total;
   }
 };
 

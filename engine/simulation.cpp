@@ -121,9 +121,11 @@ class OwingCreditors {
   // every other more than its minimum, and no closing balance falls to 0: then the front
   // takes `extra` and each the first case of the step rule, Extra staying at +0, and each
   // creditor's months are written to its rows two at a time. Returns false, with the
-  // balances as they were, in any other case (the rows of the months may have been written).
+  // balances as they were, in any other case (the rows of the months may have been written):
+  // kFrontStops when the front's months alone tell, before the others are taken.
+  enum class Ahead { kDone, kFrontStops, kOthersStop };
   template <int kMonths>
-  bool PayFrontAndMinimumsAhead(int m, double extra) {
+  Ahead PayFrontAndMinimumsAhead(int m, double extra) {
     static_assert(kMonths % 2 == 0);
     const double zero = 0;
     const double available = minimum[0] + extra;
@@ -133,7 +135,7 @@ class OwingCreditors {
       front_fine &= front[n] > available;
       front[n + 1] = front[n] + front[n] * rate[0] - available;
     }
-    if (!(front_fine && front[kMonths] > 0)) return false;
+    if (!(front_fine && front[kMonths] > 0)) return Ahead::kFrontStops;
     // One test a mask, each gathered on its own (which keeps the masks in vector registers).
     LaneMask above[kMonths], owes[kMonths];
     for (int n = 0; n < kMonths; ++n) above[n] = owes[n] = ~LaneMask{};
@@ -179,14 +181,14 @@ class OwingCreditors {
     }
     if (!fine) {
       for (int k = 1; k < count; ++k) balance[k] = openings_[k];
-      return false;
+      return Ahead::kOthersStop;
     }
     for (int n = 0; n < kMonths; ++n) {
       paid[0][m + n] = available;
       owed[0][m + n] = front[n + 1];
     }
     balance[0] = front[kMonths];
-    return true;
+    return Ahead::kDone;
   }
 
   // Takes out the creditors paid off in month m, filling their rows from month m + 1.
@@ -365,20 +367,24 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
   double pool = plan.PledgeMoney;
 
   const bool by_charge = plan.Strategy == Strategy::kHighestFinanceCharge;
-  // Two months at once is tried again only two months after it last failed, as that month
-  // is done again one at a time.
+  // Months ahead are tried again only two months after some creditor but the front stopped
+  // them, as those months are done again one at a time; fewer of them at the end.
   int single_months = 0;
   constexpr int kAhead = 4;
   for (int m = start; m <= kLastMonth && owing.count > 0; ++m) {
     const bool deferred_month = IsDeferredPlan(plan) && m == start;
     double extra = deferred_month ? 0 : pool;
     bool settled = false;
-    if (!by_charge && !deferred_month && m + kAhead - 1 <= kLastMonth && single_months-- <= 0) {
-      if (owing.PayFrontAndMinimumsAhead<kAhead>(m, extra)) {
-        m += kAhead - 1;
+    if (!by_charge && !deferred_month && m < kLastMonth && single_months-- <= 0) {
+      using Ahead = OwingCreditors::Ahead;
+      const int months = m + kAhead - 1 <= kLastMonth ? kAhead : 2;
+      const Ahead ahead = months == kAhead ? owing.PayFrontAndMinimumsAhead<kAhead>(m, extra)
+                                           : owing.PayFrontAndMinimumsAhead<2>(m, extra);
+      if (ahead == Ahead::kDone) {
+        m += months - 1;
         continue;
       }
-      single_months = 2;
+      if (ahead == Ahead::kOthersStop) single_months = 2;
     }
     if (by_charge) {
       if (owing.PayFirstAndMinimums(m, extra, settled)) {

@@ -23,8 +23,9 @@ bool StillOwes(double balance) {
 // order, as it stood when last needed in full): the month's opening balance,
 // monthly rate, minimum payment, the finance charge as a sort key, the slot and its two
 // schedule rows. A creditor whose opening balance is not above 0 (NaN included) meets the last
-// case of the step rule every month from then on: paid nothing, its balance kept, Extra and
-// Pool untouched. So it leaves the order, its rows filled to the end at once; the others'
+// case of the step rule every month from then on (where no minimum payment and no pledge is
+// below 0, see Simulate): paid nothing, its balance kept, Extra and Pool untouched. So it
+// leaves the order, its rows filled to the end at once; the others'
 // order does not depend on it, as a stable sort orders any two alike whatever stands between
 // them. One place past the last holds a creditor while an insertion moves the others.
 class OwingCreditors {
@@ -350,9 +351,19 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
 
   OwingCreditors owing;
   owing.months = months.data();
+  // A creditor whose balance is not above 0 meets the last case of the step rule every month
+  // from then on only while its minimum payment plus the extra money cannot fall below that
+  // balance: with no minimum payment and no pledge below 0, which only a loaded file holds.
+  // Without that every creditor stays in the order to the end, its year flags read from its
+  // rows.
+  bool ends_stay = !(plan.PledgeMoney < 0);
+  for (int k = 0; k < count; ++k) ends_stay &= !(plan.Creditors[k].MinimumPayment < 0);
   for (int k = 0; k < count; ++k) {
     const Creditor& c = plan.Creditors[k];
-    if (c.Balance > 0) {
+    if (!ends_stay) {
+      owing.Add(c, k, schedule);
+      months[k] = {-1, -1};
+    } else if (c.Balance > 0) {
       owing.Add(c, k, schedule);
       months[k] = {kLastMonth, kLastMonth};  // unless it is paid off
     } else {
@@ -388,7 +399,7 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
     }
     if (by_charge) {
       if (owing.PayFirstAndMinimums(m, extra, settled)) {
-        if (settled) owing.Retire(m);
+        if (settled && ends_stay) owing.Retire(m);
         continue;
       }
       owing.OrderByFinanceCharge();
@@ -430,11 +441,14 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
       } else if (opening == available) {
         extra = 0;
         pool += minimum[i];
-      } else {
+      } else if (opening > 0) {
         payment = opening + charge;
         const double left = available - payment;
         extra = left > 0 ? left : 0;
         pool += minimum[i];
+      } else {  // only where ends do not stay
+        payment = 0;
+        closing = opening;
       }
       owing.paid[i][m] = payment;
       owing.owed[i][m] = closing;
@@ -443,7 +457,7 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
       ++i;
     }
     settled |= !(owes[0] & owes[1]);
-    if (settled) owing.Retire(m);
+    if (settled && ends_stay) owing.Retire(m);
   }
 
   for (int k = 0; k < count; ++k) {

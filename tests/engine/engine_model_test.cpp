@@ -261,6 +261,34 @@ TEST(EngineModel, EveryBaselineAtTheCapAndLoadedNonsenseGiveTheModelsResults) {
       if (HasFatalFailure()) return;
     }
   }
+
+  // At the front of a fixed order, a debt whose balance a rate below -100 % a month and a
+  // negative minimum payment take to 0 or below while it still owes more than its payment:
+  // it is paid off that month, the next months not.
+  Plan front;
+  front.Creditors[0] = {"FRONT", -1380, 100, -10, 0};
+  front.Creditors[1] = {"BEHIND", -1400, 1000, -100000, 0};
+  front.CreditorCount = 2;
+  for (const engine::Strategy strategy :
+       {engine::Strategy::kHighestRate, engine::Strategy::kQuickElimination,
+        engine::Strategy::kHighestFinanceCharge}) {
+    front.Strategy = strategy;
+    ExpectSameRun(front, "front paid off by a negative rate");
+  }
+  // Random plans with such values here and there.
+  std::uniform_int_distribution<int> tenth(0, 9);
+  for (int i = 0; i < 1000; ++i) {
+    Plan plan = RandomPlan(random);
+    for (int k = 0; k < plan.CreditorCount; ++k) {
+      engine::Creditor& c = plan.Creditors[k];
+      if (tenth(random) == 0) c.MinimumPayment = -c.MinimumPayment;
+      if (tenth(random) == 0) c.Apr = -1000 - 100 * tenth(random);
+      if (tenth(random) == 0) c.Balance = -c.Balance;
+    }
+    if (tenth(random) == 0) plan.PledgeMoney = -plan.PledgeMoney;
+    ExpectSameRun(plan, "random with negative values " + std::to_string(i));
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/posix_file_store.h"
 #include "tests/support/memory_file_store.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
@@ -183,24 +184,7 @@ TEST(ConfigFileTest, AFailedWriteKeepsWhatWasThere) {
   EXPECT_TRUE(with_directory.Exists("Tulmo.Cfg"));
 }
 
-class ConfigFileOnDiskTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "config-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  fs::path dir;
-};
+class ConfigFileOnDiskTest : public ::testing::Test, protected testsupport::TempDirectory {};
 
 TEST_F(ConfigFileOnDiskTest, ReadsADosCopyAndWritesTheOwnName) {
   std::ofstream(dir / "TULMO.CFG", std::ios::binary) << FileFor("D");

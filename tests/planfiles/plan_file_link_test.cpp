@@ -1,6 +1,5 @@
 // Plan files saved into a real directory, through symbolic links.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -11,27 +10,13 @@
 #include "engine/plan.h"
 #include "planfiles/plan_file.h"
 #include "platform/posix_file_store.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PlanFileLinkTest : public ::testing::Test {
- protected:
-  ~PlanFileLinkTest() override { fs::remove_all(dir); }
-
-  void Write(const std::string& name, const std::string& content) {
-    std::ofstream(dir / name, std::ios::binary) << content;
-  }
-  std::string Read(const std::string& name) {
-    std::ostringstream text;
-    text << std::ifstream(dir / name, std::ios::binary).rdbuf();
-    return text.str();
-  }
-
-  std::string pattern = (fs::temp_directory_path() / "planlinks-XXXXXX").string();
-  fs::path dir = ::mkdtemp(pattern.data());
-};
+class PlanFileLinkTest : public ::testing::Test, protected testsupport::TempDirectory {};
 
 // A plan is saved through a link only onto a plan file; a link that leads to anything else
 // fails the save and leaves its target as it was.

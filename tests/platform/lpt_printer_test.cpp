@@ -17,26 +17,20 @@
 #include <iterator>
 #include <thread>
 
+#include "tests/support/temp_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class LptPrinterTest : public ::testing::Test {
+class LptPrinterTest : public ::testing::Test, protected testsupport::TempDirectory {
  protected:
-  LptPrinterTest() {
-    char pattern[] = "/tmp/lpt_test_XXXXXX";
-    dir = mkdtemp(pattern);
-    lpt = dir / "LPT1";
-  }
-  ~LptPrinterTest() override { fs::remove_all(dir); }
-
   std::string Content() const {
     std::ifstream in(lpt, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  fs::path dir;
-  fs::path lpt;
+  fs::path lpt = dir / "LPT1";
 };
 
 TEST_F(LptPrinterTest, RegularFileAppearsOnFirstWriteAndCollectsRawBytes) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/temp_directory.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using PosixFileStoreTest = platform_test::TempDirectoryTest;
+class PosixFileStoreTest : public ::testing::Test, protected testsupport::TempDirectory {};
 
 TEST_F(PosixFileStoreTest, WritesReadsAndReplaces) {
   platform::PosixFileStore store(dir.string());
@@ -271,16 +270,10 @@ TEST_F(PosixFileStoreTest, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(Names(), std::vector<std::string>{"A.TDF"});
 }
 
-class WriteFileAtPathTest : public platform_test::TempDirectoryTest {
+class WriteFileAtPathTest : public ::testing::Test, protected testsupport::TempDirectory {
  protected:
-  void SetUp() override {
-    TempDirectoryTest::SetUp();
-    old_umask = ::umask(022);
-  }
-  void TearDown() override {
-    ::umask(old_umask);
-    TempDirectoryTest::TearDown();
-  }
+  void SetUp() override { old_umask = ::umask(022); }
+  void TearDown() override { ::umask(old_umask); }
 
   fs::perms Permissions(const std::string& name) {
     return fs::status(dir / name).permissions() & fs::perms::all;

@@ -1,7 +1,6 @@
 #include "reports/report_sink.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "platform/lpt_printer.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/support/temp_directory.h"
 
 namespace reportstest {
 namespace {
@@ -184,17 +184,13 @@ TEST_F(SinkTest, RetrySendsTheWholeTextOnceAccepted) {
 }
 
 // The sink on the real printer device, LPT1 a link to /dev/full (every write fails).
-class PrinterDeviceSinkTest : public ReportTest {
+class PrinterDeviceSinkTest : public ReportTest, protected testsupport::TempDirectory {
  protected:
-  ~PrinterDeviceSinkTest() override { std::filesystem::remove_all(dir); }
-
   std::string Content() const {
     std::ifstream in(lpt, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  std::string pattern = "/tmp/lpt_sink_XXXXXX";
-  std::filesystem::path dir = ::mkdtemp(pattern.data());
   std::filesystem::path lpt = dir / "LPT1";
 };
 

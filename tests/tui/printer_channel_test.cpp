@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
-#include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,15 +14,12 @@
 #include "platform/lpt_printer.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/temp_directory.h"
 
 namespace {
 
-class PrinterChannelTest : public testsupport::ScreenTest {
+class PrinterChannelTest : public testsupport::ScreenTest, protected testsupport::TempDirectory {
  protected:
-  ~PrinterChannelTest() override { std::filesystem::remove_all(dir); }
-
-  std::string pattern = "/tmp/lpt_channel_XXXXXX";
-  std::filesystem::path dir = ::mkdtemp(pattern.data());
   std::filesystem::path lpt = dir / "LPT1";
 };
 

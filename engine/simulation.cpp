@@ -36,7 +36,7 @@ class OwingCreditors {
   alignas(16) double balance[kMaxCreditors + 1]{}, rate[kMaxCreditors + 1]{},
       minimum[kMaxCreditors + 1]{}, key[kMaxCreditors + 1]{};
   int slot[kMaxCreditors + 1]{};
-  alignas(16) double slot_code[kMaxCreditors + 1]{};  // 64 * slot, for the search of the first
+  alignas(16) double code[kMaxCreditors + 1]{};  // 64 * slot + place, for the search of the first
   double* paid[kMaxCreditors + 1]{};                  // its MonthlyPayments row
   double* owed[kMaxCreditors + 1]{};                  // its MonthlyBalances row
   PaidMonths* months = nullptr;                       // by slot, set as each creditor leaves
@@ -46,7 +46,7 @@ class OwingCreditors {
     rate[count] = c.Apr / 1200;
     minimum[count] = c.MinimumPayment;
     slot[count] = k;
-    slot_code[count] = 64.0 * k;
+    code[count] = 64.0 * k + count;
     paid[count] = schedule.MonthlyPayments[k].data();
     owed[count] = schedule.MonthlyBalances[k].data();
     ++count;
@@ -88,11 +88,13 @@ class OwingCreditors {
     MinimumsPass pass;
     const int first_pair = first - first % 2;
     int i = 0;
+#pragma GCC unroll 4
     for (; i < first_pair; i += 2) pass.Pay(*this, m, i);
     if (first_pair + 1 < count) {
       pass.PayWithFirst(*this, m, i, first % 2, extra);
       i += 2;
     }
+#pragma GCC unroll 4
     for (; i + 1 < count; i += 2) pass.Pay(*this, m, i);
     bool ended = !(pass.owes[0] & pass.owes[1]);
     bool next_above = pass.above[0] & pass.above[1];
@@ -291,31 +293,40 @@ class OwingCreditors {
   // the lowest key, NaN keys are among them.
   int FirstOfLargest(double largest) const {
     static_assert(kMaxCreditors < 64);
-    const Lanes none = Lanes{} + 64 * kMaxCreditors, wanted = Lanes{} + largest;
-    const bool lowest = largest == kLowest;
+    if (largest == kLowest) return FirstOfLowest();
+    // Where a key is not the largest, its code is pushed past every code.
+    const Lanes wanted = Lanes{} + largest;
+    const LaneMask past = reinterpret_cast<LaneMask>(Lanes{} + 64 * 64);
     // Two minima, so that their chains overlap.
-    Lanes least = none, least2 = none, place = {0, 1};
-    const auto code = [&](int at, Lanes place) {
-      Lanes k, s;
+    Lanes least = Lanes{} + 64 * 64, least2 = least;
+    const auto candidate = [&](int at) {
+      Lanes k, c;
       std::memcpy(&k, &key[at], sizeof k);
-      std::memcpy(&s, &slot_code[at], sizeof s);
-      if (lowest) k = k == k ? k : wanted;
-      return k == wanted ? s + place : none;
+      std::memcpy(&c, &code[at], sizeof c);
+      return c + reinterpret_cast<Lanes>((k != wanted) & past);
     };
     int i = 0;
-    for (; i + 3 < count; i += 4, place += 4) {
-      const Lanes a = code(i, place), b = code(i + 2, place + 2);
+    for (; i + 3 < count; i += 4) {
+      const Lanes a = candidate(i), b = candidate(i + 2);
       least = a < least ? a : least;
       least2 = b < least2 ? b : least2;
     }
     if (i + 1 < count) {
-      const Lanes a = code(i, place);
+      const Lanes a = candidate(i);
       least = a < least ? a : least;
       i += 2;
     }
     least = least2 < least ? least2 : least;
     double found = least[0] < least[1] ? least[0] : least[1];
-    if (i < count && SortKey(key[i]) == largest) found = std::min(found, slot_code[i] + i);
+    if (i < count && key[i] == largest) found = std::min(found, code[i]);
+    return static_cast<int>(found) % 64;
+  }
+  // The same when the largest is the lowest key, NaN keys among them.
+  int FirstOfLowest() const {
+    double found = 64 * 64;
+    for (int i = 0; i < count; ++i) {
+      if (SortKey(key[i]) == kLowest) found = std::min(found, code[i]);
+    }
     return static_cast<int>(found) % 64;
   }
 
@@ -328,7 +339,7 @@ class OwingCreditors {
     minimum[to] = minimum[from];
     key[to] = key[from];
     slot[to] = slot[from];
-    slot_code[to] = slot_code[from];
+    code[to] = 64.0 * slot[from] + to;
     paid[to] = paid[from];
     owed[to] = owed[from];
   }

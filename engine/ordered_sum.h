@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "engine/lanes.h"
 
@@ -36,6 +37,9 @@ namespace engine::detail {
 // reached) is added one amount at a time, and the next chunk starts from the new sum's
 // binade. Sums outside [kSmallest, kLargest] (0 at the start, the tiniest, the largest) keep
 // a room of 0, which no chunk fits in, and so stay in the one-at-a-time loop.
+//
+// A chunk of one amount throughout (most of a row of payments) has one z: it is worked out
+// once for that amount in the binade and kept, and the chunk adds kChunk * z / 2 ulps.
 class OrderedSum {
  public:
   explicit OrderedSum(double start = 0) { Enter(start); }
@@ -71,15 +75,18 @@ class OrderedSum {
       const std::uint64_t bottom = bits & kExponent;
       bottom_ = reinterpret_cast<Lanes>(Bits{bottom, bottom});
       next_ = reinterpret_cast<Lanes>(Bits{bottom + 1, bottom + 1});
+      binade_ = std::bit_cast<double>(bottom);
       base_ = Bits{2 * bottom + 1, 2 * bottom + 1};
       top_ = bottom + kUlpsInBinade;
       room_ = top_ - bits;
     } else {
       bottom_ = next_ = Lanes{};
+      binade_ = 0;
       base_ = Bits{1, 1};
       top_ = bits;
       room_ = 0;
     }
+    repeated_ = kNoAmount;
   }
 
   int AddOneByOne(const double* x, int n) {
@@ -93,6 +100,20 @@ class OrderedSum {
   // Adds x[skip..kChunk) in one step when that gives the plain loop's sum; false when it does
   // not, with nothing added. x[0..skip) are amounts already added (so above 0).
   bool AddChunk(const double* x, int skip) {
+    if (skip == 0) {
+      // One amount throughout, as most of a row of payments is: its step taken once.
+      const Lanes first = Lanes{} + x[0];
+      LaneMask same = ~LaneMask{}, same2 = same;
+      for (int j = 0; j < kChunk / 2; j += 2) {
+        Lanes p, q;
+        std::memcpy(&p, x + 2 * j, sizeof p);
+        std::memcpy(&q, x + 2 * j + 2, sizeof q);
+        same &= p == first;
+        same2 &= q == first;
+      }
+      same &= same2;
+      if (same[0] & same[1]) return AddRepeated(x[0], kChunk);
+    }
     const Lanes zero{};
     Bits sum{}, odd = ~Bits{};
     Lanes least{};
@@ -118,10 +139,33 @@ class OrderedSum {
     return true;
   }
 
+  // n times the amount x in one step when that gives the plain loop's sum, as AddChunk.
+  bool AddRepeated(double x, int n) {
+    if (x != repeated_) {
+      if (!(x > 0)) return false;
+      const std::uint64_t both = std::bit_cast<std::uint64_t>(x + binade_) +
+                                 std::bit_cast<std::uint64_t>(x + next_[0]);
+      if ((both & 1) == 0) return false;  // a tie
+      repeated_ = x;
+      repeated_steps_ = (both - base_[0]) / 2;
+    }
+    const std::uint64_t steps = n * repeated_steps_;
+    if (steps >= room_) return false;
+    room_ -= steps;
+    return true;
+  }
+
+  // Equal to no amount.
+  static constexpr double kNoAmount = std::numeric_limits<double>::quiet_NaN();
+
   Lanes bottom_, next_;  // B and B + u in each lane
+  double binade_;        // B
   Bits base_;            // 2 bits(B) + 1
   // bits(2B) and (2B - s) / u; outside the range, bits(s) and 0.
   std::uint64_t top_, room_;
+  // The last amount AddRepeated took in this binade and its step in ulps.
+  double repeated_ = kNoAmount;
+  std::uint64_t repeated_steps_ = 0;
 };
 
 }  // namespace engine::detail

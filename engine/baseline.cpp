@@ -58,7 +58,7 @@ constexpr auto kAdvanceLanes = AdvancePaidTable(std::make_integer_sequence<int, 
 
 // Baseline months run without a stop test, at first and at most.
 constexpr int kFirstBlock = 8;
-constexpr int kLongestBlock = 64;
+constexpr int kLongestBlock = 256;
 
 // The baseline's debts still running, one lane each, advanced two lanes to a vector:
 // b := b * r + b - m and paid := paid + m, exactly the one-creditor-at-a-time arithmetic. Most

@@ -73,16 +73,19 @@ class BaselineLanes {
     int paid_months;
   };
 
+  // Each vector built in registers and stored whole: lanes stored one by one and then read
+  // as a vector stall the read. An odd count's last vector takes the padding lane.
   BaselineLanes(const Plan& plan, int count) : running_(count) {
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count; k += 2) {
       const Creditor& c = plan.Creditors[k];
-      SetLane(b_, k, c.Balance);
-      SetLane(rate_, k, c.Apr / 1200);
-      SetLane(minimum_, k, c.MinimumPayment);
-      SetLane(paid_, k, 0);
-      creditor_[k] = k;
+      const bool two = k + 1 < count;
+      const Creditor& d = plan.Creditors[two ? k + 1 : k];
+      b_[k / 2] = Lanes{c.Balance, two ? d.Balance : 1};
+      rate_[k / 2] = Lanes{c.Apr / 1200, two ? d.Apr / 1200 : 0};
+      minimum_[k / 2] = Lanes{c.MinimumPayment, two ? d.MinimumPayment : 0};
+      paid_[k / 2] = Lanes{};
     }
-    Pad();
+    for (int k = 0; k < count; ++k) creditor_[k] = k;
   }
 
   int Running() const { return running_; }

@@ -138,19 +138,21 @@ TEST(OrderedSum, GivesThePlainLoopsSumAndCountForAmountsOfEveryKind) {
 }
 
 // Plans' worth of rows: cents amounts as the engine writes them, ending anywhere, with ties
-// placed at the running sum's half ulp; and random bit patterns, of every exponent or of
-// exponents near 1.
+// placed at the running sum's half ulp; random bit patterns, of every exponent or of
+// exponents near 1; and runs of one amount, as a minimum payment month after month, now and
+// then a tie at the running sum repeated.
 TEST(OrderedSum, RandomRowsGiveThePlainLoopsSumAndCount) {
   std::mt19937_64 random(20270102);
   std::uniform_int_distribution<int> length(0, 72), dollars(1, 2000), cents(0, 99), pick(0, 99);
   for (int plan = 0; plan < 3000; ++plan) {
-    const int kind = plan % 3;
+    const int kind = plan % 4;
     double running = plan % 5 == 0 ? std::ldexp(1.0 + pick(random), pick(random) - 50) : 0;
     const double start = running;
     std::vector<Row> rows(30);
     for (Row& row : rows) {
       row.resize(length(random));
       bool counting = true;
+      double last = 1;
       for (double& p : row) {
         std::uint64_t bits = random();
         if (pick(random) < 97) bits &= ~(std::uint64_t{1} << 63);  // mostly positive: long rows
@@ -159,12 +161,15 @@ TEST(OrderedSum, RandomRowsGiveThePlainLoopsSumAndCount) {
         } else if (kind == 2) {
           p = std::bit_cast<double>((bits & 0x800FFFFFFFFFFFFF) |
                                     static_cast<std::uint64_t>(1023 + pick(random) / 3 - 16) << 52);
+        } else if (kind == 3 && pick(random) < 90) {
+          p = last;
         } else if (pick(random) < 3 && running > 0x1p-900) {
           p = (2 * pick(random) + 1) * Ulp(running) / 2;  // a tie at the running sum
         } else {
           p = dollars(random) + cents(random) / 100.0;
           if (pick(random) < 1) p = 0;  // the creditor paid off
         }
+        last = p;
         counting = counting && p > 0;
         if (counting) running += p;
       }

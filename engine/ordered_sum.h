@@ -143,8 +143,8 @@ class OrderedSum {
   bool AddRepeated(double x, int n) {
     if (x != repeated_) {
       if (!(x > 0)) return false;
-      const std::uint64_t both = std::bit_cast<std::uint64_t>(x + binade_) +
-                                 std::bit_cast<std::uint64_t>(x + next_[0]);
+      const std::uint64_t both =
+          std::bit_cast<std::uint64_t>(x + binade_) + std::bit_cast<std::uint64_t>(x + next_[0]);
       if ((both & 1) == 0) return false;  // a tie
       repeated_ = x;
       repeated_steps_ = (both - base_[0]) / 2;

@@ -37,9 +37,9 @@ class OwingCreditors {
       minimum[kMaxCreditors + 1]{}, key[kMaxCreditors + 1]{};
   int slot[kMaxCreditors + 1]{};
   alignas(16) double code[kMaxCreditors + 1]{};  // 64 * slot + place, for the search of the first
-  double* paid[kMaxCreditors + 1]{};                  // its MonthlyPayments row
-  double* owed[kMaxCreditors + 1]{};                  // its MonthlyBalances row
-  PaidMonths* months = nullptr;                       // by slot, set as each creditor leaves
+  double* paid[kMaxCreditors + 1]{};             // its MonthlyPayments row
+  double* owed[kMaxCreditors + 1]{};             // its MonthlyBalances row
+  PaidMonths* months = nullptr;                  // by slot, set as each creditor leaves
 
   void Add(const Creditor& c, int k, PayoffSchedule& schedule) {
     balance[count] = c.Balance;

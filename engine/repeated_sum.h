@@ -20,14 +20,21 @@ namespace engine {
 //
 // Each round takes every sum one shortcut further (three additions, then to the top of the
 // binade), two sums to a vector and with no branch, so the sums' chains of additions overlap
-// instead of waiting on each other; the rounds end when every sum is done, after about one
-// per binade crossed.
+// instead of waiting on each other; the rounds end when no sum has three additions left,
+// after about one per binade crossed, and the last one or two additions are made one at a time.
 inline void AddRepeatedly(double* sums, const double* x, const int* times, int count) {
   typedef double Pair __attribute__((vector_size(16)));
   typedef std::int64_t PairMask __attribute__((vector_size(16)));
   // The power of two at the bottom of each lane's binade (0 for zero and subnormals).
   const auto floor = [](Pair v) {
     return reinterpret_cast<Pair>(reinterpret_cast<PairMask>(v) & 0x7FF0000000000000);
+  };
+  const auto select = [](PairMask mask, Pair yes, Pair no) {
+    return reinterpret_cast<Pair>((mask & reinterpret_cast<PairMask>(yes)) |
+                                  (~mask & reinterpret_cast<PairMask>(no)));
+  };
+  const auto only = [](PairMask mask, Pair v) {
+    return reinterpret_cast<Pair>(mask & reinterpret_cast<PairMask>(v));
   };
   constexpr int kMaxPairs = 16;
   // The rounds need amounts and sums whose binades' tops are finite and whose steps are not
@@ -54,9 +61,9 @@ inline void AddRepeatedly(double* sums, const double* x, const int* times, int c
     left[lanes / 2][1] = 0;
   }
   const int pairs = (lanes + 1) / 2;
-  const Pair zero{}, three_additions = zero + 3, shift = zero + 0x1p52;
-  for (PairMask running = zero<zero; pairs> 0;) {
-    running = zero < zero;
+  const Pair zero{}, one_addition = zero + 1, three_additions = zero + 3, shift = zero + 0x1p52;
+  for (bool running = pairs > 0; running;) {
+    PairMask more = zero < zero;
     for (int v = 0; v < pairs; ++v) {
       const Pair t = left[v], m = amount[v], s = sum[v];
       const Pair one = s + m, two = one + m, three = two + m;
@@ -67,17 +74,22 @@ inline void AddRepeatedly(double* sums, const double* x, const int* times, int c
       const Pair quotient = room / step, cap = most + 2;
       Pair k = quotient < cap ? quotient : cap;
       k = (k + shift) - shift;
-      k = k * step >= room ? k - 1 : k;
+      k -= only(k * step >= room, one_addition);
       k = k < most ? k : most;
+      // Lanes with fewer than three additions left wait for the end.
       const PairMask enough = t >= three_additions;
-      const PairMask shortcut = enough & (floor(three) == bottom);
-      sum[v] = shortcut ? three + k * step : enough ? three : t > zero ? one : s;
-      left[v] = shortcut ? most - k : enough ? most : t > zero ? t - 1 : t;
-      running |= left[v] > zero;
+      const PairMask shortcut = floor(three) == bottom;
+      sum[v] = select(enough, three + only(shortcut, k * step), s);
+      left[v] = select(enough, most - only(shortcut, k), t);
+      more |= left[v] >= three_additions;
     }
-    if (!(running[0] | running[1])) break;
+    running = more[0] | more[1];
   }
-  for (int i = 0; i < lanes; ++i) sums[index[i]] = sum[i / 2][i % 2];
+  for (int i = 0; i < lanes; ++i) {
+    double s = sum[i / 2][i % 2];
+    for (int n = static_cast<int>(left[i / 2][i % 2]); n > 0; --n) s += amount[i / 2][i % 2];
+    sums[index[i]] = s;
+  }
 }
 
 }  // namespace engine

@@ -39,7 +39,8 @@ namespace engine::detail {
 // a room of 0, which no chunk fits in, and so stay in the one-at-a-time loop.
 //
 // A chunk of one amount throughout (most of a row of payments) has one z: it is worked out
-// once for that amount in the binade and kept, and the chunk adds kChunk * z / 2 ulps.
+// once for that amount in the binade and kept, and the chunk adds kChunk * z / 2 ulps; two
+// chunks of the amount last taken go in one step.
 class OrderedSum {
  public:
   explicit OrderedSum(double start = 0) { Enter(start); }
@@ -50,10 +51,18 @@ class OrderedSum {
   int AddWhilePositive(const double* x, int n) {
     if (n <= 0) return 0;
     int i = 0;
-    for (; i + kChunk <= n; i += kChunk) {
-      if (AddChunk(x + i, 0)) continue;
-      const int added = AddOneByOne(x + i, kChunk);
-      if (added < kChunk) return i + added;
+    while (i + kChunk <= n) {
+      // Two chunks of the amount last taken in one step, as most of a row of payments is.
+      if (x[i] == repeated_ && i + 2 * kChunk <= n && OneAmount(x + i, 2 * kChunk) &&
+          AddRepeated(x[i], 2 * kChunk)) {
+        i += 2 * kChunk;
+        continue;
+      }
+      if (!AddChunk(x + i, 0)) {
+        const int added = AddOneByOne(x + i, kChunk);
+        if (added < kChunk) return i + added;
+      }
+      i += kChunk;
     }
     if (i == n) return n;
     // The last amounts, fewer than a chunk: the chunk ending at x[n - 1], less the amounts
@@ -100,20 +109,8 @@ class OrderedSum {
   // Adds x[skip..kChunk) in one step when that gives the plain loop's sum; false when it does
   // not, with nothing added. x[0..skip) are amounts already added (so above 0).
   bool AddChunk(const double* x, int skip) {
-    if (skip == 0) {
-      // One amount throughout, as most of a row of payments is: its step taken once.
-      const Lanes first = Lanes{} + x[0];
-      LaneMask same = ~LaneMask{}, same2 = same;
-      for (int j = 0; j < kChunk / 2; j += 2) {
-        Lanes p, q;
-        std::memcpy(&p, x + 2 * j, sizeof p);
-        std::memcpy(&q, x + 2 * j + 2, sizeof q);
-        same &= p == first;
-        same2 &= q == first;
-      }
-      same &= same2;
-      if (same[0] & same[1]) return AddRepeated(x[0], kChunk);
-    }
+    // One amount throughout: its step taken once.
+    if (skip == 0 && OneAmount(x, kChunk)) return AddRepeated(x[0], kChunk);
     const Lanes zero{};
     Bits sum{}, odd = ~Bits{};
     Lanes least{};
@@ -137,6 +134,21 @@ class OrderedSum {
     if ((odd[0] & odd[1] & 1) == 0 || steps >= room_) return false;
     room_ -= steps;
     return true;
+  }
+
+  // Whether x[0..n) are all equal to x[0] (n a multiple of 4).
+  static bool OneAmount(const double* x, int n) {
+    const Lanes first = Lanes{} + x[0];
+    LaneMask same = ~LaneMask{}, same2 = same;
+    for (int j = 0; j < n; j += 4) {
+      Lanes p, q;
+      std::memcpy(&p, x + j, sizeof p);
+      std::memcpy(&q, x + j + 2, sizeof q);
+      same &= p == first;
+      same2 &= q == first;
+    }
+    same &= same2;
+    return same[0] & same[1];
   }
 
   // n times the amount x in one step when that gives the plain loop's sum, as AddChunk.

@@ -71,17 +71,19 @@ class OwingCreditors {
   // (first in the order) owes more than its minimum payment plus `extra`, and every other
   // owes more than its minimum. Then the first takes `extra` and each the first case of the
   // step rule, Extra staying at +0, whatever the order of the others: the order need not be
-  // known. Returns false, with nothing changed, in any other month; else sets `settled` when
-  // a closing balance is not above 0. The month's pass also finds, from the closing balances,
+  // known. Returns -1, with nothing changed, in any other month; else sets `settled` when a
+  // closing balance is not above 0. The month's pass also finds, from the closing balances,
   // the next month's first and whether every creditor still owes more than its minimum, so
-  // that a run of such months reads each creditor once a month.
-  bool PayFirstAndMinimums(int m, double extra, bool& settled) {
-    if (!next_known_) FindFirst();
+  // that a run of such months reads each creditor once a month. `first` is the place the last
+  // such month returned, and the next month's first is returned: the caller keeps it in a
+  // register, where in this object the next month's pass would wait for it to be stored and
+  // read back.
+  int PayFirstAndMinimums(int m, double extra, bool& settled, int first) {
+    if (!next_known_) first = FindFirst();
     next_known_ = false;
-    if (!all_above_) return false;
-    const int first = first_;
+    if (!all_above_) return -1;
     const double opening = balance[first], available = minimum[first] + extra;
-    if (!(opening > available)) return false;
+    if (!(opening > available)) return -1;
     // Every place pays its minimum plus +0, the first its minimum plus `extra`: the same
     // sums in the same order as the step rule's, lane by lane. The pair that holds the first
     // runs apart, so that the others need no test for it.
@@ -114,9 +116,9 @@ class OwingCreditors {
     settled = ended;
     all_above_ = next_above;
     // The first stays first while its charge is above every other's; else the search.
-    if (!(key[first] > others)) first_ = FirstOfLargest(std::max(SortKey(key[first]), others));
     next_known_ = true;
-    return true;
+    if (key[first] > others) return first;
+    return FirstOfLargest(std::max(SortKey(key[first]), others));
   }
 
   // Under an order that stays from month to month, kMonths months from m at once when in
@@ -262,9 +264,9 @@ class OwingCreditors {
     }
   };
 
-  // From the opening balances: the keys, the first and whether every creditor owes more
-  // than its minimum payment.
-  void FindFirst() {
+  // From the opening balances: the keys and whether every creditor owes more than its
+  // minimum payment; returns the first.
+  int FindFirst() {
     const double zero = 0;
     Lanes top = Lanes{} + kLowest;
     LaneMask above = ~LaneMask{};
@@ -285,7 +287,7 @@ class OwingCreditors {
       largest = key[i] > largest ? key[i] : largest;
       all_above_ &= balance[i] > minimum[i] + zero;
     }
-    first_ = FirstOfLargest(largest);
+    return FirstOfLargest(largest);
   }
 
   // First in the order: the largest key, equal keys by slot; found with no branch as the
@@ -348,7 +350,6 @@ class OwingCreditors {
 
   // What the last month's pass found for this month.
   bool next_known_ = false, all_above_ = false;
-  int first_ = 0;
 };
 
 }  // namespace
@@ -389,6 +390,7 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
   double pool = plan.PledgeMoney;
 
   const bool by_charge = plan.Strategy == Strategy::kHighestFinanceCharge;
+  int first = 0;  // under the finance-charge order, the place first (see PayFirstAndMinimums)
   // Months ahead are tried again only two months after some creditor but the front stopped
   // them, as those months are done again one at a time; fewer of them at the end.
   int single_months = 0;
@@ -409,7 +411,9 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
       if (ahead == Ahead::kOthersStop) single_months = 2;
     }
     if (by_charge) {
-      if (owing.PayFirstAndMinimums(m, extra, settled)) {
+      const int next = owing.PayFirstAndMinimums(m, extra, settled, first);
+      if (next >= 0) {
+        first = next;
         if (settled && ends_stay) owing.Retire(m);
         continue;
       }

@@ -25,15 +25,18 @@ void Run(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer, S
   };
   stage(EngineStage::kBaseline);
   ComputeBaseline(plan, schedule, observer.Baseline);
-  // ClearSchedule, less the months SimulatePlan writes anyway: from the month before the
-  // start through the last, every row in use.
+  // ClearSchedule, less what SimulatePlan and the year flags write anyway: from the month
+  // before the start through the last, and every year, of each row in use.
   const int start = FirstPlanMonth(plan);
-  for (int k = 0; k < CreditorsInUse(plan); ++k) {
+  const int count = CreditorsInUse(plan);
+  for (int k = 0; k < count; ++k) {
     std::fill_n(schedule.MonthlyPayments[k].begin(), start - 1, 0.0);
     std::fill_n(schedule.MonthlyBalances[k].begin(), start - 1, 0.0);
   }
-  schedule.PaidInYear = {};
-  schedule.OwedInYear = {};
+  std::fill(schedule.PaidInYear.begin() + count, schedule.PaidInYear.end(),
+            std::array<bool, kScheduleYears>{});
+  std::fill(schedule.OwedInYear.begin() + count, schedule.OwedInYear.end(),
+            std::array<bool, kScheduleYears>{});
   ComputeEliminationRatios(plan);
   stage(EngineStage::kSorting);
   sort(plan);

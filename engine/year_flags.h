@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/plan.h"
 #include "engine/simulation.h"
@@ -13,14 +15,22 @@ namespace engine::detail {
 void MarkCreditorYears(int k, PayoffSchedule& schedule);
 
 // The same when the rows are known to stop at `months`: a year is marked where it meets the
-// months from the start through the last payment, and through the last month owed.
+// months from the start through the last payment, and through the last month owed. The six
+// flags of a row are worked out together as bytes and written at once.
 inline void MarkCreditorYears(int k, int start, const PaidMonths& months,
                               PayoffSchedule& schedule) {
-  for (int y = 0; y < kScheduleYears; ++y) {
-    const int first = std::max(12 * y + 1, start), last = 12 * y + 12;
-    schedule.PaidInYear[k][y] = first <= std::min(last, months.paid);
-    schedule.OwedInYear[k][y] = first <= std::min(last, months.owed);
-  }
+  static_assert(kScheduleYears == 6 && sizeof(bool) == 1 && kLastMonth == 12 * kScheduleYears);
+  // A byte 1 for each year that meets months start..last.
+  const auto years = [start](int last) {
+    const int first = std::max(start, 1);
+    last = std::min(last, kLastMonth);
+    if (first > last) return std::uint64_t{0};
+    constexpr std::uint64_t kEveryYear = 0x010101010101;
+    return (kEveryYear << (8 * ((first - 1) / 12))) & (kEveryYear >> (8 * (5 - (last - 1) / 12)));
+  };
+  const std::uint64_t paid = years(months.paid), owed = years(months.owed);
+  std::memcpy(schedule.PaidInYear[k].data(), &paid, kScheduleYears);
+  std::memcpy(schedule.OwedInYear[k].data(), &owed, kScheduleYears);
 }
 
 }  // namespace engine::detail

@@ -98,6 +98,10 @@ TEST(Engine, StartMonthSevenLeavesTheFirstSixMonthsEmpty) {
   // Leftovers of an earlier run must not survive.
   s.MonthlyPayments[0].fill(5);
   s.MonthlyBalances[0].fill(5);
+  for (int k : {0, 1, engine::kMaxCreditors - 1}) {
+    s.PaidInYear[k].fill(true);
+    s.OwedInYear[k].fill(true);
+  }
   engine::RunEngine(plan, s);
   for (int m = 0; m <= 6; ++m) {
     EXPECT_EQ(s.MonthlyPayments[0][m], 0) << m;
@@ -114,6 +118,12 @@ TEST(Engine, StartMonthSevenLeavesTheFirstSixMonthsEmpty) {
   EXPECT_FALSE(s.PaidInYear[0][2]);
   EXPECT_TRUE(s.OwedInYear[0][1]);
   EXPECT_FALSE(s.OwedInYear[0][2]);
+  for (int k : {1, engine::kMaxCreditors - 1}) {
+    for (int y = 0; y < engine::kScheduleYears; ++y) {
+      EXPECT_FALSE(s.PaidInYear[k][y]) << k << " " << y;
+      EXPECT_FALSE(s.OwedInYear[k][y]) << k << " " << y;
+    }
+  }
 }
 
 // Month-by-month payments of the simulation in slot order, where every figure is exact.

@@ -188,7 +188,7 @@ void BM_SortOnly(benchmark::State& state) {
 }
 
 // What the per-run reset of the plan costs by itself, included in the full runs' figures
-// (pausing the timer around it would cost more than the copy).
+// (pausing the timer around it would cost more than the copy) but not in the paired ratios.
 void BM_PlanResetOnly(benchmark::State& state) {
   const engine::Plan start = FullPlan(false, engine::Strategy::kHighestRate);
   engine::Plan plan;

@@ -36,7 +36,7 @@ class OwingCreditors {
   alignas(16) double balance[kMaxCreditors + 1]{}, rate[kMaxCreditors + 1]{},
       minimum[kMaxCreditors + 1]{}, key[kMaxCreditors + 1]{};
   int slot[kMaxCreditors + 1]{};
-  alignas(16) double code[kMaxCreditors + 1]{};  // 64 * slot + place, for the search of the first
+  alignas(16) double code[kMaxCreditors + 1]{};  // Code(slot, place), for the search of the first
   double* paid[kMaxCreditors + 1]{};             // its MonthlyPayments row
   double* owed[kMaxCreditors + 1]{};             // its MonthlyBalances row
   PaidMonths* months = nullptr;                  // by slot, set as each creditor leaves
@@ -46,7 +46,7 @@ class OwingCreditors {
     rate[count] = c.Apr / 1200;
     minimum[count] = c.MinimumPayment;
     slot[count] = k;
-    code[count] = 64.0 * k + count;
+    code[count] = Code(k, count);
     paid[count] = schedule.MonthlyPayments[k].data();
     owed[count] = schedule.MonthlyBalances[k].data();
     ++count;
@@ -290,22 +290,33 @@ class OwingCreditors {
     return FirstOfLargest(largest);
   }
 
-  // First in the order: the largest key, equal keys by slot; found with no branch as the
-  // least slot * 64 + place among the largest, two places at a time. When the largest is
-  // the lowest key, NaN keys are among them.
-  int FirstOfLargest(double largest) const {
+  // A place's code for the search: a double in [2, 4) whose bit pattern ends in slot * 64 +
+  // place, so that the codes order as those numbers do and the place is the pattern's last
+  // six bits, read without a conversion; with kPast set, a code orders after every code.
+  static constexpr std::uint64_t kTwo = 0x4000000000000000, kPast = std::uint64_t{1} << 40;
+  static double Code(int slot, int place) {
     static_assert(kMaxCreditors < 64);
+    return std::bit_cast<double>(kTwo | static_cast<std::uint64_t>(64 * slot + place));
+  }
+  static int PlaceOf(double code) {
+    return static_cast<int>(std::bit_cast<std::uint64_t>(code) & 63);
+  }
+
+  // First in the order: the largest key, equal keys by slot; found with no branch as the
+  // least code among the largest, two places at a time. When the largest is the lowest key,
+  // NaN keys are among them.
+  int FirstOfLargest(double largest) const {
     if (largest == kLowest) return FirstOfLowest();
     // Where a key is not the largest, its code is pushed past every code.
     const Lanes wanted = Lanes{} + largest;
-    const LaneMask past = reinterpret_cast<LaneMask>(Lanes{} + 64 * 64);
+    const LaneMask past = LaneMask{} + static_cast<std::int64_t>(kPast);
     // Two minima, so that their chains overlap.
-    Lanes least = Lanes{} + 64 * 64, least2 = least;
+    Lanes least = Lanes{} + std::bit_cast<double>(kTwo | kPast), least2 = least;
     const auto candidate = [&](int at) {
       Lanes k, c;
       std::memcpy(&k, &key[at], sizeof k);
       std::memcpy(&c, &code[at], sizeof c);
-      return c + reinterpret_cast<Lanes>((k != wanted) & past);
+      return reinterpret_cast<Lanes>(reinterpret_cast<LaneMask>(c) | ((k != wanted) & past));
     };
     int i = 0;
     for (; i + 3 < count; i += 4) {
@@ -321,15 +332,15 @@ class OwingCreditors {
     least = least2 < least ? least2 : least;
     double found = least[0] < least[1] ? least[0] : least[1];
     if (i < count && key[i] == largest) found = std::min(found, code[i]);
-    return static_cast<int>(found) % 64;
+    return PlaceOf(found);
   }
   // The same when the largest is the lowest key, NaN keys among them.
   int FirstOfLowest() const {
-    double found = 64 * 64;
+    double found = std::bit_cast<double>(kTwo | kPast);
     for (int i = 0; i < count; ++i) {
       if (SortKey(key[i]) == kLowest) found = std::min(found, code[i]);
     }
-    return static_cast<int>(found) % 64;
+    return PlaceOf(found);
   }
 
   bool Before(int a, int b) const {
@@ -341,7 +352,7 @@ class OwingCreditors {
     minimum[to] = minimum[from];
     key[to] = key[from];
     slot[to] = slot[from];
-    code[to] = 64.0 * slot[from] + to;
+    code[to] = Code(slot[from], to);
     paid[to] = paid[from];
     owed[to] = owed[from];
   }

@@ -21,7 +21,7 @@ namespace engine {
 // Each round takes every sum one shortcut further (three additions, then to the top of the
 // binade), two sums to a vector and with no branch, so the sums' chains of additions overlap
 // instead of waiting on each other; the rounds end when no sum has three additions left,
-// after about one per binade crossed, and the last one or two additions are made one at a time.
+// after about one per binade crossed, and the last one or two additions follow.
 inline void AddRepeatedly(double* sums, const double* x, const int* times, int count) {
   typedef double Pair __attribute__((vector_size(16)));
   typedef std::int64_t PairMask __attribute__((vector_size(16)));
@@ -85,11 +85,15 @@ inline void AddRepeatedly(double* sums, const double* x, const int* times, int c
     }
     running = more[0] | more[1];
   }
-  for (int i = 0; i < lanes; ++i) {
-    double s = sum[i / 2][i % 2];
-    for (int n = static_cast<int>(left[i / 2][i % 2]); n > 0; --n) s += amount[i / 2][i % 2];
-    sums[index[i]] = s;
+  // The last one or two additions, as the rounds: two sums to a vector, with no branch.
+  for (int v = 0; v < pairs; ++v) {
+    const Pair m = amount[v], t = left[v];
+    Pair s = sum[v];
+    s = select(t > zero, s + m, s);
+    s = select(t > one_addition, s + m, s);
+    sum[v] = s;
   }
+  for (int i = 0; i < lanes; ++i) sums[index[i]] = sum[i / 2][i % 2];
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -17,6 +18,14 @@ namespace {
 // Nothing is owed unless the balance is positive; NaN counts as owing (it is not paid off).
 bool StillOwes(double balance) {
   return !(balance <= 0);
+}
+
+// The MonthlyBalances row of the MonthlyPayments row `payments`: the same row of the table
+// that follows, at a fixed distance, so that a creditor's two rows take one pointer.
+double* BalancesRow(double* payments) {
+  constexpr std::size_t kApart =
+      offsetof(PayoffSchedule, MonthlyBalances) - offsetof(PayoffSchedule, MonthlyPayments);
+  return reinterpret_cast<double*>(reinterpret_cast<char*>(payments) + kApart);
 }
 
 // The creditors still owing, by place in the processing order (under the finance-charge
@@ -37,8 +46,7 @@ class OwingCreditors {
       minimum[kMaxCreditors + 1]{}, key[kMaxCreditors + 1]{};
   int slot[kMaxCreditors + 1]{};
   alignas(16) double code[kMaxCreditors + 1]{};  // Code(slot, place), for the search of the first
-  double* paid[kMaxCreditors + 1]{};             // its MonthlyPayments row
-  double* owed[kMaxCreditors + 1]{};             // its MonthlyBalances row
+  double* paid[kMaxCreditors + 1]{};             // its MonthlyPayments row (and BalancesRow)
   PaidMonths* months = nullptr;                  // by slot, set as each creditor leaves
 
   void Add(const Creditor& c, int k, PayoffSchedule& schedule) {
@@ -48,7 +56,6 @@ class OwingCreditors {
     slot[count] = k;
     code[count] = Code(k, count);
     paid[count] = schedule.MonthlyPayments[k].data();
-    owed[count] = schedule.MonthlyBalances[k].data();
     ++count;
   }
 
@@ -106,7 +113,7 @@ class OwingCreditors {
       const double due = minimum[i] + (i == first ? extra : zero);
       const double left = balance[i] + balance[i] * rate[i] - due;
       paid[i][m] = due;
-      owed[i][m] = left;
+      BalancesRow(paid[i])[m] = left;
       balance[i] = left;
       ended |= !(left > 0);
       next_above &= left > minimum[i] + zero;
@@ -163,8 +170,8 @@ class OwingCreditors {
       for (int n = 0; n < kMonths; n += 2) {
         const Lanes first = __builtin_shufflevector(b[n + 1], b[n + 2], 0, 2);
         const Lanes second = __builtin_shufflevector(b[n + 1], b[n + 2], 1, 3);
-        std::memcpy(owed[i] + m + n, &first, sizeof first);
-        std::memcpy(owed[i + 1] + m + n, &second, sizeof second);
+        std::memcpy(BalancesRow(paid[i]) + m + n, &first, sizeof first);
+        std::memcpy(BalancesRow(paid[i + 1]) + m + n, &second, sizeof second);
         std::memcpy(paid[i] + m + n, &first_due, sizeof first_due);
         std::memcpy(paid[i + 1] + m + n, &second_due, sizeof second_due);
       }
@@ -180,7 +187,7 @@ class OwingCreditors {
         b = b + b * rate[i] - due;
         fine &= b > 0;
         paid[i][m + n] = due;
-        owed[i][m + n] = b;
+        BalancesRow(paid[i])[m + n] = b;
       }
       balance[i] = b;
     }
@@ -190,7 +197,7 @@ class OwingCreditors {
     }
     for (int n = 0; n < kMonths; ++n) {
       paid[0][m + n] = available;
-      owed[0][m + n] = front[n + 1];
+      BalancesRow(paid[0])[m + n] = front[n + 1];
     }
     balance[0] = front[kMonths];
     return Ahead::kDone;
@@ -205,7 +212,7 @@ class OwingCreditors {
         ++kept;
       } else {
         std::fill(paid[i] + m + 1, paid[i] + kLastMonth + 1, 0.0);
-        std::fill(owed[i] + m + 1, owed[i] + kLastMonth + 1, balance[i]);
+        std::fill(BalancesRow(paid[i]) + m + 1, BalancesRow(paid[i]) + kLastMonth + 1, balance[i]);
         months[slot[i]] = {m, m - 1};
       }
     }
@@ -255,7 +262,7 @@ class OwingCreditors {
       owes &= left > Lanes{};
       for (int lane = 0; lane < 2; ++lane) {
         c.paid[i + lane][m] = due[lane];
-        c.owed[i + lane][m] = left[lane];
+        BalancesRow(c.paid[i + lane])[m] = left[lane];
       }
       above &= left > minimum_due;
       Lanes charges = StoreCharges(left * r, c.key, i);
@@ -354,7 +361,6 @@ class OwingCreditors {
     slot[to] = slot[from];
     code[to] = Code(slot[from], to);
     paid[to] = paid[from];
-    owed[to] = owed[from];
   }
 
   alignas(16) double openings_[kMaxCreditors + 1];  // kept aside by PayFrontAndMinimumsAhead
@@ -451,7 +457,7 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
           owes &= closing > Lanes{};
           for (int lane = 0; lane < 2; ++lane) {
             owing.paid[i + lane][m] = available[lane];
-            owing.owed[i + lane][m] = closing[lane];
+            BalancesRow(owing.paid[i + lane])[m] = closing[lane];
           }
         }
         if (i == owing.count) break;
@@ -477,7 +483,7 @@ void Simulate(const Plan& plan, PayoffSchedule& schedule,
         closing = opening;
       }
       owing.paid[i][m] = payment;
-      owing.owed[i][m] = closing;
+      BalancesRow(owing.paid[i])[m] = closing;
       balance[i] = closing;
       settled |= !(closing > 0);
       ++i;

@@ -53,6 +53,7 @@ class OwingCreditors {
     balance[count] = c.Balance;
     rate[count] = c.Apr / 1200;
     minimum[count] = c.MinimumPayment;
+    dues_not_negative_ &= c.MinimumPayment + 0.0 >= 0;
     slot[count] = k;
     code[count] = Code(k, count);
     paid[count] = schedule.MonthlyPayments[k].data();
@@ -105,8 +106,9 @@ class OwingCreditors {
     }
 #pragma GCC unroll 4
     for (; i + 1 < count; i += 2) pass.Pay(*this, m, i);
-    bool ended = !(pass.owes[0] & pass.owes[1]);
     bool next_above = pass.above[0] & pass.above[1];
+    // A balance above a minimum payment not below 0 is above 0; else the balances are read.
+    bool ended = !(next_above && dues_not_negative_) && !AllOwe(i);
     double others = pass.top[0] > pass.top[1] ? pass.top[0] : pass.top[1];
     if (i < count) {
       const double zero = 0;
@@ -230,11 +232,11 @@ class OwingCreditors {
     return charges;
   }
 
-  // A month's payment pass, two places at a time: whether each closing balance is above 0,
-  // whether each is above its minimum payment, and the largest charge but the first's.
+  // A month's payment pass, two places at a time: whether each closing balance is above its
+  // minimum payment, and the largest charge but the first's.
   struct MinimumsPass {
     Lanes top = Lanes{} + kLowest;
-    LaneMask owes = ~LaneMask{}, above = ~LaneMask{};
+    LaneMask above = ~LaneMask{};
 
     void Pay(OwingCreditors& c, int m, int i) { Step<false>(c, m, i, Lanes{}, LaneMask{}); }
     void PayWithFirst(OwingCreditors& c, int m, int i, int lane, double extra) {
@@ -259,7 +261,6 @@ class OwingCreditors {
       const Lanes minimum_due = mp + zero, due = kWithFirst ? mp + addend : minimum_due;
       const Lanes left = b + b * r - due;
       std::memcpy(&c.balance[i], &left, sizeof left);
-      owes &= left > Lanes{};
       for (int lane = 0; lane < 2; ++lane) {
         c.paid[i + lane][m] = due[lane];
         BalancesRow(c.paid[i + lane])[m] = left[lane];
@@ -365,6 +366,14 @@ class OwingCreditors {
 
   alignas(16) double openings_[kMaxCreditors + 1];  // kept aside by PayFrontAndMinimumsAhead
 
+  // Whether the places [0, n) all hold a balance above 0.
+  bool AllOwe(int n) const {
+    bool all = true;
+    for (int i = 0; i < n; ++i) all &= balance[i] > 0;
+    return all;
+  }
+
+  bool dues_not_negative_ = true;  // every minimum payment plus +0 at least 0 (so not NaN)
   // What the last month's pass found for this month.
   bool next_known_ = false, all_above_ = false;
 };

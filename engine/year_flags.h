@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -20,6 +21,7 @@ void MarkCreditorYears(int k, PayoffSchedule& schedule);
 inline void MarkCreditorYears(int k, int start, const PaidMonths& months,
                               PayoffSchedule& schedule) {
   static_assert(kScheduleYears == 6 && sizeof(bool) == 1 && kLastMonth == 12 * kScheduleYears);
+  static_assert(std::endian::native == std::endian::little);  // year 1 in the first byte
   // A byte 1 for each year that meets months start..last.
   const auto years = [start](int last) {
     const int first = std::max(start, 1);

@@ -26,12 +26,16 @@ void Run(Plan& plan, PayoffSchedule& schedule, const EngineObserver& observer, S
   stage(EngineStage::kBaseline);
   ComputeBaseline(plan, schedule, observer.Baseline);
   // ClearSchedule, less what SimulatePlan and the year flags write anyway: from the month
-  // before the start through the last, and every year, of each row in use.
+  // before the start through the last, and every year, of each row in use. The months before
+  // the latest start (month 12) are cleared whatever the start, as a fixed count clears in a
+  // few stores where a count that varies calls the library; SimulatePlan writes over those it
+  // takes.
   const int start = FirstPlanMonth(plan);
   const int count = CreditorsInUse(plan);
+  constexpr int kBeforeLatestStart = 11;
   for (int k = 0; k < count; ++k) {
-    std::fill_n(schedule.MonthlyPayments[k].begin(), start - 1, 0.0);
-    std::fill_n(schedule.MonthlyBalances[k].begin(), start - 1, 0.0);
+    std::fill_n(schedule.MonthlyPayments[k].begin(), kBeforeLatestStart, 0.0);
+    std::fill_n(schedule.MonthlyBalances[k].begin(), kBeforeLatestStart, 0.0);
   }
   std::fill(schedule.PaidInYear.begin() + count, schedule.PaidInYear.end(),
             std::array<bool, kScheduleYears>{});

@@ -124,6 +124,16 @@ TEST(Engine, StartMonthSevenLeavesTheFirstSixMonthsEmpty) {
       EXPECT_FALSE(s.OwedInYear[k][y]) << k << " " << y;
     }
   }
+  // The latest start leaves eleven months before the month before it.
+  plan = MakePlan({{"BANK", 12, 1000, 100}}, 12);
+  s.MonthlyPayments[0].fill(5);
+  s.MonthlyBalances[0].fill(5);
+  engine::RunEngine(plan, s);
+  for (int m = 0; m <= 11; ++m) {
+    EXPECT_EQ(s.MonthlyPayments[0][m], 0) << m;
+    EXPECT_EQ(s.MonthlyBalances[0][m], 0) << m;
+  }
+  EXPECT_EQ(s.MonthlyPayments[0][12], 100);
 }
 
 // Month-by-month payments of the simulation in slot order, where every figure is exact.

@@ -213,8 +213,9 @@ class OwingCreditors {
         if (kept != i) Move(kept, i);
         ++kept;
       } else {
+        double* const owed = BalancesRow(paid[i]);
         std::fill(paid[i] + m + 1, paid[i] + kLastMonth + 1, 0.0);
-        std::fill(BalancesRow(paid[i]) + m + 1, BalancesRow(paid[i]) + kLastMonth + 1, balance[i]);
+        std::fill(owed + m + 1, owed + kLastMonth + 1, balance[i]);
         months[slot[i]] = {m, m - 1};
       }
     }

@@ -25,10 +25,7 @@ namespace fs = std::filesystem;
 
 class LptPrinterTest : public ::testing::Test, protected testsupport::TempDirectory {
  protected:
-  std::string Content() const {
-    std::ifstream in(lpt, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Content() const { return Read("LPT1"); }
 
   fs::path lpt = dir / "LPT1";
 };

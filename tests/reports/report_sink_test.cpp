@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/lpt_printer.h"
@@ -186,10 +184,7 @@ TEST_F(SinkTest, RetrySendsTheWholeTextOnceAccepted) {
 // The sink on the real printer device, LPT1 a link to /dev/full (every write fails).
 class PrinterDeviceSinkTest : public ReportTest, protected testsupport::TempDirectory {
  protected:
-  std::string Content() const {
-    std::ifstream in(lpt, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Content() const { return Read("LPT1"); }
 
   std::filesystem::path lpt = dir / "LPT1";
 };
